@@ -1,0 +1,83 @@
+// The move engine: one 15 x 15 position with, for every line of five cells (a tuple), how many
+// stones of each colour it holds, and for every empty cell a threat score per colour derived from
+// those counts.
+//
+// CPlayer keeps the tuple counts (m_tuple), the cells with their stones, scores and last ranking
+// priority (m_cell), the weights of a live tuple by its stones (m_weight), the colour that has
+// completed five (m_winner) and the search class (m_width, m_depth). Go and Back are the only ways
+// in which stones enter and leave the position (the reset replays a board through Go); both update
+// the counts and scores of the at most 20 tuples through the cell, so the ranking reads scores
+// without recomputing anything. GetBestPos ranks the empty cells and searches the best few of
+// them for forced fives, placing and taking back trial stones on the one position.
+#pragma once
+
+#include <cstdint>
+
+inline constexpr int32_t kBoardSize = 15;
+inline constexpr int32_t kCellCount = kBoardSize * kBoardSize;
+inline constexpr int32_t kDirectionCount = 4;
+inline constexpr int32_t kMaxWidth = 4;
+inline constexpr int32_t kMaxDepth = 10;
+// A tuple entry that holds a stone of the other colour: the tuple is dead for this colour.
+inline constexpr int32_t kDead = -1;
+
+enum Direction : int32_t {
+  DIR_ANTIDIAG = 0,    // down and to the left; the start is the upper right end
+  DIR_VERTICAL = 1,    // down
+  DIR_DIAGONAL = 2,    // down and to the right
+  DIR_HORIZONTAL = 3,  // to the right
+};
+
+// One cell of the engine's position. The four fields are also reached by number, 0 to 3 in
+// declaration order, so that the score of colour c is field c and the other colour's is field
+// 3 - c; the ranking relies on this (colour 0 reads the stone and the priority).
+struct Cell {
+  int32_t stone;     // 0 empty, else the colour 1 or 2 of its stone
+  int32_t score1;    // threat score for colour 1
+  int32_t score2;    // threat score for colour 2
+  int32_t priority;  // the value the last ranking computed for this cell
+
+  int32_t Field(int32_t number) const;
+  int32_t& Score(int32_t colour) { return colour == 1 ? score1 : score2; }
+  int32_t Score(int32_t colour) const { return colour == 1 ? score1 : score2; }
+};
+
+// A proposed cell, row first.
+struct Candidate {
+  int32_t row;
+  int32_t column;
+};
+
+class CPlayer {
+ public:
+  CPlayer();
+
+  // Resetting and the small operations
+  void Initialize(const int32_t* board);
+  bool IsWin(int32_t colour) const { return m_winner == colour; }
+  void SetClass(int32_t width, int32_t depth);
+  void GetClass(int32_t* width, int32_t* depth) const;
+
+  // Placing and taking back stones
+  bool Go(int32_t row, int32_t column, int32_t colour);
+  bool Back(int32_t row, int32_t column);
+
+  // Choosing a move
+  bool GetBestPos(int32_t* out, int32_t colour);
+  int32_t RankCandidates(Candidate* list, int32_t colour);
+  int32_t Search(int32_t row, int32_t column, int32_t colour, int32_t ply);
+
+  int32_t m_tuple[2][kDirectionCount][kBoardSize][kBoardSize] = {};
+  Cell m_cell[kBoardSize][kBoardSize] = {};
+  int32_t m_weight[6] = {};
+  int32_t m_winner = 0;
+  int32_t m_width = 0;
+  int32_t m_depth = 0;
+
+ private:
+  void AddToEmptyCells(int32_t direction, int32_t startRow, int32_t startColumn, int32_t colour,
+                       int32_t amount);
+  int32_t RecountTuple(int32_t direction, int32_t startRow, int32_t startColumn, int32_t colour) const;
+  bool HasFive(int32_t colour) const;
+  bool BoardIsEmpty() const;
+};

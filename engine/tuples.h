@@ -1,0 +1,66 @@
+// Geometry of tuples: the runs of five cells in the four directions, named by direction and start.
+#pragma once
+
+#include <cstdint>
+
+#include "player.h"
+
+inline constexpr int32_t kTupleLength = 5;
+
+struct Step {
+  int32_t row;
+  int32_t column;
+};
+
+// The step from one cell of a tuple to the next, by direction number.
+inline constexpr Step kDirectionStep[kDirectionCount] = {{1, -1}, {1, 0}, {1, 1}, {0, 1}};
+
+// Range tests compare as unsigned, so a negative coordinate is off the board.
+inline bool IsOnBoard(int32_t row, int32_t column) {
+  return static_cast<uint32_t>(row) < static_cast<uint32_t>(kBoardSize) &&
+         static_cast<uint32_t>(column) < static_cast<uint32_t>(kBoardSize);
+}
+
+inline bool IsValidStart(int32_t direction, int32_t row, int32_t column) {
+  const Step step = kDirectionStep[direction];
+  const int32_t last = kTupleLength - 1;
+  return IsOnBoard(row, column) && IsOnBoard(row + last * step.row, column + last * step.column);
+}
+
+// Visits every valid tuple that contains (row, column): directions 0 to 3, and within a direction
+// the tuple whose start lies farthest back first, each next one starting one cell further on.
+template <typename Visit>
+void ForEachTupleThrough(int32_t row, int32_t column, Visit&& visit) {
+  for (int32_t direction = 0; direction < kDirectionCount; ++direction) {
+    const Step step = kDirectionStep[direction];
+    for (int32_t back = kTupleLength - 1; back >= 0; --back) {
+      const int32_t startRow = row - back * step.row;
+      const int32_t startColumn = column - back * step.column;
+      if (IsValidStart(direction, startRow, startColumn)) visit(direction, startRow, startColumn);
+    }
+  }
+}
+
+// Visits every valid tuple once: starts in row-major order and, at each start, the directions
+// vertical, diagonal, anti-diagonal and horizontal in turn.
+template <typename Visit>
+void ForEachTuple(Visit&& visit) {
+  static constexpr int32_t kResetOrder[kDirectionCount] = {DIR_VERTICAL, DIR_DIAGONAL,
+                                                           DIR_ANTIDIAG, DIR_HORIZONTAL};
+  for (int32_t row = 0; row < kBoardSize; ++row) {
+    for (int32_t column = 0; column < kBoardSize; ++column) {
+      for (int32_t direction : kResetOrder) {
+        if (IsValidStart(direction, row, column)) visit(direction, row, column);
+      }
+    }
+  }
+}
+
+// Visits the five cells of a tuple from its start as (row, column).
+template <typename Visit>
+void ForEachCellOfTuple(int32_t direction, int32_t startRow, int32_t startColumn, Visit&& visit) {
+  const Step step = kDirectionStep[direction];
+  for (int32_t k = 0; k < kTupleLength; ++k) {
+    visit(startRow + k * step.row, startColumn + k * step.column);
+  }
+}
