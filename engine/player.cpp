@@ -28,19 +28,22 @@ int32_t Cell::Field(int32_t number) const {
 }
 
 CPlayer::CPlayer() : m_width(kDefaultWidth), m_depth(kDefaultDepth) {
-  for (int32_t n = 0; n < 6; ++n) m_weight[n] = kWeights[n];
+  for (int32_t n = 0; n < 6; ++n)
+    m_weight[n] = kWeights[n];
 }
 
 void CPlayer::Initialize(const int32_t* board) {
   for (auto& entry : m_tuple) {
     for (auto& direction : entry) {
       for (auto& row : direction) {
-        for (int32_t& count : row) count = 0;
+        for (int32_t& count : row)
+          count = 0;
       }
     }
   }
   for (auto& row : m_cell) {
-    for (Cell& cell : row) cell.stone = cell.score1 = cell.score2 = 0;  // priority survives
+    for (Cell& cell : row)
+      cell.stone = cell.score1 = cell.score2 = 0;  // priority survives
   }
   ForEachTuple([&](int32_t direction, int32_t startRow, int32_t startColumn) {
     ForEachCellOfTuple(direction, startRow, startColumn, [&](int32_t row, int32_t column) {

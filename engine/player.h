@@ -77,7 +77,8 @@ class CPlayer {
  private:
   void AddToEmptyCells(int32_t direction, int32_t startRow, int32_t startColumn, int32_t colour,
                        int32_t amount);
-  int32_t RecountTuple(int32_t direction, int32_t startRow, int32_t startColumn, int32_t colour) const;
+  int32_t RecountTuple(int32_t direction, int32_t startRow, int32_t startColumn,
+                       int32_t colour) const;
   bool HasFive(int32_t colour) const;
   bool BoardIsEmpty() const;
 };

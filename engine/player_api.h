@@ -9,13 +9,13 @@
 extern "C" {
 #endif
 
-void Initialize(const int32_t *board); /* NULL: empty board */
+void Initialize(const int32_t* board); /* NULL: empty board */
 bool Go(int32_t row, int32_t column, int32_t colour);
 bool Back(int32_t row, int32_t column);
-bool GetBestPos(int32_t *out, int32_t colour); /* out[0] row, out[1] column */
+bool GetBestPos(int32_t* out, int32_t colour); /* out[0] row, out[1] column */
 bool IsWin(int32_t colour);
 void SetClass(int32_t width, int32_t depth);
-void GetClass(int32_t *width, int32_t *depth);
+void GetClass(int32_t* width, int32_t* depth);
 
 #ifdef __cplusplus
 }

@@ -27,7 +27,8 @@ int32_t CPlayer::RankCandidates(Candidate* list, int32_t colour) {
       const int32_t priority = PriorityOf(cell.Field(colour), cell.Field(3 - colour));
       cell.priority = priority;
       int32_t slot = 0;
-      while (slot < m_width && best[slot] >= priority) ++slot;
+      while (slot < m_width && best[slot] >= priority)
+        ++slot;
       if (slot == m_width) continue;
       for (int32_t k = m_width - 1; k > slot; --k) {
         list[k] = list[k - 1];

@@ -45,8 +45,8 @@ void ForEachTupleThrough(int32_t row, int32_t column, Visit&& visit) {
 // vertical, diagonal, anti-diagonal and horizontal in turn.
 template <typename Visit>
 void ForEachTuple(Visit&& visit) {
-  static constexpr int32_t kResetOrder[kDirectionCount] = {DIR_VERTICAL, DIR_DIAGONAL,
-                                                           DIR_ANTIDIAG, DIR_HORIZONTAL};
+  static constexpr int32_t kResetOrder[kDirectionCount] = {DIR_VERTICAL, DIR_DIAGONAL, DIR_ANTIDIAG,
+                                                           DIR_HORIZONTAL};
   for (int32_t row = 0; row < kBoardSize; ++row) {
     for (int32_t column = 0; column < kBoardSize; ++column) {
       for (int32_t direction : kResetOrder) {

@@ -18,8 +18,12 @@ void ExpectScores(const CPlayer& player, std::initializer_list<ScoreCase> cases)
 TEST(EnginePlacement, OneStoneRaisesItsLinesForItsColourAndKillsThemForTheOther) {
   CPlayer player = ResetWith();
   ASSERT_TRUE(player.Go(7, 7, 1));
-  ExpectScores(player, {{6, 6, 560, 160}, {7, 8, 560, 160}, {7, 9, 470, 170}, {7, 11, 260, 160},
-                        {7, 12, 140, 140}, {7, 7, 200, 200}});
+  ExpectScores(player, {{6, 6, 560, 160},
+                        {7, 8, 560, 160},
+                        {7, 9, 470, 170},
+                        {7, 11, 260, 160},
+                        {7, 12, 140, 140},
+                        {7, 7, 200, 200}});
   for (int32_t c0 = 3; c0 <= 7; ++c0) {
     EXPECT_EQ(HorizontalEntry(player, 1, 7, c0), 1);
     EXPECT_EQ(HorizontalEntry(player, 2, 7, c0), -1);
@@ -37,8 +41,8 @@ TEST(EnginePlacement, OneStoneRaisesItsLinesForItsColourAndKillsThemForTheOther)
 TEST(EnginePlacement, CornerStoneVisitsThreeTuples) {
   CPlayer player = ResetWith();
   ASSERT_TRUE(player.Go(0, 0, 2));
-  ExpectScores(player, {{0, 1, 30, 130}, {1, 0, 30, 130}, {1, 1, 50, 150}, {0, 4, 70, 170},
-                        {0, 5, 80, 80}});
+  ExpectScores(
+      player, {{0, 1, 30, 130}, {1, 0, 30, 130}, {1, 1, 50, 150}, {0, 4, 70, 170}, {0, 5, 80, 80}});
 }
 
 TEST(EnginePlacement, FiveSetsTheWinnerAndEndsPlacement) {
@@ -58,7 +62,8 @@ TEST(EnginePlacement, StoneJoiningTwoRunsMakesSixAndCountsEveryTuple) {
   ASSERT_TRUE(player.Go(7, 4, 1));
   EXPECT_EQ(player.m_winner, 1);
   const int32_t expected[] = {5, 5, 4, 3, 2, 1};
-  for (int32_t k = 0; k < 6; ++k) EXPECT_EQ(HorizontalEntry(player, 1, 7, k), expected[k]);
+  for (int32_t k = 0; k < 6; ++k)
+    EXPECT_EQ(HorizontalEntry(player, 1, 7, k), expected[k]);
 }
 
 TEST(EnginePlacement, RefusalsChangeNothing) {
@@ -67,9 +72,17 @@ TEST(EnginePlacement, RefusalsChangeNothing) {
   };
   CPlayer player = ResetWith({{3, 3, 1}});
   const CPlayer before = player;
-  for (const Case& c : {Case{15, 0, 1}, {0, 15, 1}, {-1, 0, 1}, {0, -1, 1}, {0, 0, 0},
-                        {0, 0, 3}, {0, 0, -1}, {3, 3, 2}, {INT32_MIN, 0, 1}}) {
-    EXPECT_FALSE(player.Go(c.row, c.column, c.colour)) << c.row << "," << c.column << "," << c.colour;
+  for (const Case& c : {Case{15, 0, 1},
+                        {0, 15, 1},
+                        {-1, 0, 1},
+                        {0, -1, 1},
+                        {0, 0, 0},
+                        {0, 0, 3},
+                        {0, 0, -1},
+                        {3, 3, 2},
+                        {INT32_MIN, 0, 1}}) {
+    EXPECT_FALSE(player.Go(c.row, c.column, c.colour))
+        << c.row << "," << c.column << "," << c.colour;
     EXPECT_TRUE(SameFullState(player, before));
   }
 }

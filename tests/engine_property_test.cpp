@@ -34,8 +34,8 @@ namespace {
     }
   }
   if (player.m_winner != recount.winner) {
-    return ::testing::AssertionFailure() << "winner " << player.m_winner << " but the board says "
-                                         << recount.winner;
+    return ::testing::AssertionFailure()
+           << "winner " << player.m_winner << " but the board says " << recount.winner;
   }
   return ::testing::AssertionSuccess();
 }

@@ -20,7 +20,8 @@ class EngineRanking : public ::testing::TestWithParam<RankCase> {};
 TEST_P(EngineRanking, ListsTheBestCellsWithTiesInRowMajorOrder) {
   const RankCase& c = GetParam();
   CPlayer player = ResetWith();
-  for (const Stone& s : c.stones) player.Go(s.row, s.column, s.colour);
+  for (const Stone& s : c.stones)
+    player.Go(s.row, s.column, s.colour);
   player.SetClass(c.width, 6);
   Candidate list[kMaxWidth] = {{9, 9}, {9, 9}, {9, 9}, {9, 9}};
   const int32_t count = player.RankCandidates(list, c.colour);
@@ -60,7 +61,8 @@ TEST(EngineRankingEdges, FullBoardGivesNoCandidateAndWritesNoPriority) {
   player.m_cell[3][3].priority = 1234;
   Candidate list[kMaxWidth] = {{9, 9}, {9, 9}, {9, 9}, {9, 9}};
   EXPECT_EQ(player.RankCandidates(list, 1), 0);
-  for (int32_t k = 0; k < 3; ++k) EXPECT_EQ(list[k].row + list[k].column, 0);
+  for (int32_t k = 0; k < 3; ++k)
+    EXPECT_EQ(list[k].row + list[k].column, 0);
   EXPECT_EQ(player.m_cell[3][3].priority, 1234);
 }
 

@@ -49,8 +49,12 @@ TEST(EngineRemoval, OutOfOrderRemovalRecountsTheOtherColourAndRescoresTheCell) {
   };
   // (7, 7) gets the sum over its live tuples, like every other empty cell, instead of keeping
   // its values from before its stone (200 and 200), which no longer describe the board.
-  for (const Expected& e : {Expected{7, 9, 160, 560}, {6, 7, 160, 560}, {7, 6, 170, 470},
-                            {7, 11, 150, 350}, {7, 12, 130, 230}, {6, 6, 200, 200},
+  for (const Expected& e : {Expected{7, 9, 160, 560},
+                            {6, 7, 160, 560},
+                            {7, 6, 170, 470},
+                            {7, 11, 150, 350},
+                            {7, 12, 130, 230},
+                            {6, 6, 200, 200},
                             {7, 7, 160, 560}}) {
     EXPECT_EQ(player.m_cell[e.row][e.column].score1, e.score1) << e.row << "," << e.column;
     EXPECT_EQ(player.m_cell[e.row][e.column].score2, e.score2) << e.row << "," << e.column;
@@ -96,8 +100,8 @@ TEST(EngineRemoval, LosersStoneLeavesTheWinnerStanding) {
 }
 
 TEST(EngineRemoval, WinnerStandsWhileAnotherFiveRemains) {
-  const CPlayer before = ResetWith({{7, 3, 1}, {7, 4, 1}, {7, 5, 1}, {7, 6, 1}, {3, 7, 1},
-                                    {4, 7, 1}, {5, 7, 1}, {6, 7, 1}});
+  const CPlayer before = ResetWith(
+      {{7, 3, 1}, {7, 4, 1}, {7, 5, 1}, {7, 6, 1}, {3, 7, 1}, {4, 7, 1}, {5, 7, 1}, {6, 7, 1}});
   CPlayer cross = before;
   ASSERT_TRUE(cross.Go(7, 7, 1));
   EXPECT_EQ(HorizontalEntry(cross, 1, 7, 3), 5);

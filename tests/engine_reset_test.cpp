@@ -9,10 +9,23 @@ TEST(EngineReset, ScoresAfterResetFollowTheTuplesThroughEachCell) {
   struct Expected {
     int32_t row, column, score;
   };
-  for (const Expected& e : {Expected{0, 0, 30}, {0, 14, 30}, {14, 0, 30}, {14, 14, 30},
-                            {0, 1, 40}, {1, 1, 60}, {0, 4, 80}, {0, 7, 80}, {0, 10, 80},
-                            {7, 0, 80}, {1, 4, 110}, {2, 5, 140}, {3, 3, 150}, {3, 5, 170},
-                            {4, 4, 200}, {7, 7, 200}, {10, 10, 200}}) {
+  for (const Expected& e : {Expected{0, 0, 30},
+                            {0, 14, 30},
+                            {14, 0, 30},
+                            {14, 14, 30},
+                            {0, 1, 40},
+                            {1, 1, 60},
+                            {0, 4, 80},
+                            {0, 7, 80},
+                            {0, 10, 80},
+                            {7, 0, 80},
+                            {1, 4, 110},
+                            {2, 5, 140},
+                            {3, 3, 150},
+                            {3, 5, 170},
+                            {4, 4, 200},
+                            {7, 7, 200},
+                            {10, 10, 200}}) {
     const Cell& cell = player.m_cell[e.row][e.column];
     EXPECT_EQ(cell.score1, e.score) << e.row << "," << e.column;
     EXPECT_EQ(cell.score2, e.score) << e.row << "," << e.column;
@@ -26,7 +39,8 @@ TEST(EngineReset, ScoresAfterResetFollowTheTuplesThroughEachCell) {
   for (const auto& colour : player.m_tuple) {
     for (const auto& direction : colour) {
       for (const auto& row : direction) {
-        for (int32_t entry : row) EXPECT_EQ(entry, 0);
+        for (int32_t entry : row)
+          EXPECT_EQ(entry, 0);
       }
     }
   }
@@ -41,7 +55,8 @@ TEST(EngineReset, LoadedEngineHasDefaultsAndZeroState) {
   EXPECT_EQ(depth, 6);
   EXPECT_EQ(player.m_cell[7][7].score1, 0);  // scores stay 0 until the first reset
   const int32_t weights[6] = {10, 100, 500, 2500, 12500, 12500};
-  for (int32_t n = 0; n < 6; ++n) EXPECT_EQ(player.m_weight[n], weights[n]);
+  for (int32_t n = 0; n < 6; ++n)
+    EXPECT_EQ(player.m_weight[n], weights[n]);
 }
 
 TEST(EngineReset, IsWinComparesWithTheWinner) {
@@ -49,7 +64,8 @@ TEST(EngineReset, IsWinComparesWithTheWinner) {
   EXPECT_TRUE(player.IsWin(0));
   EXPECT_FALSE(player.IsWin(1));
   EXPECT_FALSE(player.IsWin(2));
-  for (int32_t c = 0; c < 5; ++c) player.Go(7, c, 1);
+  for (int32_t c = 0; c < 5; ++c)
+    player.Go(7, c, 1);
   EXPECT_TRUE(player.IsWin(1));
   EXPECT_FALSE(player.IsWin(0));
   EXPECT_FALSE(player.IsWin(2));
@@ -59,7 +75,10 @@ TEST(EngineReset, SetClassClampsEachValue) {
   struct Case {
     int32_t width, depth, wantWidth, wantDepth;
   };
-  for (const Case& c : {Case{0, 0, 1, 1}, {5, 11, 4, 10}, {-3, -7, 1, 1}, {2, 7, 2, 7},
+  for (const Case& c : {Case{0, 0, 1, 1},
+                        {5, 11, 4, 10},
+                        {-3, -7, 1, 1},
+                        {2, 7, 2, 7},
                         {INT32_MIN, INT32_MAX, 1, 10}}) {
     CPlayer player;
     player.SetClass(c.width, c.depth);
@@ -95,13 +114,15 @@ TEST(EngineReset, ReplaySkipsBadValuesAndStopsAtTheFirstFive) {
   EXPECT_EQ(player.m_cell[9][9].stone, 2);
 
   int32_t won[kCellCount] = {};
-  for (int32_t c = 0; c < 5; ++c) won[c] = 1;
+  for (int32_t c = 0; c < 5; ++c)
+    won[c] = 1;
   won[15] = 2;            // (1, 0)
   won[14 * 15 + 14] = 2;  // (14, 14)
   won[7 * 15 + 7] = 1;
   player.Initialize(won);
   EXPECT_EQ(player.m_winner, 1);
-  for (int32_t c = 0; c < 5; ++c) EXPECT_EQ(player.m_cell[0][c].stone, 1);
+  for (int32_t c = 0; c < 5; ++c)
+    EXPECT_EQ(player.m_cell[0][c].stone, 1);
   EXPECT_EQ(player.m_cell[1][0].stone, 0);
   EXPECT_EQ(player.m_cell[7][7].stone, 0);
   EXPECT_EQ(player.m_cell[14][14].stone, 0);

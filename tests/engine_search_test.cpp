@@ -21,7 +21,8 @@ class EngineSearch : public ::testing::TestWithParam<SearchCase> {};
 TEST_P(EngineSearch, ScoresEachCandidateAndPicksTheBest) {
   const SearchCase& c = GetParam();
   CPlayer player = ResetWith();
-  for (const Stone& s : c.stones) ASSERT_TRUE(player.Go(s.row, s.column, s.colour));
+  for (const Stone& s : c.stones)
+    ASSERT_TRUE(player.Go(s.row, s.column, s.colour));
   player.SetClass(c.width, c.depth);
   const CPlayer before = player;
 
@@ -41,33 +42,40 @@ TEST_P(EngineSearch, ScoresEachCandidateAndPicksTheBest) {
   EXPECT_TRUE(SameState(player, before)) << "the search leaves the position as it found it";
 }
 
-const std::vector<Stone> kOpenThree = {{7, 6, 2}, {7, 7, 2}, {7, 8, 2},
+const std::vector<Stone> kOpenThree = {{7, 6, 2}, {7, 7, 2},  {7, 8, 2},
                                        {3, 3, 1}, {3, 11, 1}, {11, 11, 1}};
-const std::vector<Stone> kFourToBlock = {{3, 2, 1}, {4, 2, 1}, {5, 2, 1}, {6, 2, 1},
+const std::vector<Stone> kFourToBlock = {{3, 2, 1}, {4, 2, 1},   {5, 2, 1},  {6, 2, 1},
                                          {2, 2, 2}, {10, 10, 2}, {11, 11, 2}};
 // Colour 1 to move against two fours of colour 2 that share no cell: whatever it plays, colour 2
 // completes five.
-const std::vector<Stone> kTwoFours = {{1, 1, 2}, {1, 2, 2}, {1, 3, 2}, {1, 4, 2}, {1, 0, 1},
-                                      {9, 1, 2}, {9, 2, 2}, {9, 3, 2}, {9, 4, 2}, {9, 0, 1},
-                                      {13, 13, 1}, {12, 12, 1}};
+const std::vector<Stone> kTwoFours = {{1, 1, 2}, {1, 2, 2}, {1, 3, 2},   {1, 4, 2},
+                                      {1, 0, 1}, {9, 1, 2}, {9, 2, 2},   {9, 3, 2},
+                                      {9, 4, 2}, {9, 0, 1}, {13, 13, 1}, {12, 12, 1}};
 // Colour 1 can complete five at (7, 7) and at (3, 7).
-const std::vector<Stone> kTwoWins = {{7, 3, 1}, {7, 4, 1}, {7, 5, 1}, {7, 6, 1}, {4, 7, 1},
-                                     {5, 7, 1}, {6, 7, 1}, {2, 7, 1}, {0, 0, 2}, {0, 14, 2},
+const std::vector<Stone> kTwoWins = {{7, 3, 1},  {7, 4, 1},   {7, 5, 1},   {7, 6, 1},  {4, 7, 1},
+                                     {5, 7, 1},  {6, 7, 1},   {2, 7, 1},   {0, 0, 2},  {0, 14, 2},
                                      {14, 0, 2}, {14, 14, 2}, {13, 13, 2}, {12, 12, 2}};
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, EngineSearch,
     ::testing::Values(
-        SearchCase{"OpenFourWins", kOpenThree, 2, 3, 6, {{7, 5}, {7, 9}, {7, 4}}, {5, 5, 0}, {7, 5}},
-        SearchCase{"BlockTheFour", kFourToBlock, 2, 3, 6, {{7, 2}, {8, 2}, {9, 9}}, {0, -2, -2},
-                   {7, 2}},
+        SearchCase{
+            "OpenFourWins", kOpenThree, 2, 3, 6, {{7, 5}, {7, 9}, {7, 4}}, {5, 5, 0}, {7, 5}},
+        SearchCase{
+            "BlockTheFour", kFourToBlock, 2, 3, 6, {{7, 2}, {8, 2}, {9, 9}}, {0, -2, -2}, {7, 2}},
         SearchCase{"QuietReply", {{7, 7, 1}}, 2, 3, 6, {{6, 6}, {6, 7}, {6, 8}}, {0, 0, 0}, {6, 6}},
         SearchCase{"DepthOneFive", kTwoWins, 1, 2, 1, {{7, 7}, {3, 7}}, {2, 2}, {7, 7}},
-        SearchCase{"DepthOneBlock", kFourToBlock, 2, 3, 1, {{7, 2}, {8, 2}, {9, 9}}, {0, -2, -2},
-                   {7, 2}},
+        SearchCase{
+            "DepthOneBlock", kFourToBlock, 2, 3, 1, {{7, 2}, {8, 2}, {9, 9}}, {0, -2, -2}, {7, 2}},
         // A later loss scores lower, and no negative value ever beats entry 0.
-        SearchCase{"EveryCandidateLoses", kTwoFours, 1, 3, 4, {{9, 5}, {1, 5}, {9, 6}},
-                   {-2, -2, -4}, {9, 5}}),
+        SearchCase{"EveryCandidateLoses",
+                   kTwoFours,
+                   1,
+                   3,
+                   4,
+                   {{9, 5}, {1, 5}, {9, 6}},
+                   {-2, -2, -4},
+                   {9, 5}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(EngineSearchEdges, EmptyBoardAnswersTheCentreForAnyColourWithoutRanking) {
@@ -85,7 +93,8 @@ TEST(EngineSearchEdges, WonOrFullBoardRefusesWithOutUntouched) {
   CPlayer won = ResetWith({{0, 0, 1}, {0, 1, 1}, {0, 2, 1}, {0, 3, 1}, {0, 4, 1}});
   CPlayer full = ResetWith();
   for (int32_t r = 0; r < kBoardSize; ++r) {
-    for (int32_t c = 0; c < kBoardSize; ++c) full.Go(r, c, FullBoardColour(r, c));
+    for (int32_t c = 0; c < kBoardSize; ++c)
+      full.Go(r, c, FullBoardColour(r, c));
   }
   ASSERT_EQ(full.m_winner, 0);
   for (CPlayer* player : {&won, &full}) {
@@ -140,7 +149,8 @@ TEST(EngineSearchEdges, DepthOneValuesAreTwoMinusTwoOrZero) {
   for (const auto& stones : {kOpenThree, kFourToBlock, kTwoFours, kTwoWins}) {
     for (int32_t colour : {1, 2}) {
       CPlayer player = ResetWith();
-      for (const Stone& s : stones) player.Go(s.row, s.column, s.colour);
+      for (const Stone& s : stones)
+        player.Go(s.row, s.column, s.colour);
       player.SetClass(4, 1);
       Candidate list[kMaxWidth];
       const int32_t count = player.RankCandidates(list, colour);

@@ -17,7 +17,8 @@ struct Stone {
 inline CPlayer ResetWith(std::initializer_list<Stone> stones = {}) {
   CPlayer player;
   player.Initialize(nullptr);
-  for (const Stone& s : stones) player.Go(s.row, s.column, s.colour);
+  for (const Stone& s : stones)
+    player.Go(s.row, s.column, s.colour);
   return player;
 }
 
@@ -52,7 +53,9 @@ inline bool SameFullState(const CPlayer& a, const CPlayer& b) {
 
 // The colour of (row, column) in a full board on which every tuple holds both colours: pairs of
 // columns alternate, and each row shifts the pattern by one pair.
-inline int32_t FullBoardColour(int32_t row, int32_t column) { return (column / 2 + row) % 2 + 1; }
+inline int32_t FullBoardColour(int32_t row, int32_t column) {
+  return (column / 2 + row) % 2 + 1;
+}
 
 inline int32_t HorizontalEntry(const CPlayer& p, int32_t colour, int32_t row, int32_t column) {
   return p.m_tuple[colour - 1][DIR_HORIZONTAL][row][column];

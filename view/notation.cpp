@@ -1,0 +1,21 @@
+#include "notation.h"
+
+#include <cctype>
+
+#include "protocol_text.h"
+#include "view_core.h"
+
+std::string FormatCellName(int32_t row, int32_t column) {
+  std::string name = std::to_string(kSide - row);
+  name.insert(name.begin(), static_cast<char>('a' + column));
+  return name;
+}
+
+std::optional<CellName> ParseCellName(std::string_view text) {
+  text = Trim(text);
+  if (text.size() < 2) return {};
+  const int32_t column = std::tolower(static_cast<unsigned char>(text.front())) - 'a';
+  const auto number = ParseNumber(text.substr(1));
+  if (column < 0 || column >= kSide || !number || *number < 1 || *number > kSide) return {};
+  return CellName{kSide - *number, column};
+}

@@ -1,0 +1,250 @@
+#include "protocol_face.h"
+
+#include <optional>
+#include <vector>
+
+#include "protocol_text.h"
+
+namespace {
+
+constexpr int32_t kOwnStone = 1;
+constexpr int32_t kOpponentsStone = 2;
+constexpr int32_t kWinningLineStone = 3;  // counts as the opponent's, as in continuous games
+
+std::string FormatCell(int32_t row, int32_t column) {
+  return std::to_string(column) + "," + std::to_string(row);
+}
+
+bool IsOnBoard(int32_t x, int32_t y) {
+  return static_cast<uint32_t>(x) < kSide && static_cast<uint32_t>(y) < kSide;
+}
+
+struct BoardStone {
+  int32_t x, y, field;
+};
+
+}  // namespace
+
+const ProtocolFace::Command ProtocolFace::kCommands[] = {
+    {"START", &ProtocolFace::Start, false},      {"RECTSTART", &ProtocolFace::RectStart, false},
+    {"RESTART", &ProtocolFace::Restart, true},   {"BEGIN", &ProtocolFace::Begin, true},
+    {"TURN", &ProtocolFace::Turn, true},         {"BOARD", &ProtocolFace::Board, true},
+    {"TAKEBACK", &ProtocolFace::TakeBack, true}, {"INFO", &ProtocolFace::Info, false},
+    {"ABOUT", &ProtocolFace::About, false},      {"SWAP2BOARD", &ProtocolFace::Swap2Board, false},
+    {"END", &ProtocolFace::End, false},
+};
+
+ProtocolFace::ProtocolFace(ViewCore& core, int inputFd, FILE* output)
+    : m_core(core), m_input(inputFd), m_output(output) {}
+
+void ProtocolFace::Run() {
+  std::string line;
+  while (m_running) {
+    const LineReader::Result result = m_input.Next(line);
+    if (result == LineReader::Result::kEnd) return;
+    if (result == LineReader::Result::kTooLong) {
+      Reply("ERROR line too long");
+      continue;
+    }
+    HandleLine(line);
+  }
+}
+
+void ProtocolFace::HandleLine(const std::string& line) {
+  const auto [word, arguments] = SplitCommand(line);
+  if (word.empty()) return;
+  for (const Command& command : kCommands) {
+    if (word != command.word) continue;
+    // BOARD and SWAP2BOARD blocks are read to DONE even when refused, so no stone line is
+    // taken for a command.
+    if (command.needsGame && !m_started && word != "BOARD") {
+      Reply("ERROR no game started: send START 15 first");
+      return;
+    }
+    (this->*command.handler)(arguments);
+    return;
+  }
+  Reply("UNKNOWN command '" + word + "' is not supported");
+}
+
+void ProtocolFace::Reply(const std::string& text) {
+  std::fputs(text.c_str(), m_output);
+  std::fputc('\n', m_output);
+  std::fflush(m_output);
+}
+
+void ProtocolFace::NewGame() {
+  m_core.NewGame();
+  m_started = true;
+}
+
+void ProtocolFace::Start(std::string_view arguments) {
+  const auto size = ParseNumber(arguments);
+  if (!size) return Reply("ERROR START needs the board size, as in START 15");
+  if (*size != kSide)
+    return Reply("ERROR unsupported board size " + std::to_string(*size) +
+                 ": only 15 is supported");
+  NewGame();
+  Reply("OK");
+}
+
+void ProtocolFace::RectStart(std::string_view arguments) {
+  const auto size = ParseNumbers(arguments, 2);
+  if (!size) return Reply("ERROR RECTSTART needs width,height, as in RECTSTART 15,15");
+  if ((*size)[0] != kSide || (*size)[1] != kSide) {
+    return Reply("ERROR unsupported board size: only 15,15 is supported");
+  }
+  NewGame();
+  Reply("OK");
+}
+
+void ProtocolFace::Restart(std::string_view) {
+  NewGame();
+  Reply("OK");
+}
+
+bool ProtocolFace::RefuseMoveCommand() {
+  if (!m_ruleUnsupported) return false;
+  Reply("ERROR only freestyle (rule 0) is played");
+  return true;
+}
+
+void ProtocolFace::ReplyWithMove() {
+  const Move* last = m_core.LastMove();
+  if (m_core.GameOutcome() == Outcome::kNoMoveLeft) return Reply("ERROR no move left");
+  if (last != nullptr && last->byComputer) return Reply(FormatCell(last->row, last->column));
+  if (m_core.GameOutcome() == Outcome::kPersonWon) {
+    return Reply("ERROR game over: the opponent's stone completed five in a row");
+  }
+  Reply("ERROR the engine could not move");
+}
+
+void ProtocolFace::Begin(std::string_view) {
+  if (RefuseMoveCommand()) return;
+  if (m_core.MoveCount() != 0) return Reply("ERROR BEGIN needs an empty board");
+  m_core.ComputerMove();
+  ReplyWithMove();
+}
+
+void ProtocolFace::Turn(std::string_view arguments) {
+  const auto cell = ParseNumbers(arguments, 2);
+  if (!cell) return Reply("ERROR TURN needs x,y, as in TURN 7,8");
+  const int32_t x = (*cell)[0], y = (*cell)[1];
+  if (!IsOnBoard(x, y)) return Reply("ERROR " + FormatCell(y, x) + " is off the board");
+  if (RefuseMoveCommand()) return;
+  if (m_core.IsOver()) return Reply("ERROR the game is over: start a new one");
+  if (m_core.StoneAt(y, x) != 0) return Reply("ERROR " + FormatCell(y, x) + " is occupied");
+  const int32_t computer = m_core.ComputerColour();
+  m_core.SetTurn(computer != 0 ? 3 - computer : m_core.Turn());
+  m_core.PlacePersonStone(y, x);
+  ReplyWithMove();
+}
+
+template <typename Visit>
+bool ProtocolFace::ReadBlock(Visit&& visit) {
+  std::string line;
+  for (;;) {
+    const LineReader::Result result = m_input.Next(line);
+    if (result == LineReader::Result::kEnd) return false;
+    const std::string_view text = Trim(line);
+    if (result == LineReader::Result::kLine && ToUpper(text) == "DONE") return true;
+    if (result == LineReader::Result::kTooLong) {
+      visit(std::optional<std::string_view>());
+    } else if (!text.empty()) {
+      visit(std::optional<std::string_view>(text));
+    }
+  }
+}
+
+void ProtocolFace::Board(std::string_view) {
+  std::vector<BoardStone> stones;
+  std::string problem;
+  bool taken[kCells] = {};
+  const bool complete = ReadBlock([&](std::optional<std::string_view> text) {
+    if (!problem.empty()) return;
+    const auto fields = text ? ParseNumbers(*text, 3) : std::nullopt;
+    if (!fields) {
+      problem = "BOARD lines must be x,y,field";
+      return;
+    }
+    const BoardStone stone{(*fields)[0], (*fields)[1], (*fields)[2]};
+    if (!IsOnBoard(stone.x, stone.y)) {
+      problem = FormatCell(stone.y, stone.x) + " is off the board";
+    } else if (stone.field < kOwnStone || stone.field > kWinningLineStone) {
+      problem = "field must be 1, 2 or 3";
+    } else if (taken[stone.y * kSide + stone.x]) {
+      problem = FormatCell(stone.y, stone.x) + " is given twice";
+    } else {
+      taken[stone.y * kSide + stone.x] = true;
+      stones.push_back(stone);
+    }
+  });
+  if (!complete) {
+    m_running = false;
+    return;
+  }
+  if (!m_started) return Reply("ERROR no game started: send START 15 first");
+  if (!problem.empty()) return Reply("ERROR " + problem);
+  if (RefuseMoveCommand()) return;
+
+  int32_t own = 0;
+  for (const BoardStone& stone : stones)
+    own += stone.field == kOwnStone;
+  const int32_t opponents = static_cast<int32_t>(stones.size()) - own;
+  const int32_t engine = opponents > own ? 2 : 1;
+
+  // The stones go in without a search: the class is lowered while the computer's answers to
+  // them are played and taken back.
+  const Strength strength = m_core.GetStrength();
+  NewGame();
+  m_core.SetStrength(1, 1);
+  for (const BoardStone& stone : stones) {
+    const bool ownStone = stone.field == kOwnStone;
+    m_core.SetUpStone(stone.y, stone.x, ownStone ? engine : 3 - engine, ownStone);
+  }
+  m_core.SetStrength(strength.width, strength.depth);
+  if (m_core.IsOver()) return Reply("ERROR the position already holds five in a row");
+  m_core.SetTurn(engine);
+  m_core.ComputerMove();
+  ReplyWithMove();
+}
+
+void ProtocolFace::TakeBack(std::string_view arguments) {
+  const auto cell = ParseNumbers(arguments, 2);
+  if (!cell) return Reply("ERROR TAKEBACK needs x,y, as in TAKEBACK 7,8");
+  const int32_t x = (*cell)[0], y = (*cell)[1];
+  if (!IsOnBoard(x, y)) return Reply("ERROR " + FormatCell(y, x) + " is off the board");
+  if (m_core.TakeBackCell(y, x) != Status::kDone) {
+    return Reply("ERROR there is no stone on " + FormatCell(y, x));
+  }
+  Reply("OK");
+}
+
+void ProtocolFace::Info(std::string_view arguments) {
+  const auto [key, value] = SplitCommand(arguments);
+  const auto number = ParseNumber(value);
+  if (key == "RULE") {
+    m_ruleUnsupported = !number || *number != 0;
+    return;
+  }
+  if (!number) return;
+  const Strength strength = m_core.GetStrength();
+  if (key == "MAX_DEPTH") m_core.SetStrength(strength.width, *number);
+  if (key == "WIDTH") m_core.SetStrength(*number, strength.depth);
+}
+
+void ProtocolFace::About(std::string_view) {
+  Reply(R"(name="Orvane", version="1.0.0.1", author="The Orvane team", country="EU")");
+}
+
+void ProtocolFace::Swap2Board(std::string_view) {
+  if (!ReadBlock([](std::optional<std::string_view>) {})) {
+    m_running = false;
+    return;
+  }
+  Reply("ERROR swap2 openings are not supported");
+}
+
+void ProtocolFace::End(std::string_view) {
+  m_running = false;
+}

@@ -1,0 +1,56 @@
+// The text protocol face: speaks the Gomocup engine protocol on standard input and output, so
+// gomoku managers and other programs can play Orvane. It parses and checks each line (or each
+// whole BOARD block) before it changes anything, then drives the game through the view core.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "line_reader.h"
+#include "view_core.h"
+
+class ProtocolFace {
+ public:
+  ProtocolFace(ViewCore& core, int inputFd, FILE* output);
+
+  // Answers commands until END or the end of input.
+  void Run();
+
+ private:
+  using Handler = void (ProtocolFace::*)(std::string_view arguments);
+  struct Command {
+    const char* word;
+    Handler handler;
+    bool needsGame;  // refused until a START has succeeded
+  };
+  static const Command kCommands[];
+
+  void HandleLine(const std::string& line);
+  void Start(std::string_view arguments);
+  void RectStart(std::string_view arguments);
+  void Restart(std::string_view arguments);
+  void Begin(std::string_view arguments);
+  void Turn(std::string_view arguments);
+  void Board(std::string_view arguments);
+  void TakeBack(std::string_view arguments);
+  void Info(std::string_view arguments);
+  void About(std::string_view arguments);
+  void Swap2Board(std::string_view arguments);
+  void End(std::string_view arguments);
+
+  void NewGame();
+  bool RefuseMoveCommand();
+  void ReplyWithMove();
+  void Reply(const std::string& text);
+  // Reads lines up to DONE; false when the input ended first.
+  template <typename Visit>
+  bool ReadBlock(Visit&& visit);
+
+  ViewCore& m_core;
+  LineReader m_input;
+  FILE* m_output;
+  bool m_running = true;
+  bool m_started = false;
+  bool m_ruleUnsupported = false;
+};

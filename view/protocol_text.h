@@ -1,0 +1,17 @@
+// Small text helpers for protocol lines: trimming, splitting, and strict number parsing.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+std::string_view Trim(std::string_view text);
+std::string ToUpper(std::string_view text);
+// The first word (upper-cased) and the rest of the line, trimmed.
+std::pair<std::string, std::string_view> SplitCommand(std::string_view line);
+// A whole decimal number with optional sign and spaces around it; nothing else.
+std::optional<int32_t> ParseNumber(std::string_view text);
+// Exactly `count` comma-separated numbers, or nothing.
+std::optional<std::vector<int32_t>> ParseNumbers(std::string_view text, size_t count);

@@ -1,0 +1,156 @@
+// Drawing of the terminal face: the board with coordinates on the left, the side panel on the
+// right, and the message and key lines at the bottom; all of it fits 80 x 24.
+#include <curses.h>
+
+#include <algorithm>
+#include <string>
+
+#include "notation.h"
+#include "terminal_face.h"
+
+namespace {
+
+constexpr int kMinColumns = 80;
+constexpr int kMinLines = 24;
+constexpr int kBoardLeft = 3;  // after the row labels
+constexpr int kBoardTop = 1;   // after the column letters
+constexpr int kPanelLeft = 38;
+constexpr int kMessageLine = 18;
+constexpr int kMoveRows = 9;
+constexpr int kMoveColumns = 3;
+constexpr int kMoveColumnWidth = 13;
+
+int CellX(int32_t column) {
+  return kBoardLeft + 2 * column;
+}
+int CellY(int32_t row) {
+  return kBoardTop + row;
+}
+
+}  // namespace
+
+const char* TerminalFace::StoneSymbol(int32_t colour) const {
+  if (colour == 1) return m_screen.Utf8() ? "\u25CF" : "X";
+  if (colour == 2) return m_screen.Utf8() ? "\u25CB" : "O";
+  return m_screen.Utf8() ? "\u00B7" : ".";
+}
+
+int TerminalFace::ColourAttribute(short pair) const {
+  return m_screen.Colours() ? static_cast<int>(COLOR_PAIR(pair)) : 0;
+}
+
+std::string TerminalFace::Describe(int32_t colour) const {
+  return std::string(StoneSymbol(colour)) +
+         (colour == m_core.PersonColour() ? " you" : " computer");
+}
+
+void TerminalFace::Draw() {
+  erase();
+  if (!DrawTooSmall()) {
+    DrawBoard();
+    DrawPanel();
+    DrawFooter();
+  }
+  refresh();
+}
+
+bool TerminalFace::DrawTooSmall() {
+  if (LINES >= kMinLines && COLS >= kMinColumns) return false;
+  mvaddstr(0, 0, "The terminal is too small for Orvane:");
+  mvaddstr(1, 0,
+           ("it needs 80 x 24, this one is " + std::to_string(COLS) + " x " +
+            std::to_string(LINES) + ".")
+               .c_str());
+  mvaddstr(2, 0, "Enlarge it, or press q to quit.");
+  return true;
+}
+
+void TerminalFace::DrawBoard() {
+  bool winning[kCells];
+  m_core.FindWinningCells(winning);
+  attron(ColourAttribute(kPairGrid));
+  for (int32_t column = 0; column < kSide; ++column) {
+    const char letter[2] = {static_cast<char>('a' + column), '\0'};
+    mvaddstr(0, CellX(column), letter);
+    mvaddstr(CellY(kSide), CellX(column), letter);
+  }
+  for (int32_t row = 0; row < kSide; ++row) {
+    mvprintw(CellY(row), 0, "%2d", kSide - row);
+    mvprintw(CellY(row), CellX(kSide), "%d", kSide - row);
+  }
+  attroff(ColourAttribute(kPairGrid));
+  for (int32_t row = 0; row < kSide; ++row) {
+    for (int32_t column = 0; column < kSide; ++column)
+      DrawCell(row, column, winning);
+  }
+}
+
+void TerminalFace::DrawCell(int32_t row, int32_t column, const bool winning[]) {
+  const int32_t stone = m_core.StoneAt(row, column);
+  int attribute = stone == 0   ? ColourAttribute(kPairGrid)
+                  : stone == 1 ? ColourAttribute(kPairColour1) | A_BOLD
+                               : ColourAttribute(kPairColour2) | A_BOLD;
+  if (winning[row * kSide + column]) attribute = ColourAttribute(kPairWinning) | A_BOLD;
+  if (row == m_cursorRow && column == m_cursorColumn) attribute |= A_REVERSE;
+  attron(attribute);
+  mvaddstr(CellY(row), CellX(column), StoneSymbol(stone));
+  attroff(attribute);
+  const Move* last = m_core.LastMove();
+  if (last != nullptr && last->row == row && last->column == column) {
+    attron(ColourAttribute(kPairLastMove) | A_BOLD);
+    mvaddstr(CellY(row), CellX(column) + 1, "<");
+    attroff(ColourAttribute(kPairLastMove) | A_BOLD);
+  }
+}
+
+void TerminalFace::DrawPanel() {
+  attron(ColourAttribute(kPairTitle) | A_BOLD);
+  mvaddstr(0, kPanelLeft, "Orvane - five in a row");
+  attroff(ColourAttribute(kPairTitle) | A_BOLD);
+
+  const int32_t person = m_core.PersonColour();
+  mvprintw(2, kPanelLeft, "You       %s", StoneSymbol(person));
+  mvprintw(3, kPanelLeft, "Computer  %s", StoneSymbol(3 - person));
+  std::string turn;
+  if (m_core.GameOutcome() != Outcome::kInPlay || m_core.Turn() == 0) {
+    turn = "game over";
+  } else {
+    turn = Describe(m_core.Turn());
+  }
+  mvprintw(4, kPanelLeft, "Turn      %s", turn.c_str());
+  const Strength strength = m_core.GetStrength();
+  mvprintw(5, kPanelLeft, "Strength  width %d, depth %d", strength.width, strength.depth);
+  DrawMoves(7);
+}
+
+void TerminalFace::DrawMoves(int top) {
+  mvprintw(top, kPanelLeft, "Moves (%d)", m_core.MoveCount());
+  // The latest moves that fit, filling each column from the top.
+  const int32_t shown = std::min<int32_t>(m_core.MoveCount(), kMoveRows * kMoveColumns);
+  const int32_t first = m_core.MoveCount() - shown;
+  for (int32_t k = 0; k < shown; ++k) {
+    const Move& move = m_core.History()[first + k];
+    const int y = top + 1 + k % kMoveRows;
+    const int x = kPanelLeft + (k / kMoveRows) * kMoveColumnWidth;
+    mvprintw(y, x, "%3d ", first + k + 1);
+    attron(ColourAttribute(move.colour == 1 ? kPairColour1 : kPairColour2) | A_BOLD);
+    addstr(StoneSymbol(move.colour));
+    attroff(ColourAttribute(move.colour == 1 ? kPairColour1 : kPairColour2) | A_BOLD);
+    printw(" %s", FormatCellName(move.row, move.column).c_str());
+  }
+}
+
+void TerminalFace::DrawFooter() {
+  if (m_prompting) {
+    mvprintw(kMessageLine, 0, "Cell (as h8, Esc cancels): %s", m_prompt.c_str());
+  } else {
+    attron(A_BOLD);
+    mvaddstr(kMessageLine, 0, m_message.c_str());
+    attroff(A_BOLD);
+  }
+  mvaddstr(kMessageLine + 2, 0,
+           "arrows/hjkl move  Enter/Space place  : type a cell  c computer moves");
+  mvaddstr(kMessageLine + 3, 0, "u take back  n new game  [ ] width  - + depth  ? help  q quit");
+  mvprintw(kMessageLine + 4, 0, "Cursor %s", FormatCellName(m_cursorRow, m_cursorColumn).c_str());
+  if (m_prompting) move(kMessageLine, 27 + static_cast<int>(m_prompt.size()));
+}

@@ -1,0 +1,224 @@
+#include "terminal_face.h"
+
+#include <curses.h>
+
+#include "notation.h"
+
+namespace {
+
+constexpr int kEscape = 27;
+constexpr int kCtrlL = 12;
+
+const char* const kHelp[] = {
+    "Orvane: five in a row wins (six or more counts too).",
+    "",
+    "  arrows, h j k l   move the cursor",
+    "  Enter, Space      place your stone (a mouse click works too)",
+    "  :                 type a cell such as h8, then Enter (Esc cancels)",
+    "  c                 the computer moves now (how it opens a game)",
+    "  u                 take back your last stone and the answer",
+    "  n                 new game",
+    "  [  ]              search width down / up (1 to 4)",
+    "  -  +              search depth down / up (1 to 10)",
+    "  ?                 this help",
+    "  q                 quit",
+    "",
+    "Press any key to go back to the game.",
+};
+
+}  // namespace
+
+TerminalFace::TerminalFace(ViewCore& core) : m_core(core) {}
+
+void TerminalFace::Run() {
+  m_core.SetListener(this);
+  m_message = "Your move: place a stone, or press c to let the computer open.";
+  for (;;) {
+    Draw();
+    const int key = getch();
+    if (key == ERR) continue;
+    if (!HandleKey(key)) break;
+  }
+  m_core.SetListener(nullptr);
+}
+
+void TerminalFace::OnStoneShown() {
+  // The person's stone is on the screen before the computer starts to think.
+  const Move* last = m_core.LastMove();
+  if (last != nullptr && !last->byComputer) m_message = "Thinking...";
+  Draw();
+}
+
+void TerminalFace::OnGameOver() {
+  m_message = OutcomeMessage(m_core.GameOutcome());
+}
+
+bool TerminalFace::HandleKey(int key) {
+  if (LINES < kSide + 9 || COLS < 80) return key != 'q' && key != 'Q';
+  switch (key) {
+    case KEY_UP:
+    case 'k':
+      MoveCursor(-1, 0);
+      break;
+    case KEY_DOWN:
+    case 'j':
+      MoveCursor(1, 0);
+      break;
+    case KEY_LEFT:
+    case 'h':
+      MoveCursor(0, -1);
+      break;
+    case KEY_RIGHT:
+    case 'l':
+      MoveCursor(0, 1);
+      break;
+    case '\n':
+    case '\r':
+    case KEY_ENTER:
+    case ' ':
+      Place(m_cursorRow, m_cursorColumn);
+      break;
+    case KEY_MOUSE:
+      Click();
+      break;
+    case ':':
+      PromptForCell();
+      break;
+    case 'c':
+      ComputerMove();
+      break;
+    case 'u':
+      TakeBack();
+      break;
+    case 'n':
+      NewGame();
+      break;
+    case '[':
+      ChangeStrength(-1, 0);
+      break;
+    case ']':
+      ChangeStrength(1, 0);
+      break;
+    case '-':
+      ChangeStrength(0, -1);
+      break;
+    case '+':
+    case '=':
+      ChangeStrength(0, 1);
+      break;
+    case '?':
+      ShowHelp();
+      break;
+    case 'q':
+    case 'Q':
+      return false;
+    case KEY_RESIZE:
+    case kCtrlL:
+      clearok(stdscr, TRUE);
+      break;
+    default:
+      m_message = "That key does nothing: press ? for the keys.";
+      break;
+  }
+  return true;
+}
+
+void TerminalFace::MoveCursor(int rowStep, int columnStep) {
+  m_cursorRow = (m_cursorRow + rowStep + kSide) % kSide;
+  m_cursorColumn = (m_cursorColumn + columnStep + kSide) % kSide;
+}
+
+void TerminalFace::Report(Status status) {
+  if (status != Status::kDone) {
+    m_message = StatusMessage(status);
+  } else if (m_core.GameOutcome() != Outcome::kInPlay) {
+    m_message = OutcomeMessage(m_core.GameOutcome());
+  } else {
+    m_message = "Your move.";
+  }
+}
+
+void TerminalFace::Place(int32_t row, int32_t column) {
+  m_cursorRow = row;
+  m_cursorColumn = column;
+  Report(m_core.PlacePersonStone(row, column));
+}
+
+void TerminalFace::ComputerMove() {
+  if (m_core.IsOver()) return Report(Status::kGameOver);
+  m_message = "Thinking...";
+  Draw();
+  Report(m_core.ComputerMove());
+}
+
+void TerminalFace::TakeBack() {
+  const Status status = m_core.TakeBackLastExchange();
+  Report(status);
+  if (status == Status::kDone) m_message = "Taken back. Your move.";
+}
+
+void TerminalFace::NewGame() {
+  m_core.NewGame();
+  m_message = "New game: place a stone, or press c to let the computer open.";
+}
+
+void TerminalFace::ChangeStrength(int32_t widthStep, int32_t depthStep) {
+  const Strength now = m_core.GetStrength();
+  const Strength set = m_core.SetStrength(now.width + widthStep, now.depth + depthStep);
+  m_message =
+      "Strength: width " + std::to_string(set.width) + ", depth " + std::to_string(set.depth) + ".";
+}
+
+void TerminalFace::Click() {
+  MEVENT event;
+  if (getmouse(&event) != OK) return;
+  // Each cell is two columns wide, starting after the row labels.
+  const int row = event.y - 1;
+  const int column = (event.x - 3) / 2;
+  if (event.x < 3 || row < 0 || row >= kSide || column >= kSide) return;
+  Place(row, column);
+}
+
+void TerminalFace::PromptForCell() {
+  m_prompting = true;
+  m_prompt.clear();
+  curs_set(1);
+  for (;;) {
+    Draw();
+    const int key = getch();
+    if (key == kEscape) {
+      m_message = "Cancelled.";
+      break;
+    }
+    if (key == '\n' || key == '\r' || key == KEY_ENTER) {
+      const auto cell = ParseCellName(m_prompt);
+      if (cell) {
+        m_prompting = false;
+        curs_set(0);
+        return Place(cell->row, cell->column);
+      }
+      m_message = "'" + m_prompt + "' is not a cell: type a letter a-o and a number 1-15, as h8.";
+      break;
+    }
+    if ((key == KEY_BACKSPACE || key == 127 || key == 8) && !m_prompt.empty()) {
+      m_prompt.pop_back();
+    } else if (key >= 32 && key < 127 && m_prompt.size() < 8) {
+      m_prompt.push_back(static_cast<char>(key));
+    }
+  }
+  m_prompting = false;
+  curs_set(0);
+}
+
+void TerminalFace::ShowHelp() {
+  const int height = static_cast<int>(sizeof kHelp / sizeof kHelp[0]) + 2;
+  const int width = 66;
+  WINDOW* help = newwin(height, width, (LINES - height) / 2, (COLS - width) / 2);
+  box(help, 0, 0);
+  for (int line = 0; line < height - 2; ++line)
+    mvwaddstr(help, line + 1, 2, kHelp[line]);
+  wrefresh(help);
+  wgetch(help);
+  delwin(help);
+  touchwin(stdscr);
+}

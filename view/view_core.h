@@ -1,0 +1,109 @@
+// The view's own state, apart from any screen: the moves in order and who made each, whose turn
+// it is, the class, and the outcome of the game. Both faces, the terminal and the text protocol,
+// drive the game only through this core, which in turn talks to the program only through
+// GameCommandProc and the shared game block.
+#pragma once
+
+#include <cstdint>
+
+#include "ui_api.h"
+
+inline constexpr int32_t kSide = 15;
+inline constexpr int32_t kCells = kSide * kSide;
+
+struct Move {
+  int32_t row;
+  int32_t column;
+  int32_t colour;
+  bool byComputer;
+};
+
+// What became of a request; every value but kDone leaves the game as it was.
+enum class Status {
+  kDone,
+  kOffBoard,
+  kOccupied,
+  kGameOver,  // play after the end: take back or start a new game
+  kNothingToTakeBack,
+  kNotAStone,  // a take-back of a cell that holds no stone
+  kRefused,    // the program refused the command
+};
+
+// How the last game ended, if it did.
+enum class Outcome {
+  kInPlay,
+  kPersonWon,
+  kComputerWon,
+  kNoMoveLeft,  // the computer found no move: over without a winner
+};
+
+struct Strength {
+  int32_t width;
+  int32_t depth;
+};
+
+// Told of every report from the program, after the core has taken it in.
+class ViewListener {
+ public:
+  virtual void OnStoneShown() = 0;
+  virtual void OnGameOver() = 0;
+
+ protected:
+  ~ViewListener() = default;
+};
+
+class ViewCore {
+ public:
+  void SetListener(ViewListener* listener) { m_listener = listener; }
+
+  // Reports from the program
+  void Attach(int32_t* block, GameCommandProcFn proc);
+  void OnStoneShown(int32_t row, int32_t column);
+  void OnGameOver(int32_t colour);
+
+  // Requests of the user
+  Status PlacePersonStone(int32_t row, int32_t column);
+  Status ComputerMove();
+  Status TakeBackLastExchange();
+  Status TakeBackCell(int32_t row, int32_t column);
+  void NewGame();
+  // Puts a stone of the given colour into a new position without the computer answering it:
+  // the answer the program plays at once is taken back again.
+  void SetUpStone(int32_t row, int32_t column, int32_t colour, bool byComputer);
+  Strength SetStrength(int32_t width, int32_t depth);
+  Strength GetStrength() const;
+
+  // Setting the turn directly, as a view may (the protocol face fixes the opponent's colour)
+  void SetTurn(int32_t colour) { m_block[kCells] = colour; }
+
+  // The game as shown
+  int32_t StoneAt(int32_t row, int32_t column) const { return m_block[row * kSide + column]; }
+  int32_t Turn() const { return m_block[kCells]; }
+  const Move* History() const { return m_history; }
+  int32_t MoveCount() const { return m_moveCount; }
+  const Move* LastMove() const { return m_moveCount > 0 ? &m_history[m_moveCount - 1] : nullptr; }
+  Outcome GameOutcome() const { return m_outcome; }
+  bool IsOver() const { return m_outcome != Outcome::kInPlay || Turn() == 0; }
+  // The colour the computer plays: 0 until it has played or answered in this game.
+  int32_t ComputerColour() const { return m_computerColour; }
+  int32_t PersonColour() const;
+  // Marks the cells of every run of five or more through the last stone, once a stone has won.
+  void FindWinningCells(bool winning[kCells]) const;
+
+ private:
+  Status TakeBackMove(int32_t index);
+
+  ViewListener* m_listener = nullptr;
+  int32_t* m_block = nullptr;
+  GameCommandProcFn m_proc = nullptr;
+  Move m_history[kCells] = {};
+  int32_t m_moveCount = 0;
+  Outcome m_outcome = Outcome::kInPlay;
+  int32_t m_computerColour = 0;
+  // While a command runs: whether the next stone shown is the computer's.
+  bool m_nextStoneByComputer = false;
+};
+
+// One line for the user about a refused request or the end of a game.
+const char* StatusMessage(Status status);
+const char* OutcomeMessage(Outcome outcome);
