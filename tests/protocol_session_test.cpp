@@ -1,0 +1,132 @@
+// Whole protocol sessions piped through the built Orvane.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+
+namespace {
+
+struct SessionCase {
+  const char* name;
+  std::string input;
+  // Each expected line is exact, or a prefix when it ends with '*'.
+  std::vector<std::string> output;
+};
+
+void PrintTo(const SessionCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+::testing::AssertionResult Matches(const std::vector<std::string>& actual,
+                                   const std::vector<std::string>& expected) {
+  bool same = actual.size() == expected.size();
+  for (size_t k = 0; same && k < actual.size(); ++k) {
+    const std::string& want = expected[k];
+    same = !want.empty() && want.back() == '*'
+               ? actual[k].compare(0, want.size() - 1, want, 0, want.size() - 1) == 0
+               : actual[k] == want;
+  }
+  if (same) return ::testing::AssertionSuccess();
+  auto failure = ::testing::AssertionFailure() << "output was:";
+  for (const std::string& line : actual)
+    failure << "\n  " << line;
+  return failure;
+}
+
+class ProtocolSession : public ::testing::TestWithParam<SessionCase> {};
+
+TEST_P(ProtocolSession, AnswersEveryLineAsTheProtocolSays) {
+  int status = -1;
+  const auto output = RunSession(ORVANE_PROGRAM, GetParam().input, &status);
+  EXPECT_TRUE(Matches(output, GetParam().output));
+  EXPECT_EQ(status, 0);
+}
+
+const std::string kAbout =
+    R"(name="Orvane", version="1.0.0.1", author="The Orvane team", country="EU")";
+
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, ProtocolSession,
+    ::testing::Values(
+        SessionCase{"About", "ABOUT\n", {kAbout}},
+        SessionCase{"StartThenBegin", "START 15\nBEGIN\n", {"OK", "7,7"}},
+        SessionCase{"TurnIsAnswered", "START 15\nTURN 7,7\n", {"OK", "6,6"}},
+        SessionCase{"ManagersOpeningOrder",
+                    "ABOUT\nSTART 15\nINFO rule 0\nINFO timeout_turn 2000\nINFO timeout_match "
+                    "60000\nINFO max_memory 367001600\nINFO time_left 60000\nBOARD\n7,7,2\nDONE\n",
+                    {kAbout, "OK", "6,6"}},
+        // Colour 1 has four in column 2, rows 3 to 6; the engine must block at row 7.
+        SessionCase{"BoardBlocksAFour",
+                    "START 15\nBOARD\n2,3,2\n2,4,2\n2,5,2\n2,6,2\n2,2,1\n10,10,1\n11,11,1\nDONE\n",
+                    {"OK", "2,7"}},
+        SessionCase{"TakeBack",
+                    "START 15\nTURN 7,7\nTAKEBACK 6,6\nTAKEBACK 7,7\nTAKEBACK 7,7\nTURN 7,7\n",
+                    {"OK", "6,6", "OK", "OK", "ERROR there is no stone on 7,7", "6,6"}},
+        SessionCase{"Restart", "START 15\nBEGIN\nRESTART\nBEGIN\n", {"OK", "7,7", "OK", "7,7"}},
+        SessionCase{"StartTwice", "START 15\nSTART 15\nBEGIN\n", {"OK", "OK", "7,7"}},
+        SessionCase{"StartResetsAGameInPlay",
+                    "START 15\nBEGIN\nSTART 15\nBEGIN\n",
+                    {"OK", "7,7", "OK", "7,7"}},
+        SessionCase{"RectStart",
+                    "RECTSTART 15,15\nBEGIN\nRECTSTART 15,10\n",
+                    {"OK", "7,7", "ERROR unsupported board size*"}},
+        SessionCase{"Swap2IsRefusedAndChangesNothing",
+                    "START 15\nSWAP2BOARD\n7,7\n8,8\n9,9\nDONE\nBEGIN\n",
+                    {"OK", "ERROR swap2 openings are not supported", "7,7"}},
+        SessionCase{"GameCommandsNeedAStart",
+                    "BEGIN\nTURN 1,1\nBOARD\n1,1,1\nDONE\nTAKEBACK 1,1\nRESTART\nSTART 15\nBEGIN\n",
+                    {"ERROR no game started*", "ERROR no game started*", "ERROR no game started*",
+                     "ERROR no game started*", "ERROR no game started*", "OK", "7,7"}},
+        SessionCase{"LineEndsCaseAndSpaces",
+                    "start 15\r\nInfo max_depth 2\r\nbegin\rTURN  8 , 8 \n\n\nabout\r\n",
+                    {"OK", "7,7", "*", kAbout}},
+        SessionCase{"EndStopsAtOnce", "START 15\nEND\nBEGIN\n", {"OK"}},
+        SessionCase{"OnlyFreestyleIsPlayed",
+                    "START 15\nINFO rule 1\nBEGIN\nINFO rule 0\nBEGIN\n",
+                    {"OK", "ERROR only freestyle*", "7,7"}},
+        SessionCase{"OpponentsFiveEndsTheGame",
+                    "START 15\nBOARD\n3,7,2\n4,7,2\n5,7,2\n6,7,2\n0,0,1\n14,0,1\n0,14,1\nDONE\n"
+                    "TURN 2,7\nTURN 9,9\nTAKEBACK 2,7\nTURN 9,9\n",
+                    {"OK", "7,7", "ERROR game over*", "ERROR the game is over*", "OK", "*"}}),
+    [](const auto& info) { return info.param.name; });
+
+// Every bad line is answered, and the game goes on as if it had not been sent.
+TEST(ProtocolErrors, BadLinesAreAnsweredAndChangeNothing) {
+  const std::string opening = "START 15\nTURN 7,7\n";
+  const std::vector<std::pair<std::string, std::string>> badLines = {
+      {"TURN 6,6\n", "ERROR 6,6 is occupied"},
+      {"TURN 15,0\n", "ERROR 15,0 is off the board"},
+      {"TURN -1,3\n", "ERROR -1,3 is off the board"},
+      {"TURN 7\n", "ERROR TURN needs x,y*"},
+      {"TURN a,b\n", "ERROR TURN needs x,y*"},
+      {"TURN 1,2,3\n", "ERROR TURN needs x,y*"},
+      {"TURN\n", "ERROR TURN needs x,y*"},
+      {"FOO 1\n", "UNKNOWN*"},
+      {"DONE\n", "UNKNOWN*"},
+      {std::string(5000, 'x') + "\n", "ERROR line too long"},
+      {"START 20\n", "ERROR unsupported board size 20*"},
+      {"START\n", "ERROR START needs the board size*"},
+      {"RECTSTART 15,10\n", "ERROR unsupported board size*"},
+      {"BOARD\n1,1,4\nDONE\n", "ERROR field must be 1, 2 or 3"},
+      {"BOARD\n1,1,1\n1,1,2\nDONE\n", "ERROR 1,1 is given twice"},
+      {"BOARD\n1,1\nDONE\n", "ERROR BOARD lines must be x,y,field"},
+      {"BOARD\n16,1,1\nDONE\n", "ERROR 16,1 is off the board"},
+      {"TAKEBACK 0,0\n", "ERROR there is no stone on 0,0"},
+      {"TAKEBACK 0,15\n", "ERROR 0,15 is off the board"},
+  };
+  std::string input = opening;
+  std::vector<std::string> expected = {"OK", "6,6"};
+  for (const auto& [line, answer] : badLines) {
+    input += line;
+    expected.push_back(answer);
+  }
+  input += "TURN 8,8\n";
+  const auto reference = RunSession(ORVANE_PROGRAM, opening + "TURN 8,8\n");
+  ASSERT_EQ(reference.size(), 3u);
+  expected.push_back(reference.back());
+  EXPECT_TRUE(Matches(RunSession(ORVANE_PROGRAM, input), expected));
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+// The view core without a screen, driving the real controller and engine: the view operations
+// the controller calls are forwarded to the core under test.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "controller.h"
+#include "game_block.h"
+#include "player_api.h"
+#include "ui_api.h"
+#include "view_core.h"
+
+namespace {
+ViewCore* g_core = nullptr;
+}  // namespace
+
+extern "C" void UIShowStone(int32_t row, int32_t column, int32_t) {
+  g_core->OnStoneShown(row, column);
+}
+extern "C" void UIGameOver(int32_t colour) {
+  g_core->OnGameOver(colour);
+}
+
+namespace {
+
+class ViewCoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGameBlock();
+    Initialize(nullptr);
+    SetClass(3, 6);
+    g_core = &core;
+    core.Attach(g_gameBlock, GameCommandProc);
+  }
+
+  // Four stones of a colour in a row, put in without answers; then the person, colour 1, moves.
+  void FourOfColour(int32_t colour, int32_t row) {
+    const Strength strength = core.GetStrength();
+    core.SetStrength(1, 1);
+    for (int32_t column = 3; column < 7; ++column)
+      core.SetUpStone(row, column, colour, false);
+    core.SetStrength(strength.width, strength.depth);
+    core.SetTurn(1);
+  }
+
+  ViewCore core;
+};
+
+TEST_F(ViewCoreTest, KeepsTheMovesInOrderWithWhoMadeThem) {
+  ASSERT_EQ(core.PlacePersonStone(7, 7), Status::kDone);
+  ASSERT_EQ(core.MoveCount(), 2);
+  EXPECT_EQ(core.History()[0].row, 7);
+  EXPECT_FALSE(core.History()[0].byComputer);
+  EXPECT_EQ(core.History()[0].colour, 1);
+  EXPECT_TRUE(core.History()[1].byComputer);
+  EXPECT_EQ(core.History()[1].colour, 2);
+  EXPECT_EQ(core.PersonColour(), 1);
+  EXPECT_EQ(core.ComputerColour(), 2);
+  EXPECT_EQ(core.Turn(), 1);
+}
+
+TEST_F(ViewCoreTest, RefusedRequestsChangeNothing) {
+  ASSERT_EQ(core.PlacePersonStone(7, 7), Status::kDone);
+  const Move answer = *core.LastMove();
+  int32_t before[kGameBlockSize];
+  std::memcpy(before, g_gameBlock, sizeof before);
+  EXPECT_EQ(core.PlacePersonStone(answer.row, answer.column), Status::kOccupied);
+  EXPECT_EQ(core.PlacePersonStone(15, 0), Status::kOffBoard);
+  EXPECT_EQ(core.PlacePersonStone(-1, 0), Status::kOffBoard);
+  EXPECT_EQ(core.TakeBackCell(0, 0), Status::kNotAStone);
+  EXPECT_EQ(core.MoveCount(), 2);
+  EXPECT_EQ(std::memcmp(before, g_gameBlock, sizeof before), 0);
+}
+
+TEST_F(ViewCoreTest, TakeBackRemovesThePersonsStoneAndTheAnswer) {
+  ASSERT_EQ(core.PlacePersonStone(7, 7), Status::kDone);
+  const Move answer = *core.LastMove();
+  ASSERT_EQ(core.TakeBackLastExchange(), Status::kDone);
+  EXPECT_EQ(core.MoveCount(), 0);
+  EXPECT_EQ(core.StoneAt(7, 7), 0);
+  EXPECT_EQ(core.StoneAt(answer.row, answer.column), 0);
+  EXPECT_EQ(core.Turn(), 1);
+  // The engine is back in step: the same stone draws the same answer.
+  ASSERT_EQ(core.PlacePersonStone(7, 7), Status::kDone);
+  EXPECT_EQ(core.LastMove()->row, answer.row);
+  EXPECT_EQ(core.LastMove()->column, answer.column);
+  EXPECT_EQ(core.TakeBackLastExchange(), Status::kDone);
+  EXPECT_EQ(core.TakeBackLastExchange(), Status::kNothingToTakeBack);
+}
+
+TEST_F(ViewCoreTest, TakeBackOfAComputerOpeningLeavesTheFirstColourToMove) {
+  ASSERT_EQ(core.ComputerMove(), Status::kDone);
+  EXPECT_EQ(core.StoneAt(7, 7), 1);
+  EXPECT_EQ(core.PersonColour(), 2);
+  EXPECT_EQ(core.Turn(), 2);
+  ASSERT_EQ(core.TakeBackLastExchange(), Status::kDone);
+  EXPECT_EQ(core.MoveCount(), 0);
+  EXPECT_EQ(core.Turn(), 1);
+}
+
+TEST_F(ViewCoreTest, PersonsWinEndsTheGameAndATakeBackReopensIt) {
+  FourOfColour(1, 7);
+  ASSERT_EQ(core.PlacePersonStone(7, 7), Status::kDone);
+  EXPECT_EQ(core.GameOutcome(), Outcome::kPersonWon);
+  EXPECT_TRUE(core.IsOver());
+  EXPECT_STREQ(OutcomeMessage(core.GameOutcome()), "Five in a row: you win!");
+  bool winning[kCells];
+  core.FindWinningCells(winning);
+  for (int32_t column = 3; column < 8; ++column)
+    EXPECT_TRUE(winning[7 * kSide + column]);
+  EXPECT_FALSE(winning[7 * kSide + 8]);
+  EXPECT_EQ(core.PlacePersonStone(0, 0), Status::kGameOver);
+  EXPECT_EQ(core.ComputerMove(), Status::kGameOver);
+
+  // The computer did not answer the winning stone, so it goes back alone.
+  ASSERT_EQ(core.TakeBackLastExchange(), Status::kDone);
+  EXPECT_EQ(core.StoneAt(7, 7), 0);
+  EXPECT_EQ(core.StoneAt(7, 6), 1);
+  EXPECT_EQ(core.Turn(), 1);
+  EXPECT_EQ(core.GameOutcome(), Outcome::kInPlay);
+  EXPECT_EQ(core.PlacePersonStone(7, 7), Status::kDone);
+}
+
+TEST_F(ViewCoreTest, ComputersWinIsTakenBackWithThePersonsStone) {
+  FourOfColour(2, 3);
+  ASSERT_EQ(core.PlacePersonStone(10, 10), Status::kDone);
+  EXPECT_EQ(core.GameOutcome(), Outcome::kComputerWon);
+  EXPECT_EQ(core.Turn(), 0);
+  EXPECT_STREQ(OutcomeMessage(core.GameOutcome()), "Five in a row: the computer wins.");
+  ASSERT_EQ(core.TakeBackLastExchange(), Status::kDone);
+  EXPECT_EQ(core.StoneAt(10, 10), 0);
+  EXPECT_EQ(core.Turn(), 1);
+  EXPECT_FALSE(core.IsOver());
+}
+
+TEST_F(ViewCoreTest, NoMoveLeftIsAnEndWithoutAWinner) {
+  core.OnGameOver(0);
+  EXPECT_EQ(core.GameOutcome(), Outcome::kNoMoveLeft);
+  EXPECT_TRUE(core.IsOver());
+  EXPECT_STREQ(OutcomeMessage(core.GameOutcome()),
+               "The computer has no move left: the game is over without a winner.");
+}
+
+TEST_F(ViewCoreTest, NewGameClearsTheBoardHistoryAndOutcomeButKeepsTheStrength) {
+  core.SetStrength(2, 4);
+  FourOfColour(1, 7);
+  ASSERT_EQ(core.PlacePersonStone(7, 7), Status::kDone);
+  core.NewGame();
+  EXPECT_EQ(core.MoveCount(), 0);
+  EXPECT_EQ(core.Turn(), 1);
+  EXPECT_EQ(core.GameOutcome(), Outcome::kInPlay);
+  EXPECT_EQ(core.ComputerColour(), 0);
+  for (int32_t cell = 0; cell < kCells; ++cell)
+    ASSERT_EQ(g_board[cell], 0);
+  EXPECT_EQ(core.GetStrength().width, 2);
+  EXPECT_EQ(core.GetStrength().depth, 4);
+  EXPECT_EQ(core.PlacePersonStone(7, 7), Status::kDone);
+}
+
+TEST_F(ViewCoreTest, StrengthIsClampedByTheEngine) {
+  const Strength strength = core.SetStrength(9, 0);
+  EXPECT_EQ(strength.width, 4);
+  EXPECT_EQ(strength.depth, 1);
+}
+
+}  // namespace
