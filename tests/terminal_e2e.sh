@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Plays Orvane in a real terminal: tmux runs the program at 80 x 24, keys go in with send-keys
+# and the screen is read with capture-pane, polled with a bounded wait.
+set -u
+program=$1
+socket="orvane-e2e-$$"
+tmux_() { tmux -L "$socket" "$@"; }
+trap 'tmux_ kill-server 2>/dev/null' EXIT
+
+screen() { tmux_ capture-pane -p -t game; }
+
+fail() {
+  echo "FAIL: $1" >&2
+  echo "--- screen ---" >&2
+  screen >&2
+  exit 1
+}
+
+# Waits up to 10 s for the screen to show a fixed string.
+wait_for() {
+  for _ in $(seq 100); do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  fail "the screen never showed '$1'"
+}
+
+# Waits until the screen no longer shows a fixed string.
+wait_gone() {
+  for _ in $(seq 100); do
+    screen | grep -qF -- "$1" || return 0
+    sleep 0.1
+  done
+  fail "the screen still shows '$1'"
+}
+
+keys() { tmux_ send-keys -t game "$@"; }
+
+# The board's rows without the side panel.
+board_area() { screen | head -17 | perl -CS -ne 'print substr($_, 0, 35), "\n"'; }
+
+start_game() {
+  keys "clear; env LANG=C.UTF-8 LC_ALL=C.UTF-8 ORVANE_VIEW= '$program'" Enter
+  wait_for "Orvane - five in a row"
+  wait_for "Moves (0)"
+}
+
+# The terminal answers like a normal shell again: typed text echoes and a command runs.
+expect_usable_terminal() {
+  keys "echo usable-\$((40 + 2))" Enter
+  wait_for "echo usable-"
+  wait_for "usable-42"
+}
+
+tmux_ new-session -d -s game -x 80 -y 24 "env PS1='$ ' bash --norc --noprofile"
+wait_for '$'
+
+start_game
+# A stone placed with the cursor (h8 moved one to the right) and the computer's answer.
+keys l Enter
+wait_for "Moves (2)"
+wait_for "1 ● i8"
+screen | grep -qF "2 ○" || fail "the computer's answer is not in the move list"
+
+# u takes back both stones.
+keys u
+wait_for "Moves (0)"
+wait_for "Taken back"
+board_area | grep -qE "●|○" && fail "stones are left on the board after u"
+
+# c on a new game puts the computer's stone on h8, and the person plays the other colour.
+keys n
+wait_for "New game"
+keys c
+wait_for "1 ● h8"
+wait_for "Turn      ○ you"
+
+# A typed cell.
+keys : a 1 Enter
+wait_for "Moves (3)"
+wait_for "2 ○ a1"
+
+# A bad typed cell is a message, not a move.
+keys : z 9 9 Enter
+wait_for "is not a cell"
+screen | grep -qF "Moves (3)" || fail "a bad cell changed the game"
+
+# Strength changes show in the panel as the engine reports them.
+keys ]
+wait_for "Strength  width 4, depth 6"
+keys - -
+wait_for "Strength  width 4, depth 4"
+
+keys "?"
+wait_for "this help"
+keys x
+wait_gone "this help"
+
+keys q
+wait_gone "Orvane - five in a row"
+expect_usable_terminal
+
+# Ctrl-C also leaves a usable terminal.
+start_game
+keys C-c
+wait_gone "Orvane - five in a row"
+expect_usable_terminal
+
+# A terminal too small says so instead of drawing the board.
+tmux_ resize-window -t game -x 60 -y 20 2>/dev/null || tmux_ resize-pane -t game -x 60 -y 20
+start_game_small() {
+  keys "clear; env LANG=C.UTF-8 ORVANE_VIEW= '$program'" Enter
+  wait_for "too small"
+}
+start_game_small
+keys q
+wait_gone "too small"
+expect_usable_terminal
+
+echo "terminal game: all checks passed"
