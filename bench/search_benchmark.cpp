@@ -6,7 +6,8 @@
 
 namespace {
 
-void BM_GetBestPos(benchmark::State& state) {
+template <bool (CPlayer::*kSearch)(int32_t*, int32_t)>
+void BM_Search(benchmark::State& state) {
   const BenchPosition& position = BenchPositions()[state.range(0)];
   CPlayer player;
   SetUp(player, position);
@@ -14,8 +15,15 @@ void BM_GetBestPos(benchmark::State& state) {
   state.SetLabel(position.name);
   for (auto _ : state) {
     int32_t out[2];
-    benchmark::DoNotOptimize(player.GetBestPos(out, position.colourToMove));
+    benchmark::DoNotOptimize((player.*kSearch)(out, position.colourToMove));
   }
+}
+
+void BM_GetBestPos(benchmark::State& state) {
+  BM_Search<&CPlayer::GetBestPos>(state);
+}
+void BM_GetBestPosExhaustive(benchmark::State& state) {
+  BM_Search<&CPlayer::GetBestPosExhaustive>(state);
 }
 
 void AllPositionsAndClasses(benchmark::internal::Benchmark* bench) {
@@ -28,6 +36,7 @@ void AllPositionsAndClasses(benchmark::internal::Benchmark* bench) {
 }
 
 BENCHMARK(BM_GetBestPos)->Apply(AllPositionsAndClasses)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GetBestPosExhaustive)->Apply(AllPositionsAndClasses)->Unit(benchmark::kMillisecond);
 
 void BM_GoBack(benchmark::State& state) {
   CPlayer player;

@@ -42,6 +42,14 @@ struct Cell {
   int32_t Score(int32_t colour) const { return colour == 1 ? score1 : score2; }
 };
 
+// The ranking's priority of an empty cell for a colour: attack counts one and a half times, so it
+// is other + 1.5 * own, truncated toward zero. The scores are reached by field number, so for
+// colour 0 this reads the stone (0) and the cell's own last priority.
+inline int32_t RankingPriority(const Cell& cell, int32_t colour) {
+  return static_cast<int32_t>(static_cast<double>(cell.Field(3 - colour)) +
+                              1.5 * static_cast<double>(cell.Field(colour)));
+}
+
 // A proposed cell, row first.
 struct Candidate {
   int32_t row;
@@ -62,9 +70,14 @@ class CPlayer {
   bool Go(int32_t row, int32_t column, int32_t colour);
   bool Back(int32_t row, int32_t column);
 
-  // Choosing a move
+  // Choosing a move. GetBestPos answers exactly as GetBestPosExhaustive, the plain min-max over
+  // every line with Search, and leaves the same state behind, priorities included; it only
+  // examines far fewer lines.
   bool GetBestPos(int32_t* out, int32_t colour);
+  bool GetBestPosExhaustive(int32_t* out, int32_t colour);
   int32_t RankCandidates(Candidate* list, int32_t colour);
+  // The list RankCandidates would give, without writing any priority.
+  int32_t ListCandidates(Candidate* list, int32_t colour);
   int32_t Search(int32_t row, int32_t column, int32_t colour, int32_t ply);
 
   int32_t m_tuple[2][kDirectionCount][kBoardSize][kBoardSize] = {};
@@ -75,6 +88,12 @@ class CPlayer {
   int32_t m_depth = 0;
 
  private:
+  template <bool kWritePriorities>
+  int32_t SelectCandidates(Candidate* list, int32_t colour);
+  // What both searches do before searching: a won position is refused, an empty board answered
+  // with the centre, and otherwise the root is ranked. Answers the number of root candidates, or
+  // -1 when the call is settled, with its result in *settled.
+  int32_t OpenSearch(int32_t* out, int32_t colour, Candidate* list, bool* settled);
   void AddToEmptyCells(int32_t direction, int32_t startRow, int32_t startColumn, int32_t colour,
                        int32_t amount);
   int32_t RecountTuple(int32_t direction, int32_t startRow, int32_t startColumn,

@@ -1,0 +1,21 @@
+// The pieces of the fast move search behind CPlayer::GetBestPos.
+#pragma once
+
+#include <cstdint>
+
+#include "player.h"
+
+// Which of the root candidates the exhaustive search would choose for colour (1 or 2), found
+// with alpha-beta bounds and a proof that quiet lines end in 0 instead of walking every line.
+int32_t ChooseCandidate(CPlayer& player, const Candidate* list, int32_t count, int32_t colour);
+
+// Leaves every priority field as the exhaustive search would: a cell keeps the value of the last
+// ranking, in the exhaustive search's order, in which it was empty. Those rankings lie on the last
+// lines of the tree, which are walked backwards until every cell has had its last value. Expects
+// the root ranking's priorities in place.
+void ReplayFinalPriorities(CPlayer& player, const Candidate* list, int32_t count, int32_t colour);
+
+// How many trial stones the searches have placed since the last reset: the lines they examined.
+uint64_t SearchNodeCount();
+void ResetSearchNodeCount();
+void CountSearchNode();

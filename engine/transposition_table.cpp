@@ -1,0 +1,77 @@
+#include "transposition_table.h"
+
+#include <array>
+
+namespace {
+
+constexpr int32_t kCodes = kCellCount * 2;
+
+// Fixed pseudo-random numbers for every (cell, colour), from splitmix64.
+constexpr std::array<uint64_t, kCodes> MakeZobristKeys() {
+  std::array<uint64_t, kCodes> keys{};
+  uint64_t state = 0x9E3779B97F4A7C15ull;
+  for (uint64_t& key : keys) {
+    state += 0x9E3779B97F4A7C15ull;
+    uint64_t z = state;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    key = z ^ (z >> 31);
+  }
+  return keys;
+}
+
+constexpr std::array<uint64_t, kCodes> kZobristKeys = MakeZobristKeys();
+
+uint16_t CodeOf(int32_t row, int32_t column, int32_t colour) {
+  return static_cast<uint16_t>((row * kBoardSize + column) * 2 + colour - 1);
+}
+
+}  // namespace
+
+void TrialStones::Add(int32_t row, int32_t column, int32_t colour) {
+  const uint16_t code = CodeOf(row, column, colour);
+  int32_t k = m_count++;
+  for (; k > 0 && m_codes[k - 1] > code; --k)
+    m_codes[k] = m_codes[k - 1];
+  m_codes[k] = code;
+  m_hash ^= kZobristKeys[code];
+}
+
+void TrialStones::Remove(int32_t row, int32_t column, int32_t colour) {
+  const uint16_t code = CodeOf(row, column, colour);
+  int32_t k = 0;
+  while (m_codes[k] != code)
+    ++k;
+  for (--m_count; k < m_count; ++k)
+    m_codes[k] = m_codes[k + 1];
+  m_hash ^= kZobristKeys[code];
+}
+
+bool TranspositionTable::Holds(const Entry& entry, const TrialStones& stones) {
+  if (entry.count != stones.Count()) return false;
+  for (int32_t k = 0; k < stones.Count(); ++k) {
+    if (entry.codes[k] != stones.Codes()[k]) return false;
+  }
+  return true;
+}
+
+bool TranspositionTable::Find(const TrialStones& stones, Bounds* bounds) const {
+  const Entry& entry = Slot(stones.Hash());
+  if (entry.generation != m_generation || entry.hash != stones.Hash() || !Holds(entry, stones)) {
+    return false;
+  }
+  *bounds = {entry.lower, entry.upper, entry.bestReply};
+  return true;
+}
+
+void TranspositionTable::Store(const TrialStones& stones, const Bounds& bounds) {
+  Entry& entry = Slot(stones.Hash());
+  entry.hash = stones.Hash();
+  entry.generation = m_generation;
+  entry.lower = static_cast<int8_t>(bounds.lower);
+  entry.upper = static_cast<int8_t>(bounds.upper);
+  entry.bestReply = static_cast<int8_t>(bounds.bestReply);
+  entry.count = static_cast<uint8_t>(stones.Count());
+  for (int32_t k = 0; k < stones.Count(); ++k)
+    entry.codes[k] = stones.Codes()[k];
+}
