@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr int32_t kCentre = 7;
+
 // A stone lies in at most this many tuples, so it empties at most this many fully empty ones.
 constexpr int32_t kTuplesPerCell = 20;
 
@@ -165,6 +167,19 @@ void CountSearchNode() {
 
 int32_t ChooseCandidate(CPlayer& player, const Candidate* list, int32_t count, int32_t colour) {
   return FastSearch(player).Choose(list, count, colour);
+}
+
+int32_t CPlayer::OpenSearch(int32_t* out, int32_t colour, Candidate* list, bool* settled) {
+  *settled = false;
+  if (m_winner != 0) return -1;
+  if (BoardIsEmpty()) {
+    out[0] = kCentre;
+    out[1] = kCentre;
+    *settled = true;
+    return -1;
+  }
+  const int32_t count = RankCandidates(list, colour);
+  return count == 0 ? -1 : count;
 }
 
 bool CPlayer::GetBestPos(int32_t* out, int32_t colour) {

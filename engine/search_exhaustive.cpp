@@ -5,22 +5,8 @@
 #include "search.h"
 
 namespace {
-constexpr int32_t kCentre = 7;
 constexpr int32_t kRefused = -1;
 }  // namespace
-
-int32_t CPlayer::OpenSearch(int32_t* out, int32_t colour, Candidate* list, bool* settled) {
-  *settled = false;
-  if (m_winner != 0) return -1;
-  if (BoardIsEmpty()) {
-    out[0] = kCentre;
-    out[1] = kCentre;
-    *settled = true;
-    return -1;
-  }
-  const int32_t count = RankCandidates(list, colour);
-  return count == 0 ? -1 : count;
-}
 
 bool CPlayer::GetBestPosExhaustive(int32_t* out, int32_t colour) {
   Candidate list[kMaxWidth];
