@@ -42,10 +42,10 @@ namespace {
 
 TEST(EngineProperty, RandomPlacementsAndRemovalsAgreeWithARecount) {
   std::mt19937 random(20261215);
-  for (int32_t game = 0; game < 60; ++game) {
+  for (int32_t game = 0; game < 1000; ++game) {
     CPlayer player = ResetWith();
     std::vector<Stone> placed;
-    for (int32_t step = 0; step < 250; ++step) {
+    for (int32_t step = 0; step < 120; ++step) {
       // Removals grow likelier as the board fills, and are certain once a colour has five.
       const bool remove = !placed.empty() && (player.m_winner != 0 || random() % 100 < 30);
       if (remove) {
@@ -64,7 +64,7 @@ TEST(EngineProperty, RandomPlacementsAndRemovalsAgreeWithARecount) {
 
 TEST(EngineProperty, TakingBackTheLatestStoneRestoresEverything) {
   std::mt19937 random(7);
-  for (int32_t game = 0; game < 40; ++game) {
+  for (int32_t game = 0; game < 400; ++game) {
     // Start from a position reached by an arbitrary order, then stack placements on it.
     CPlayer player = ResetWith();
     for (int32_t k = 0; k < 40; ++k) {

@@ -126,17 +126,30 @@ void ProtocolFace::Begin(std::string_view) {
   ReplyWithMove();
 }
 
+std::optional<CellName> ProtocolFace::ReadCell(std::string_view arguments, const char* command) {
+  const auto numbers = ParseNumbers(arguments, 2);
+  if (!numbers) {
+    Reply(std::string("ERROR ") + command + " needs x,y, as in " + command + " 7,8");
+    return {};
+  }
+  const int32_t x = (*numbers)[0], y = (*numbers)[1];
+  if (!IsOnBoard(x, y)) {
+    Reply("ERROR " + FormatCell(y, x) + " is off the board");
+    return {};
+  }
+  return CellName{y, x};
+}
+
 void ProtocolFace::Turn(std::string_view arguments) {
-  const auto cell = ParseNumbers(arguments, 2);
-  if (!cell) return Reply("ERROR TURN needs x,y, as in TURN 7,8");
-  const int32_t x = (*cell)[0], y = (*cell)[1];
-  if (!IsOnBoard(x, y)) return Reply("ERROR " + FormatCell(y, x) + " is off the board");
-  if (RefuseMoveCommand()) return;
+  const auto cell = ReadCell(arguments, "TURN");
+  if (!cell || RefuseMoveCommand()) return;
   if (m_core.IsOver()) return Reply("ERROR the game is over: start a new one");
-  if (m_core.StoneAt(y, x) != 0) return Reply("ERROR " + FormatCell(y, x) + " is occupied");
+  if (m_core.StoneAt(cell->row, cell->column) != 0) {
+    return Reply("ERROR " + FormatCell(cell->row, cell->column) + " is occupied");
+  }
   const int32_t computer = m_core.ComputerColour();
   m_core.SetTurn(computer != 0 ? 3 - computer : m_core.Turn());
-  m_core.PlacePersonStone(y, x);
+  m_core.PlacePersonStone(cell->row, cell->column);
   ReplyWithMove();
 }
 
@@ -210,12 +223,10 @@ void ProtocolFace::Board(std::string_view) {
 }
 
 void ProtocolFace::TakeBack(std::string_view arguments) {
-  const auto cell = ParseNumbers(arguments, 2);
-  if (!cell) return Reply("ERROR TAKEBACK needs x,y, as in TAKEBACK 7,8");
-  const int32_t x = (*cell)[0], y = (*cell)[1];
-  if (!IsOnBoard(x, y)) return Reply("ERROR " + FormatCell(y, x) + " is off the board");
-  if (m_core.TakeBackCell(y, x) != Status::kDone) {
-    return Reply("ERROR there is no stone on " + FormatCell(y, x));
+  const auto cell = ReadCell(arguments, "TAKEBACK");
+  if (!cell) return;
+  if (m_core.TakeBackCell(cell->row, cell->column) != Status::kDone) {
+    return Reply("ERROR there is no stone on " + FormatCell(cell->row, cell->column));
   }
   Reply("OK");
 }

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "line_reader.h"
+#include "notation.h"
 #include "view_core.h"
 
 class ProtocolFace {
@@ -40,6 +42,8 @@ class ProtocolFace {
   void End(std::string_view arguments);
 
   void NewGame();
+  // Reads "x,y" of a cell on the board, or replies with what is wrong and answers nothing.
+  std::optional<CellName> ReadCell(std::string_view arguments, const char* command);
   bool RefuseMoveCommand();
   void ReplyWithMove();
   void Reply(const std::string& text);
