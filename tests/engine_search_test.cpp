@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine_support.h"
+#include "search.h"
 
 namespace {
 
@@ -77,6 +78,14 @@ INSTANTIATE_TEST_SUITE_P(
                    {-2, -2, -4},
                    {9, 5}}),
     [](const auto& info) { return info.param.name; });
+
+TEST(EngineSearchEdges, ExhaustiveSearchExaminesTheWholeTreeOfAQuietPosition) {
+  CPlayer player = ResetWith({{7, 7, 1}});
+  ResetSearchNodeCount();
+  int32_t out[2];
+  ASSERT_TRUE(player.GetBestPosExhaustive(out, 2));
+  EXPECT_EQ(SearchNodeCount(), 3u + 9 + 27 + 81 + 243 + 729 + 2187);
+}
 
 TEST(EngineSearchEdges, EmptyBoardAnswersTheCentreForAnyColourWithoutRanking) {
   for (int32_t colour : {0, 1, 2, 7}) {
