@@ -84,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"OK", "7,7", "*", kAbout}},
         SessionCase{"EndStopsAtOnce", "START 15\nEND\nBEGIN\n", {"OK"}},
         SessionCase{"OnlyFreestyleIsPlayed",
-                    "START 15\nINFO rule 1\nBEGIN\nINFO rule 0\nBEGIN\n",
+                    "START 15\nINFO rule 1\nBEGIN\nINFO rule\nINFO\nINFO max_depth lots\nINFO "
+                    "rule 0\nBEGIN\n",
                     {"OK", "ERROR only freestyle*", "7,7"}},
         SessionCase{"OpponentsFiveEndsTheGame",
                     "START 15\nBOARD\n3,7,2\n4,7,2\n5,7,2\n6,7,2\n0,0,1\n14,0,1\n0,14,1\nDONE\n"

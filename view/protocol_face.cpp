@@ -234,11 +234,11 @@ void ProtocolFace::TakeBack(std::string_view arguments) {
 void ProtocolFace::Info(std::string_view arguments) {
   const auto [key, value] = SplitCommand(arguments);
   const auto number = ParseNumber(value);
+  if (!number) return;
   if (key == "RULE") {
-    m_ruleUnsupported = !number || *number != 0;
+    m_ruleUnsupported = *number != 0;
     return;
   }
-  if (!number) return;
   const Strength strength = m_core.GetStrength();
   if (key == "MAX_DEPTH") m_core.SetStrength(strength.width, *number);
   if (key == "WIDTH") m_core.SetStrength(*number, strength.depth);
