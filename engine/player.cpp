@@ -52,6 +52,7 @@ void CPlayer::Initialize(const int32_t* board) {
     });
   });
   m_winner = 0;
+  m_reset = true;
   if (board == nullptr) return;
   // The replay goes through the placement with all its tests, so once a stone completes five
   // every later stone is refused.

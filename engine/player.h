@@ -88,6 +88,11 @@ class CPlayer {
   int32_t m_depth = 0;
 
  private:
+  // Whether Initialize has run. Until then every score counts from 0 instead of the board's sums,
+  // so a removal leaves the cell's scores as they were before its stone, which a removal in the
+  // reverse order of placement relies on; afterwards it gives the cell its live tuples' sums.
+  bool m_reset = false;
+
   template <bool kWritePriorities>
   int32_t SelectCandidates(Candidate* list, int32_t colour);
   // What both searches do before searching: a won position is refused, an empty board answered

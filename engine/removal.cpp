@@ -34,11 +34,13 @@ bool CPlayer::Back(int32_t row, int32_t column) {
 
   const int32_t other = 3 - colour;
   bool brokeFive = false;
-  // The cell's own scores become the sum over its live tuples, whatever order the stones came
-  // in; for a removal in the reverse order of placement that is exactly its score before the
-  // stone, and after any other order the cell is not left with stale values.
+  // Once the engine has been reset, the cell's own scores become the sum over its live tuples,
+  // whatever order the stones came in: for a removal in the reverse order of placement that is
+  // exactly its score before the stone, and after any other order the cell is not left with
+  // stale values.
   int32_t ownSum = 0;
   int32_t otherSum = 0;
+  const Cell before = removed;
   removed.stone = 0;
   ForEachTupleThrough(row, column, [&](int32_t direction, int32_t startRow, int32_t startColumn) {
     int32_t& own = m_tuple[colour - 1][direction][startRow][startColumn];
@@ -55,8 +57,8 @@ bool CPlayer::Back(int32_t row, int32_t column) {
       otherSum += m_weight[theirs];
     }
   });
-  removed.Score(colour) = ownSum;
-  removed.Score(other) = otherSum;
+  removed.Score(colour) = m_reset ? ownSum : before.Score(colour);
+  removed.Score(other) = m_reset ? otherSum : before.Score(other);
   // Another tuple of the same colour may still hold five (six in a row, or a five completed in
   // two directions at once): the winner stands as long as one does.
   if (brokeFive) m_winner = HasFive(colour) ? colour : 0;

@@ -136,6 +136,21 @@ TEST(EngineRemoval, SixInARowKeepsTheWinnerUntilNoFiveRemains) {
   }
 }
 
+TEST(EngineRemoval, BeforeTheFirstResetTakeBacksRestoreTheScoresTheEngineHad) {
+  // Until Initialize the scores count from 0, not from the board's sums; a stone taken back in
+  // the reverse order still restores them exactly, so a search leaves them as it found them.
+  CPlayer player;
+  ASSERT_TRUE(player.Go(7, 7, 1));
+  ASSERT_TRUE(player.Go(7, 8, 2));
+  const CPlayer before = player;
+  ASSERT_TRUE(player.Go(6, 6, 1));
+  ASSERT_TRUE(player.Back(6, 6));
+  EXPECT_TRUE(SameState(player, before));
+  int32_t out[2];
+  ASSERT_TRUE(player.GetBestPosExhaustive(out, 1));
+  EXPECT_TRUE(SameState(player, before));
+}
+
 TEST(EngineRemoval, RefusalsChangeNothing) {
   CPlayer player = ResetWith({{3, 3, 1}});
   const CPlayer before = player;

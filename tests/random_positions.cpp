@@ -68,7 +68,8 @@ void FillBoard(CPlayer& player) {
 RandomPosition MakeRandomPosition(std::mt19937& random, bool searched) {
   RandomPosition position{CPlayer(), 1 + Below(random, 2)};
   CPlayer& player = position.player;
-  player.Initialize(nullptr);
+  // Now and then an engine that was never reset, whose scores do not start from the board's.
+  if (searched || Below(random, 25) != 0) player.Initialize(nullptr);
   const int32_t kind = Below(random, searched ? 18 : 20);
   if (kind < 12) {
     PlayRandomStones(player, random, (searched ? 1 : 0) + Below(random, 121), false);

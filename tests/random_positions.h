@@ -1,6 +1,7 @@
 // Seeded random engine positions for comparing the fast and the exhaustive search: random games
 // of 0 to 120 stones, positions with open threes and fours, positions after out-of-order
-// take-backs, full or nearly full boards, won positions, and priorities left by earlier rankings.
+// take-backs, full or nearly full boards, won positions, engines never reset, and priorities left
+// by earlier rankings.
 #pragma once
 
 #include <cstdint>
