@@ -14,15 +14,21 @@ bool CPlayer::Go(int32_t row, int32_t column, int32_t colour) {
   m_cell[row][column].stone = colour;
   ForEachTupleThrough(row, column, [&](int32_t direction, int32_t startRow, int32_t startColumn) {
     int32_t& own = m_tuple[colour - 1][direction][startRow][startColumn];
+    int32_t& theirs = m_tuple[other - 1][direction][startRow][startColumn];
+    // A live tuple's contribution to its empty cells rises to the next weight for the stone's
+    // colour, and the other colour loses the whole of it: the tuple is dead for that colour.
+    int32_t change[3] = {0, 0, 0};
     if (own != kDead) {
-      AddToEmptyCells(direction, startRow, startColumn, colour, m_weight[own + 1] - m_weight[own]);
+      change[colour] = m_weight[own + 1] - m_weight[own];
       ++own;
       if (own == kTupleLength) m_winner = colour;
     }
-    int32_t& theirs = m_tuple[other - 1][direction][startRow][startColumn];
     if (theirs != kDead) {
-      AddToEmptyCells(direction, startRow, startColumn, other, -m_weight[theirs]);
+      change[other] = -m_weight[theirs];
       theirs = kDead;
+    }
+    if (change[1] != 0 || change[2] != 0) {
+      AddToEmptyCells(direction, startRow, startColumn, change[1], change[2]);
     }
   });
   return true;

@@ -14,19 +14,6 @@ int32_t Clamp(int32_t value, int32_t low, int32_t high) {
 }
 }  // namespace
 
-int32_t Cell::Field(int32_t number) const {
-  switch (number) {
-    case 0:
-      return stone;
-    case 1:
-      return score1;
-    case 2:
-      return score2;
-    default:
-      return priority;
-  }
-}
-
 CPlayer::CPlayer() : m_width(kDefaultWidth), m_depth(kDefaultDepth) {
   for (int32_t n = 0; n < 6; ++n)
     m_weight[n] = kWeights[n];
@@ -72,10 +59,12 @@ void CPlayer::GetClass(int32_t* width, int32_t* depth) const {
 }
 
 void CPlayer::AddToEmptyCells(int32_t direction, int32_t startRow, int32_t startColumn,
-                              int32_t colour, int32_t amount) {
+                              int32_t forColour1, int32_t forColour2) {
   ForEachCellOfTuple(direction, startRow, startColumn, [&](int32_t row, int32_t column) {
     Cell& cell = m_cell[row][column];
-    if (cell.stone == 0) cell.Score(colour) += amount;
+    if (cell.stone != 0) return;
+    cell.score1 += forColour1;
+    cell.score2 += forColour2;
   });
 }
 

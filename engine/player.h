@@ -42,12 +42,23 @@ struct Cell {
   int32_t Score(int32_t colour) const { return colour == 1 ? score1 : score2; }
 };
 
+// The fields of Cell by number, 0 to 3.
+inline constexpr int32_t Cell::*kCellFields[4] = {&Cell::stone, &Cell::score1, &Cell::score2,
+                                                  &Cell::priority};
+
+inline int32_t Cell::Field(int32_t number) const {
+  return this->*kCellFields[number];
+}
+
 // The ranking's priority of an empty cell for a colour: attack counts one and a half times, so it
 // is other + 1.5 * own, truncated toward zero. The scores are reached by field number, so for
 // colour 0 this reads the stone (0) and the cell's own last priority.
+inline int32_t PriorityOf(int32_t own, int32_t other) {
+  return static_cast<int32_t>(static_cast<double>(other) + 1.5 * static_cast<double>(own));
+}
+
 inline int32_t RankingPriority(const Cell& cell, int32_t colour) {
-  return static_cast<int32_t>(static_cast<double>(cell.Field(3 - colour)) +
-                              1.5 * static_cast<double>(cell.Field(colour)));
+  return PriorityOf(cell.Field(colour), cell.Field(3 - colour));
 }
 
 // A proposed cell, row first.
@@ -99,8 +110,9 @@ class CPlayer {
   // with the centre, and otherwise the root is ranked. Answers the number of root candidates, or
   // -1 when the call is settled, with its result in *settled.
   int32_t OpenSearch(int32_t* out, int32_t colour, Candidate* list, bool* settled);
-  void AddToEmptyCells(int32_t direction, int32_t startRow, int32_t startColumn, int32_t colour,
-                       int32_t amount);
+  // Adds to the two scores of every empty cell of a tuple.
+  void AddToEmptyCells(int32_t direction, int32_t startRow, int32_t startColumn, int32_t forColour1,
+                       int32_t forColour2);
   int32_t RecountTuple(int32_t direction, int32_t startRow, int32_t startColumn,
                        int32_t colour) const;
   bool HasFive(int32_t colour) const;

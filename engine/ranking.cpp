@@ -19,17 +19,22 @@ int32_t CPlayer::SelectCandidates(Candidate* list, int32_t colour) {
   }
   if (colour < 0 || colour > 2) return 0;
 
+  // Scores are reached by field number: for colour 0 that reads the stone (0) and the cell's own
+  // last priority.
+  int32_t Cell::*const ownField = kCellFields[colour];
+  int32_t Cell::*const otherField = kCellFields[3 - colour];
   int32_t insertions = 0;
   for (int32_t row = 0; row < kBoardSize; ++row) {
     for (int32_t column = 0; column < kBoardSize; ++column) {
       Cell& cell = m_cell[row][column];
       if (cell.stone != 0) continue;
-      const int32_t priority = RankingPriority(cell, colour);
+      const int32_t priority = PriorityOf(cell.*ownField, cell.*otherField);
       if constexpr (kWritePriorities) cell.priority = priority;
+      // Most cells do not beat the last entry; a cell never passes an entry of equal priority.
+      if (best[m_width - 1] >= priority) continue;
       int32_t slot = 0;
-      while (slot < m_width && best[slot] >= priority)
+      while (best[slot] >= priority)
         ++slot;
-      if (slot == m_width) continue;
       for (int32_t k = m_width - 1; k > slot; --k) {
         list[k] = list[k - 1];
         best[k] = best[k - 1];

@@ -43,9 +43,12 @@ bool CPlayer::Back(int32_t row, int32_t column) {
   const Cell before = removed;
   removed.stone = 0;
   ForEachTupleThrough(row, column, [&](int32_t direction, int32_t startRow, int32_t startColumn) {
+    // The stone's colour steps down to the previous weight; the other colour's entry is counted
+    // again from the board, and where the tuple lives again it gives back its whole weight.
+    int32_t change[3] = {0, 0, 0};
     int32_t& own = m_tuple[colour - 1][direction][startRow][startColumn];
     if (own != kDead) {
-      AddToEmptyCells(direction, startRow, startColumn, colour, m_weight[own - 1] - m_weight[own]);
+      change[colour] = m_weight[own - 1] - m_weight[own];
       if (own == kTupleLength) brokeFive = true;
       --own;
       ownSum += m_weight[own];
@@ -53,8 +56,11 @@ bool CPlayer::Back(int32_t row, int32_t column) {
     int32_t& theirs = m_tuple[other - 1][direction][startRow][startColumn];
     theirs = RecountTuple(direction, startRow, startColumn, other);
     if (theirs != kDead) {
-      AddToEmptyCells(direction, startRow, startColumn, other, m_weight[theirs]);
+      change[other] = m_weight[theirs];
       otherSum += m_weight[theirs];
+    }
+    if (change[1] != 0 || change[2] != 0) {
+      AddToEmptyCells(direction, startRow, startColumn, change[1], change[2]);
     }
   });
   removed.Score(colour) = m_reset ? ownSum : before.Score(colour);

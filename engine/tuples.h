@@ -16,28 +16,71 @@ struct Step {
 inline constexpr Step kDirectionStep[kDirectionCount] = {{1, -1}, {1, 0}, {1, 1}, {0, 1}};
 
 // Range tests compare as unsigned, so a negative coordinate is off the board.
-inline bool IsOnBoard(int32_t row, int32_t column) {
+constexpr bool IsOnBoard(int32_t row, int32_t column) {
   return static_cast<uint32_t>(row) < static_cast<uint32_t>(kBoardSize) &&
          static_cast<uint32_t>(column) < static_cast<uint32_t>(kBoardSize);
 }
 
-inline bool IsValidStart(int32_t direction, int32_t row, int32_t column) {
+constexpr bool IsValidStart(int32_t direction, int32_t row, int32_t column) {
   const Step step = kDirectionStep[direction];
   const int32_t last = kTupleLength - 1;
   return IsOnBoard(row, column) && IsOnBoard(row + last * step.row, column + last * step.column);
 }
 
-// Visits every valid tuple that contains (row, column): directions 0 to 3, and within a direction
-// the tuple whose start lies farthest back first, each next one starting one cell further on.
-template <typename Visit>
-void ForEachTupleThrough(int32_t row, int32_t column, Visit&& visit) {
+// A tuple named by its direction and start.
+struct TupleName {
+  int8_t direction;
+  int8_t row;
+  int8_t column;
+};
+
+// The valid tuples through one cell: directions 0 to 3, and within a direction the tuple whose
+// start lies farthest back first, each next one starting one cell further on.
+struct TuplesThroughCell {
+  int32_t count;
+  TupleName tuples[4 * kTupleLength];
+};
+
+constexpr TuplesThroughCell ListTuplesThrough(int32_t row, int32_t column) {
+  TuplesThroughCell through{};
   for (int32_t direction = 0; direction < kDirectionCount; ++direction) {
     const Step step = kDirectionStep[direction];
     for (int32_t back = kTupleLength - 1; back >= 0; --back) {
       const int32_t startRow = row - back * step.row;
       const int32_t startColumn = column - back * step.column;
-      if (IsValidStart(direction, startRow, startColumn)) visit(direction, startRow, startColumn);
+      if (!IsValidStart(direction, startRow, startColumn)) continue;
+      through.tuples[through.count++] = {static_cast<int8_t>(direction),
+                                         static_cast<int8_t>(startRow),
+                                         static_cast<int8_t>(startColumn)};
     }
+  }
+  return through;
+}
+
+struct TupleTable {
+  TuplesThroughCell cells[kBoardSize][kBoardSize];
+};
+
+constexpr TupleTable MakeTupleTable() {
+  TupleTable table{};
+  for (int32_t row = 0; row < kBoardSize; ++row) {
+    for (int32_t column = 0; column < kBoardSize; ++column) {
+      table.cells[row][column] = ListTuplesThrough(row, column);
+    }
+  }
+  return table;
+}
+
+// Worked out once, at compile time: placement and removal visit these on every trial stone.
+inline constexpr TupleTable kTupleTable = MakeTupleTable();
+
+// Visits every valid tuple that contains (row, column), in the order above.
+template <typename Visit>
+void ForEachTupleThrough(int32_t row, int32_t column, Visit&& visit) {
+  const TuplesThroughCell& through = kTupleTable.cells[row][column];
+  for (int32_t k = 0; k < through.count; ++k) {
+    const TupleName tuple = through.tuples[k];
+    visit(tuple.direction, tuple.row, tuple.column);
   }
 }
 
