@@ -1,6 +1,5 @@
 #include "controller.h"
 
-#include "command_codes.h"
 #include "game_block.h"
 #include "player_api.h"
 #include "ui_api.h"

@@ -8,7 +8,17 @@
 extern "C" {
 #endif
 
-/* The program's command procedure: a command code (100 to 105) and two arguments. */
+/* The commands a view sends to the program's command procedure. */
+enum {
+  CMD_PLACE = 100,    /* x row, y column: the person's stone, then the computer's answer */
+  CMD_BACK = 101,     /* x row, y column: the engine takes the stone back; -1 if off or empty */
+  CMD_NEWGAME = 102,  /* the engine returns to the empty position */
+  CMD_COMPUTER = 103, /* the computer places a stone of the colour to move */
+  CMD_SETCLASS = 104, /* x width, y depth */
+  CMD_GETCLASS = 105  /* x, y: addresses of int32 that receive the width and the depth */
+};
+
+/* The program's command procedure: a command code and two arguments. */
 typedef int32_t (*GameCommandProcFn)(int32_t command, intptr_t x, intptr_t y);
 
 void UIAttach(int32_t* block, GameCommandProcFn proc); /* 228 int32: board, turn, reserved[2] */

@@ -1,13 +1,6 @@
 #include "view_core.h"
 
 namespace {
-constexpr int32_t CMD_PLACE = 100;
-constexpr int32_t CMD_BACK = 101;
-constexpr int32_t CMD_NEWGAME = 102;
-constexpr int32_t CMD_COMPUTER = 103;
-constexpr int32_t CMD_SETCLASS = 104;
-constexpr int32_t CMD_GETCLASS = 105;
-
 bool IsOnBoard(int32_t row, int32_t column) {
   return static_cast<uint32_t>(row) < kSide && static_cast<uint32_t>(column) < kSide;
 }
