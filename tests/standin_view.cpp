@@ -57,22 +57,22 @@ void RunLine(const char* line) {
   const int fields = std::sscanf(line, "%15s %ld %ld %ld", word, &a, &b, &c);
   if (fields < 1) return;
   if (std::strcmp(word, "cmd") == 0) return Command(static_cast<int32_t>(a), b, c);
-  if (std::strcmp(word, "place") == 0) return Command(100, a, b);
-  if (std::strcmp(word, "back") == 0) return Command(101, a, b);
-  if (std::strcmp(word, "new") == 0) return Command(102, 0, 0);
-  if (std::strcmp(word, "computer") == 0) return Command(103, 0, 0);
-  if (std::strcmp(word, "setclass") == 0) return Command(104, a, b);
+  if (std::strcmp(word, "place") == 0) return Command(CMD_PLACE, a, b);
+  if (std::strcmp(word, "back") == 0) return Command(CMD_BACK, a, b);
+  if (std::strcmp(word, "new") == 0) return Command(CMD_NEWGAME, 0, 0);
+  if (std::strcmp(word, "computer") == 0) return Command(CMD_COMPUTER, 0, 0);
+  if (std::strcmp(word, "setclass") == 0) return Command(CMD_SETCLASS, a, b);
   if (std::strcmp(word, "getclass") == 0) {
     int32_t width = -1, depth = -1;
-    const int32_t result =
-        g_proc(105, reinterpret_cast<intptr_t>(&width), reinterpret_cast<intptr_t>(&depth));
+    const int32_t result = g_proc(CMD_GETCLASS, reinterpret_cast<intptr_t>(&width),
+                                  reinterpret_cast<intptr_t>(&depth));
     Record("class %d %d\n", width, depth);
-    return RecordResult(105, result);
+    return RecordResult(CMD_GETCLASS, result);
   }
   if (std::strcmp(word, "backanswer") == 0) {
     if (g_shownCount < 2) return;
     const int32_t row = g_shown[1][0], column = g_shown[1][1];
-    if (g_proc(101, row, column) == 0) g_block[row * 15 + column] = 0;
+    if (g_proc(CMD_BACK, row, column) == 0) g_block[row * 15 + column] = 0;
     return;
   }
   if (std::strcmp(word, "cell") == 0) {
