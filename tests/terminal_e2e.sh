@@ -91,6 +91,19 @@ wait_for "Strength  width 4, depth 6"
 keys - -
 wait_for "Strength  width 4, depth 4"
 
+# Playing along the bottom edge loses: the game ends with the computer's five, and u reopens it.
+keys n
+wait_for "New game"
+for cell in a1 c1 e1 g1 i1 k1 m1 o1 a3 c3 e3 g3; do
+  screen | grep -qF "over: the computer wins" && break
+  keys : "${cell:0:1}" "${cell:1}" Enter
+  wait_for "$cell"
+done
+wait_for "over: the computer wins"
+wait_for "Five in a row: the computer wins."
+keys u
+wait_for "Turn      ● you"
+
 keys "?"
 wait_for "this help"
 keys x

@@ -20,6 +20,21 @@ constexpr int kMoveRows = 9;
 constexpr int kMoveColumns = 3;
 constexpr int kMoveColumnWidth = 13;
 
+// How the game ended, short enough for the panel.
+const char* OutcomeSummary(Outcome outcome) {
+  switch (outcome) {
+    case Outcome::kPersonWon:
+      return "over: you win";
+    case Outcome::kComputerWon:
+      return "over: the computer wins";
+    case Outcome::kNoMoveLeft:
+      return "over: no move left, no winner";
+    case Outcome::kInPlay:
+      break;
+  }
+  return "over";
+}
+
 int CellX(int32_t column) {
   return kBoardLeft + 2 * column;
 }
@@ -111,12 +126,8 @@ void TerminalFace::DrawPanel() {
   const int32_t person = m_core.PersonColour();
   mvprintw(2, kPanelLeft, "You       %s", StoneSymbol(person));
   mvprintw(3, kPanelLeft, "Computer  %s", StoneSymbol(3 - person));
-  std::string turn;
-  if (m_core.GameOutcome() != Outcome::kInPlay || m_core.Turn() == 0) {
-    turn = "game over";
-  } else {
-    turn = Describe(m_core.Turn());
-  }
+  const std::string turn =
+      m_core.IsOver() ? OutcomeSummary(m_core.GameOutcome()) : Describe(m_core.Turn());
   mvprintw(4, kPanelLeft, "Turn      %s", turn.c_str());
   const Strength strength = m_core.GetStrength();
   mvprintw(5, kPanelLeft, "Strength  width %d, depth %d", strength.width, strength.depth);
