@@ -69,8 +69,12 @@ void TerminalFace::Draw() {
   refresh();
 }
 
+bool TerminalFace::TooSmall() {
+  return LINES < kMinLines || COLS < kMinColumns;
+}
+
 bool TerminalFace::DrawTooSmall() {
-  if (LINES >= kMinLines && COLS >= kMinColumns) return false;
+  if (!TooSmall()) return false;
   mvaddstr(0, 0, "The terminal is too small for Orvane:");
   mvaddstr(1, 0,
            ("it needs 80 x 24, this one is " + std::to_string(COLS) + " x " +

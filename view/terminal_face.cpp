@@ -54,7 +54,7 @@ void TerminalFace::OnGameOver() {
 }
 
 bool TerminalFace::HandleKey(int key) {
-  if (LINES < kSide + 9 || COLS < 80) return key != 'q' && key != 'Q';
+  if (TooSmall()) return key != 'q' && key != 'Q';
   switch (key) {
     case KEY_UP:
     case 'k':

@@ -32,6 +32,7 @@ class TerminalFace : public ViewListener {
   void Report(Status status);
 
   // Drawing (terminal_draw.cpp)
+  static bool TooSmall();
   void Draw();
   bool DrawTooSmall();
   void DrawBoard();
