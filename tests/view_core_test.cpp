@@ -12,13 +12,24 @@
 
 namespace {
 ViewCore* g_core = nullptr;
+// Set while the program is inside a view operation, which must not call it back.
+bool g_insideViewCall = false;
+
+int32_t CheckedCommandProc(int32_t command, intptr_t x, intptr_t y) {
+  EXPECT_FALSE(g_insideViewCall) << "command " << command << " sent from inside a view call";
+  return GameCommandProc(command, x, y);
+}
 }  // namespace
 
 extern "C" void UIShowStone(int32_t row, int32_t column, int32_t) {
+  g_insideViewCall = true;
   g_core->OnStoneShown(row, column);
+  g_insideViewCall = false;
 }
 extern "C" void UIGameOver(int32_t colour) {
+  g_insideViewCall = true;
   g_core->OnGameOver(colour);
+  g_insideViewCall = false;
 }
 
 namespace {
@@ -30,7 +41,7 @@ class ViewCoreTest : public ::testing::Test {
     Initialize(nullptr);
     SetClass(3, 6);
     g_core = &core;
-    core.Attach(g_gameBlock, GameCommandProc);
+    core.Attach(g_gameBlock, CheckedCommandProc);
   }
 
   // Four stones of a colour in a row, put in without answers; then the person, colour 1, moves.

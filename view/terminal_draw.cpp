@@ -133,7 +133,7 @@ void TerminalFace::DrawPanel() {
   const std::string turn =
       m_core.IsOver() ? OutcomeSummary(m_core.GameOutcome()) : Describe(m_core.Turn());
   mvprintw(4, kPanelLeft, "Turn      %s", turn.c_str());
-  const Strength strength = m_core.GetStrength();
+  const Strength strength = m_core.KnownStrength();
   mvprintw(5, kPanelLeft, "Strength  width %d, depth %d", strength.width, strength.depth);
   DrawMoves(7);
 }

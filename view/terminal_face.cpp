@@ -32,6 +32,7 @@ TerminalFace::TerminalFace(ViewCore& core) : m_core(core) {}
 
 void TerminalFace::Run() {
   m_core.SetListener(this);
+  m_core.GetStrength();
   m_message = "Your move: place a stone, or press c to let the computer open.";
   for (;;) {
     Draw();

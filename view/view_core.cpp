@@ -147,11 +147,10 @@ Strength ViewCore::SetStrength(int32_t width, int32_t depth) {
   return GetStrength();
 }
 
-Strength ViewCore::GetStrength() const {
-  Strength strength{0, 0};
-  m_proc(CMD_GETCLASS, reinterpret_cast<intptr_t>(&strength.width),
-         reinterpret_cast<intptr_t>(&strength.depth));
-  return strength;
+Strength ViewCore::GetStrength() {
+  m_proc(CMD_GETCLASS, reinterpret_cast<intptr_t>(&m_strength.width),
+         reinterpret_cast<intptr_t>(&m_strength.depth));
+  return m_strength;
 }
 
 const char* StatusMessage(Status status) {

@@ -71,7 +71,11 @@ class ViewCore {
   // the answer the program plays at once is taken back again.
   void SetUpStone(int32_t row, int32_t column, int32_t colour, bool byComputer);
   Strength SetStrength(int32_t width, int32_t depth);
-  Strength GetStrength() const;
+  // Asks the program for its class.
+  Strength GetStrength();
+  // The class as last asked or set, for drawing while a command runs, when the program may not
+  // be called.
+  Strength KnownStrength() const { return m_strength; }
 
   // Setting the turn directly, as a view may (the protocol face fixes the opponent's colour)
   void SetTurn(int32_t colour) { m_block[kCells] = colour; }
@@ -100,6 +104,7 @@ class ViewCore {
   int32_t m_moveCount = 0;
   Outcome m_outcome = Outcome::kInPlay;
   int32_t m_computerColour = 0;
+  Strength m_strength = {0, 0};
   // While a command runs: whether the next stone shown is the computer's.
   bool m_nextStoneByComputer = false;
 };
