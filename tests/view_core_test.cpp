@@ -107,6 +107,7 @@ TEST_F(ViewCoreTest, TakeBackOfAComputerOpeningLeavesTheFirstColourToMove) {
   ASSERT_EQ(core.TakeBackLastExchange(), Status::kDone);
   EXPECT_EQ(core.MoveCount(), 0);
   EXPECT_EQ(core.Turn(), 1);
+  EXPECT_EQ(core.PersonColour(), 1) << "on the empty board the person plays first again";
 }
 
 TEST_F(ViewCoreTest, PersonsWinEndsTheGameAndATakeBackReopensIt) {

@@ -93,9 +93,11 @@ Status ViewCore::TakeBackMove(int32_t index) {
   for (int32_t k = index; k + 1 < m_moveCount; ++k)
     m_history[k] = m_history[k + 1];
   --m_moveCount;
-  // The taken-back stone's colour moves next; this also reopens a finished game.
+  // The taken-back stone's colour moves next; this also reopens a finished game. On an empty
+  // board nobody has a colour yet, as in a new game.
   SetTurn(move.colour);
   m_outcome = Outcome::kInPlay;
+  if (m_moveCount == 0) m_computerColour = 0;
   return Status::kDone;
 }
 
