@@ -19,6 +19,15 @@ bool IsOnBoard(int32_t x, int32_t y) {
   return static_cast<uint32_t>(x) < kSide && static_cast<uint32_t>(y) < kSide;
 }
 
+// A word from the input as it may be echoed: printable characters only, and not too many.
+std::string Printable(const std::string& word) {
+  constexpr size_t kLongest = 32;
+  std::string shown;
+  for (char c : word.substr(0, kLongest))
+    shown.push_back(c >= 0x20 && c < 0x7F ? c : '?');
+  return word.size() > kLongest ? shown + "..." : shown;
+}
+
 struct BoardStone {
   int32_t x, y, field;
 };
@@ -64,7 +73,7 @@ void ProtocolFace::HandleLine(const std::string& line) {
     (this->*command.handler)(arguments);
     return;
   }
-  Reply("UNKNOWN command '" + word + "' is not supported");
+  Reply("UNKNOWN command '" + Printable(word) + "' is not supported");
 }
 
 void ProtocolFace::Reply(const std::string& text) {
