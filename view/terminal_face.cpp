@@ -34,11 +34,14 @@ void TerminalFace::Run() {
   m_core.SetListener(this);
   m_core.GetStrength();
   m_message = "Your move: place a stone, or press c to let the computer open.";
-  for (;;) {
+  // A blocking read fails only when the terminal is gone; give up rather than spin.
+  constexpr int kFailedReadsToGiveUp = 100;
+  int failedReads = 0;
+  while (failedReads < kFailedReadsToGiveUp) {
     Draw();
     const int key = getch();
-    if (key == ERR) continue;
-    if (!HandleKey(key)) break;
+    failedReads = key == ERR ? failedReads + 1 : 0;
+    if (key != ERR && !HandleKey(key)) break;
   }
   m_core.SetListener(nullptr);
 }
