@@ -119,6 +119,16 @@ keys C-c
 wait_gone "Orvane - five in a row"
 expect_usable_terminal
 
+# So do SIGTERM and SIGHUP sent to the program.
+for signal in TERM HUP; do
+  start_game
+  game_pid=$(pgrep -P "$(tmux_ display-message -p -t game '#{pane_pid}')" | head -n 1)
+  [ -n "$game_pid" ] || fail "no game process to send SIG$signal to"
+  kill "-$signal" "$game_pid"
+  wait_gone "Orvane - five in a row"
+  expect_usable_terminal
+done
+
 # A terminal too small says so instead of drawing the board.
 tmux_ resize-window -t game -x 60 -y 20 2>/dev/null || tmux_ resize-pane -t game -x 60 -y 20
 start_game_small() {
