@@ -33,7 +33,7 @@ struct Recount {
 Recount RecountFromBoard(const CPlayer& player);
 bool IsValidTupleStart(int32_t direction, int32_t row, int32_t column);
 
-// Everything but priority: stones, scores, tuple entries, the winner and the class.
+// Everything but priority: stones, scores, tuple entries, the winner, the weights and the class.
 inline bool SameState(const CPlayer& a, const CPlayer& b) {
   for (int32_t r = 0; r < kBoardSize; ++r) {
     for (int32_t c = 0; c < kBoardSize; ++c) {
@@ -42,13 +42,19 @@ inline bool SameState(const CPlayer& a, const CPlayer& b) {
       if (x.stone != y.stone || x.score1 != y.score1 || x.score2 != y.score2) return false;
     }
   }
-  return std::memcmp(a.m_tuple, b.m_tuple, sizeof a.m_tuple) == 0 && a.m_winner == b.m_winner &&
+  return std::memcmp(a.m_tuple, b.m_tuple, sizeof a.m_tuple) == 0 &&
+         std::memcmp(a.m_weight, b.m_weight, sizeof a.m_weight) == 0 && a.m_winner == b.m_winner &&
          a.m_width == b.m_width && a.m_depth == b.m_depth;
 }
 
 // Everything, priority included.
 inline bool SameFullState(const CPlayer& a, const CPlayer& b) {
-  return std::memcmp(&a, &b, sizeof a) == 0;
+  for (int32_t r = 0; r < kBoardSize; ++r) {
+    for (int32_t c = 0; c < kBoardSize; ++c) {
+      if (a.m_cell[r][c].priority != b.m_cell[r][c].priority) return false;
+    }
+  }
+  return SameState(a, b);
 }
 
 // The colour of (row, column) in a full board on which every tuple holds both colours: pairs of
