@@ -49,7 +49,7 @@ class TranspositionTable {
     uint8_t count;
     uint16_t codes[TrialStones::kMaxStones];
   };
-  static constexpr uint32_t kEntries = 1u << 17;
+  static constexpr uint32_t kEntries = 1u << 14;
 
   Entry& Slot(uint64_t hash) { return m_entries[hash & (kEntries - 1)]; }
   const Entry& Slot(uint64_t hash) const { return m_entries[hash & (kEntries - 1)]; }
