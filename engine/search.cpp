@@ -66,7 +66,7 @@ class FastSearch {
     m_line.Add(cell.row, cell.column, colour);
     int32_t value = 0;
     if (m_player.m_winner != 0) {
-      value = ply % 2 == 0 ? m_depth - ply + 1 : -(ply + 1);
+      value = FiveValue(m_depth, ply);
     } else if (ply < m_depth) {
       value = Inner(colour, ply, alpha, beta);
     }
@@ -100,7 +100,7 @@ class FastSearch {
   // The replies in the ranking's order, but the one that decided this position before first;
   // the value does not depend on the order, only how soon the bounds cut the loop.
   int32_t Replies(int32_t colour, int32_t ply, int32_t alpha, int32_t beta, int32_t* deciding) {
-    const int32_t replier = colour == 1 ? 2 : 1;
+    const int32_t replier = ReplierOf(colour);
     Candidate list[kMaxWidth];
     const int32_t count = m_player.ListCandidates(list, replier);
     int32_t order[kMaxWidth] = {0, 1, 2, 3};

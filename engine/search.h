@@ -5,6 +5,17 @@
 
 #include "player.h"
 
+// The side that replies to a stone of colour.
+inline int32_t ReplierOf(int32_t colour) {
+  return colour == 1 ? 2 : 1;
+}
+
+// The value of a line whose stone at ply completes five: the sooner the mover's five the larger,
+// and an opponent's five at ply p is -(p + 1).
+inline int32_t FiveValue(int32_t depth, int32_t ply) {
+  return ply % 2 == 0 ? depth - ply + 1 : -(ply + 1);
+}
+
 // Which of the root candidates the exhaustive search would choose for colour (1 or 2), found
 // with alpha-beta bounds and a proof that quiet lines end in 0 instead of walking every line.
 int32_t ChooseCandidate(CPlayer& player, const Candidate* list, int32_t count, int32_t colour);

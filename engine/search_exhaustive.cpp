@@ -35,11 +35,11 @@ int32_t CPlayer::Search(int32_t row, int32_t column, int32_t colour, int32_t ply
   CountSearchNode();
   const bool moversStone = ply % 2 == 0;
   int32_t value = moversStone ? m_depth + 1 : -(m_depth + 1);
-  const int32_t replier = colour == 1 ? 2 : 1;
+  const int32_t replier = ReplierOf(colour);
 
   Go(row, column, colour);
   if (m_winner != 0) {
-    value = moversStone ? m_depth - ply + 1 : -(ply + 1);
+    value = FiveValue(m_depth, ply);
   } else if (ply == m_depth) {
     value = 0;
   } else {

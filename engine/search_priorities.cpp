@@ -35,7 +35,7 @@ class PriorityReplay {
     m_open -= coversUnsettled;
     m_player.Go(cell.row, cell.column, colour);
     if (m_player.m_winner == 0 && ply < m_depth) {
-      const int32_t replier = colour == 1 ? 2 : 1;
+      const int32_t replier = ReplierOf(colour);
       Candidate list[kMaxWidth];
       const int32_t count = m_player.ListCandidates(list, replier);
       // A reply at the depth limit ranks nothing, so its subtree settles nothing.

@@ -15,10 +15,6 @@ std::string FormatCell(int32_t row, int32_t column) {
   return std::to_string(column) + "," + std::to_string(row);
 }
 
-bool IsOnBoard(int32_t x, int32_t y) {
-  return static_cast<uint32_t>(x) < kSide && static_cast<uint32_t>(y) < kSide;
-}
-
 // A word from the input as it may be echoed: printable characters only, and not too many.
 std::string Printable(const std::string& word) {
   constexpr size_t kLongest = 32;
@@ -142,7 +138,7 @@ std::optional<CellName> ProtocolFace::ReadCell(std::string_view arguments, const
     return {};
   }
   const int32_t x = (*numbers)[0], y = (*numbers)[1];
-  if (!IsOnBoard(x, y)) {
+  if (!IsOnBoard(y, x)) {
     Reply("ERROR " + FormatCell(y, x) + " is off the board");
     return {};
   }
@@ -190,7 +186,7 @@ void ProtocolFace::Board(std::string_view) {
       return;
     }
     const BoardStone stone{(*fields)[0], (*fields)[1], (*fields)[2]};
-    if (!IsOnBoard(stone.x, stone.y)) {
+    if (!IsOnBoard(stone.y, stone.x)) {
       problem = FormatCell(stone.y, stone.x) + " is off the board";
     } else if (stone.field < kOwnStone || stone.field > kWinningLineStone) {
       problem = "field must be 1, 2 or 3";

@@ -1,11 +1,5 @@
 #include "view_core.h"
 
-namespace {
-bool IsOnBoard(int32_t row, int32_t column) {
-  return static_cast<uint32_t>(row) < kSide && static_cast<uint32_t>(column) < kSide;
-}
-}  // namespace
-
 void ViewCore::Attach(int32_t* block, GameCommandProcFn proc) {
   m_block = block;
   m_proc = proc;

@@ -11,6 +11,11 @@
 inline constexpr int32_t kSide = 15;
 inline constexpr int32_t kCells = kSide * kSide;
 
+// Range tests compare as unsigned, so a negative coordinate is off the board.
+inline bool IsOnBoard(int32_t row, int32_t column) {
+  return static_cast<uint32_t>(row) < kSide && static_cast<uint32_t>(column) < kSide;
+}
+
 struct Move {
   int32_t row;
   int32_t column;
