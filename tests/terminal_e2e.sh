@@ -4,7 +4,8 @@
 set -u
 program=$1
 socket="orvane-e2e-$$"
-tmux_() { tmux -L "$socket" "$@"; }
+# -u: the panes speak UTF-8 whatever locale the test runs under.
+tmux_() { LC_ALL=C.UTF-8 tmux -u -L "$socket" "$@"; }
 trap 'tmux_ kill-server 2>/dev/null' EXIT
 
 screen() { tmux_ capture-pane -p -t game; }
