@@ -16,7 +16,7 @@ void ResetGameBlock() {
 
 namespace {
 
-constexpr int32_t kBoardSide = 15;
+constexpr int32_t kBoardSide = UI_BOARD_SIDE;
 constexpr int32_t kRefused = -1;
 
 // The controller's own rule for passing the turn: 2 after 1, and 1 after anything else.

@@ -4,10 +4,12 @@
 
 #include <cstdint>
 
-inline constexpr int32_t kBoardCells = 225;
-inline constexpr int32_t kTurnIndex = 225;
-inline constexpr int32_t kReservedIndex = 226;
-inline constexpr int32_t kGameBlockSize = 228;
+#include "ui_api.h"
+
+inline constexpr int32_t kBoardCells = UI_BOARD_CELLS;
+inline constexpr int32_t kTurnIndex = UI_TURN_INDEX;
+inline constexpr int32_t kReservedIndex = UI_RESERVED_INDEX;
+inline constexpr int32_t kGameBlockSize = UI_BLOCK_SIZE;
 
 extern int32_t g_gameBlock[kGameBlockSize];
 inline int32_t* const g_board = g_gameBlock;

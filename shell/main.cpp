@@ -1,6 +1,8 @@
-// Start-up: answers --help and --version, then gives the game block its start-up values, resets
-// the engine, hands the block and GameCommandProc to the view, and lets the view run the game.
+// Start-up: answers --help and --version and takes --view, then gives the game block its start-up
+// values, resets the engine, hands the block and GameCommandProc to the view, and lets the view
+// run the game.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "controller.h"
@@ -10,30 +12,45 @@
 
 namespace {
 
-constexpr const char* kVersion = "Orvane 1.0.0.1";
-
 constexpr const char* kUsage =
-    "Usage: Orvane [--help | --version]\n"
+    "Usage: Orvane [--view window|terminal|protocol] | --help | --version\n"
     "\n"
     "Five in a row on a 15 x 15 board against the computer.\n"
     "\n"
-    "In a terminal Orvane shows the board: move the cursor with the arrow keys or h/j/k/l and\n"
-    "place a stone with Enter or Space (or click a cell). Press ? in the game for every key.\n"
-    "When standard input or output is not a terminal, Orvane speaks the Gomocup engine\n"
-    "protocol on them instead, so gomoku managers and other programs can drive it.\n"
-    "\n"
-    "Environment:\n"
-    "  ORVANE_VIEW=terminal|protocol   choose the view instead of detecting it\n"
+    "Views:\n"
+    "  window     a desktop window: click a cell to play\n"
+    "  terminal   the board in this terminal: press ? in the game for the keys\n"
+    "  protocol   the Gomocup engine protocol on standard input and output, for gomoku\n"
+    "             managers and other programs\n"
+    "Without --view, Orvane speaks the protocol when standard input is not a terminal, opens a\n"
+    "window when a display is present (DISPLAY or WAYLAND_DISPLAY), and plays in the terminal\n"
+    "otherwise.\n"
     "\n"
     "Options:\n"
+    "  --view V    play in view V\n"
     "  --help      show this help and exit\n"
-    "  --version   show the version and exit\n";
+    "  --version   show the version and exit\n"
+    "\n"
+    "Environment:\n"
+    "  ORVANE_VIEW=V   the view, as --view (which sets it)\n"
+    "  NO_COLOR        the terminal view draws without colour\n"
+    "\n"
+    "Exit status: 0 when the game was closed, 2 on a wrong argument or when the view cannot "
+    "start.\n";
 
-void RunGame() {
+constexpr int kUsageError = 2;
+
+int RunGame() {
   ResetGameBlock();
   Initialize(nullptr);
   UIAttach(g_gameBlock, GameCommandProc);
   UIRun();
+  return g_gameBlock[UI_EXIT_STATUS_INDEX] == -1 ? 0 : g_gameBlock[UI_EXIT_STATUS_INDEX];
+}
+
+int UsageError(const char* problem, const char* argument) {
+  std::fprintf(stderr, "Orvane: %s '%s'\n\n%s", problem, argument, kUsage);
+  return kUsageError;
 }
 
 }  // namespace
@@ -44,13 +61,16 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-    std::printf("%s\n", kVersion);
+    std::printf("Orvane %s\n", ORVANE_VERSION);
     return 0;
   }
-  if (argc > 1) {
-    std::fprintf(stderr, "Orvane: unknown argument '%s'\n\n%s", argv[1], kUsage);
-    return 2;
+  if (argc >= 2 && std::strcmp(argv[1], "--view") == 0) {
+    if (argc != 3)
+      return UsageError("--view needs one of window|terminal|protocol after", "--view");
+    // The view's interface takes no arguments: the choice reaches it through the environment.
+    setenv("ORVANE_VIEW", argv[2], 1);
+  } else if (argc > 1) {
+    return UsageError("unknown argument", argv[1]);
   }
-  RunGame();
-  return 0;
+  return RunGame();
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "notation.h"
-#include "protocol_text.h"
+#include "core/notation.h"
+#include "core/text.h"
 
 namespace {
 

@@ -41,7 +41,7 @@ keys() { tmux_ send-keys -t game "$@"; }
 board_area() { screen | head -17 | perl -CS -ne 'print substr($_, 0, 35), "\n"'; }
 
 start_game() {
-  keys "clear; env LANG=C.UTF-8 LC_ALL=C.UTF-8 ORVANE_VIEW= '$program'" Enter
+  keys "clear; env -u DISPLAY -u WAYLAND_DISPLAY LANG=C.UTF-8 LC_ALL=C.UTF-8 ORVANE_VIEW= '$program'" Enter
   wait_for "Orvane - five in a row"
   wait_for "Moves (0)"
 }
@@ -133,7 +133,7 @@ done
 # A terminal too small says so instead of drawing the board.
 tmux_ resize-window -t game -x 60 -y 20 2>/dev/null || tmux_ resize-pane -t game -x 60 -y 20
 start_game_small() {
-  keys "clear; env LANG=C.UTF-8 ORVANE_VIEW= '$program'" Enter
+  keys "clear; env -u DISPLAY -u WAYLAND_DISPLAY LANG=C.UTF-8 ORVANE_VIEW= '$program'" Enter
   wait_for "too small"
 }
 start_game_small

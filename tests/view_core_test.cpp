@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "controller.h"
+#include "core/view_core.h"
 #include "game_block.h"
 #include "player_api.h"
 #include "ui_api.h"
-#include "view_core.h"
 
 namespace {
 ViewCore* g_core = nullptr;

@@ -8,6 +8,19 @@
 extern "C" {
 #endif
 
+/* The game block the program shares with the view: the board's cells in row-major order, the
+   colour to move (0 once a game is over), and two int32 that belong to the view. */
+enum {
+  UI_BOARD_SIDE = 15,
+  UI_BOARD_CELLS = UI_BOARD_SIDE * UI_BOARD_SIDE,
+  UI_TURN_INDEX = UI_BOARD_CELLS,
+  UI_RESERVED_INDEX = UI_BOARD_CELLS + 1,
+  UI_BLOCK_SIZE = UI_BOARD_CELLS + 3,
+  /* A view that could not start leaves the program's exit status here before UIRun returns; the
+     program exits with it unless it is still -1, its start-up value. */
+  UI_EXIT_STATUS_INDEX = UI_RESERVED_INDEX
+};
+
 /* The commands a view sends to the program's command procedure. */
 enum {
   CMD_PLACE = 100,    /* x row, y column: the person's stone, then the computer's answer */

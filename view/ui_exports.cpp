@@ -1,30 +1,25 @@
-// The four view operations. UIRun chooses the face: the terminal when standard input and output
-// are terminals, the text protocol otherwise; ORVANE_VIEW=terminal or protocol forces either.
-#include <unistd.h>
-
+// The four view operations. UIRun chooses a face and lets it play; a face that cannot start
+// leaves its exit status in the block's first reserved field for the program.
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
-#include "protocol_face.h"
-#include "terminal_face.h"
+#include "core/view_core.h"
+#include "face_choice.h"
 #include "ui_api.h"
-#include "view_core.h"
 
 namespace {
 
 ViewCore g_core;
+int32_t* g_block = nullptr;
 
-enum class Face { kTerminal, kProtocol, kUnknown };
-
-Face ChooseFace() {
-  const char* forced = std::getenv("ORVANE_VIEW");
-  if (forced == nullptr || *forced == '\0') {
-    return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO) ? Face::kTerminal : Face::kProtocol;
+int RunChosenFace() {
+  const FaceChoice choice = ChooseFace(ReadSurroundings());
+  if (choice.face == nullptr) {
+    std::fprintf(stderr, "Orvane: unknown view '%s': choose one of %s\n", ReadSurroundings().forced,
+                 FaceNames().c_str());
+    return kFaceCannotStart;
   }
-  if (std::strcmp(forced, "terminal") == 0) return Face::kTerminal;
-  if (std::strcmp(forced, "protocol") == 0) return Face::kProtocol;
-  return Face::kUnknown;
+  if (!choice.note.empty()) std::fprintf(stderr, "%s\n", choice.note.c_str());
+  return choice.face->make()->Run(g_core);
 }
 
 }  // namespace
@@ -32,6 +27,7 @@ Face ChooseFace() {
 extern "C" {
 
 void UIAttach(int32_t* block, GameCommandProcFn proc) {
+  g_block = block;
   g_core.Attach(block, proc);
 }
 
@@ -44,24 +40,8 @@ void UIGameOver(int32_t colour) {
 }
 
 void UIRun(void) {
-  switch (ChooseFace()) {
-    case Face::kTerminal: {
-      if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-        std::fputs("Orvane: ORVANE_VIEW=terminal needs a terminal on standard input and output\n",
-                   stderr);
-        std::exit(2);
-      }
-      TerminalFace face(g_core);
-      face.Run();
-      break;
-    }
-    case Face::kProtocol:
-      ProtocolFace(g_core, STDIN_FILENO, stdout).Run();
-      break;
-    case Face::kUnknown:
-      std::fputs("Orvane: ORVANE_VIEW must be 'terminal' or 'protocol'\n", stderr);
-      std::exit(2);
-  }
+  const int status = RunChosenFace();
+  if (status != 0) g_block[UI_EXIT_STATUS_INDEX] = status;
 }
 
 }  // extern "C"

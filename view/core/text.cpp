@@ -1,4 +1,4 @@
-#include "protocol_text.h"
+#include "core/text.h"
 
 #include <cctype>
 #include <charconv>

@@ -5,11 +5,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "ui_api.h"
 
-inline constexpr int32_t kSide = 15;
-inline constexpr int32_t kCells = kSide * kSide;
+inline constexpr int32_t kSide = UI_BOARD_SIDE;
+inline constexpr int32_t kCells = UI_BOARD_CELLS;
 
 // Range tests compare as unsigned, so a negative coordinate is off the board.
 inline bool IsOnBoard(int32_t row, int32_t column) {
@@ -66,9 +67,12 @@ class ViewCore {
   void OnStoneShown(int32_t row, int32_t column);
   void OnGameOver(int32_t colour);
 
-  // Requests of the user
+  // Requests of the user; each leaves a message for the user in Message().
   Status PlacePersonStone(int32_t row, int32_t column);
+  // The computer plays the colour to move. In the middle of a game that is the person's colour,
+  // so the sides change, and the message says so.
   Status ComputerMove();
+  // Takes back the last stone, and then as many as it takes for the person to move again.
   Status TakeBackLastExchange();
   Status TakeBackCell(int32_t row, int32_t column);
   void NewGame();
@@ -76,6 +80,8 @@ class ViewCore {
   // the answer the program plays at once is taken back again.
   void SetUpStone(int32_t row, int32_t column, int32_t colour, bool byComputer);
   Strength SetStrength(int32_t width, int32_t depth);
+  // Steps the width and the depth up or down, within the engine's limits.
+  Strength ChangeStrength(int32_t widthStep, int32_t depthStep);
   // Asks the program for its class.
   Strength GetStrength();
   // The class as last asked or set, for drawing while a command runs, when the program may not
@@ -83,11 +89,11 @@ class ViewCore {
   Strength KnownStrength() const { return m_strength; }
 
   // Setting the turn directly, as a view may (the protocol face fixes the opponent's colour)
-  void SetTurn(int32_t colour) { m_block[kCells] = colour; }
+  void SetTurn(int32_t colour) { m_block[UI_TURN_INDEX] = colour; }
 
   // The game as shown
   int32_t StoneAt(int32_t row, int32_t column) const { return m_block[row * kSide + column]; }
-  int32_t Turn() const { return m_block[kCells]; }
+  int32_t Turn() const { return m_block[UI_TURN_INDEX]; }
   const Move* History() const { return m_history; }
   int32_t MoveCount() const { return m_moveCount; }
   const Move* LastMove() const { return m_moveCount > 0 ? &m_history[m_moveCount - 1] : nullptr; }
@@ -96,11 +102,15 @@ class ViewCore {
   // The colour the computer plays: 0 until it has played or answered in this game.
   int32_t ComputerColour() const { return m_computerColour; }
   int32_t PersonColour() const;
+  // What the user should read now, in words that name no key.
+  const std::string& Message() const { return m_message; }
   // Marks the cells of every run of five or more through the last stone, once a stone has won.
   void FindWinningCells(bool winning[kCells]) const;
 
  private:
   Status TakeBackMove(int32_t index);
+  // The message after a stone was asked for, by the person or of the computer.
+  void ReportPlay(Status status, int32_t computerColourBefore);
 
   ViewListener* m_listener = nullptr;
   int32_t* m_block = nullptr;
@@ -112,6 +122,7 @@ class ViewCore {
   Strength m_strength = {0, 0};
   // While a command runs: whether the next stone shown is the computer's.
   bool m_nextStoneByComputer = false;
+  std::string m_message;
 };
 
 // One line for the user about a refused request or the end of a game.

@@ -1,4 +1,5 @@
-// Small text helpers for protocol lines: trimming, splitting, and strict number parsing.
+// Small text helpers for commands typed or read from a line: trimming, splitting, and strict number
+// parsing.
 #pragma once
 
 #include <cstdint>

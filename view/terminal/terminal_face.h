@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "terminal_screen.h"
-#include "view_core.h"
+#include "core/view_core.h"
+#include "terminal/terminal_screen.h"
 
 class TerminalFace : public ViewListener {
  public:
@@ -29,7 +29,6 @@ class TerminalFace : public ViewListener {
   void Click();
   void PromptForCell();
   void ShowHelp();
-  void Report(Status status);
 
   // Drawing (terminal_draw.cpp)
   static bool TooSmall();
@@ -41,6 +40,8 @@ class TerminalFace : public ViewListener {
   void DrawMoves(int top);
   void DrawFooter();
   const char* StoneSymbol(int32_t colour) const;
+  // The text with the stones' glyphs as this terminal can show them.
+  std::string Displayable(std::string text) const;
   int ColourAttribute(short pair) const;
   std::string Describe(int32_t colour) const;
 

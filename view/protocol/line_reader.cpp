@@ -1,4 +1,4 @@
-#include "line_reader.h"
+#include "protocol/line_reader.h"
 
 #include <unistd.h>
 #include <cerrno>

@@ -1,9 +1,12 @@
-#include "protocol_face.h"
+#include "protocol/protocol_face.h"
+
+#include <unistd.h>
 
 #include <optional>
 #include <vector>
 
-#include "protocol_text.h"
+#include "core/text.h"
+#include "face.h"
 
 namespace {
 
@@ -28,7 +31,19 @@ struct BoardStone {
   int32_t x, y, field;
 };
 
+class Protocol final : public Face {
+ public:
+  int Run(ViewCore& core) override {
+    ProtocolFace(core, STDIN_FILENO, stdout).Run();
+    return 0;
+  }
+};
+
 }  // namespace
+
+std::unique_ptr<Face> MakeProtocolFace() {
+  return std::make_unique<Protocol>();
+}
 
 const ProtocolFace::Command ProtocolFace::kCommands[] = {
     {"START", &ProtocolFace::Start, false},      {"RECTSTART", &ProtocolFace::RectStart, false},
@@ -250,7 +265,8 @@ void ProtocolFace::Info(std::string_view arguments) {
 }
 
 void ProtocolFace::About(std::string_view) {
-  Reply(R"(name="Orvane", version="1.0.0.1", author="The Orvane team", country="EU")");
+  Reply(R"(name="Orvane", version=")" ORVANE_VERSION
+        R"(", author="The Orvane team", country="EU")");
 }
 
 void ProtocolFace::Swap2Board(std::string_view) {

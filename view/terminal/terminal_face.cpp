@@ -1,8 +1,12 @@
-#include "terminal_face.h"
+#include "terminal/terminal_face.h"
 
 #include <curses.h>
+#include <unistd.h>
 
-#include "notation.h"
+#include <cstdio>
+
+#include "core/notation.h"
+#include "face.h"
 
 namespace {
 
@@ -26,7 +30,24 @@ const char* const kHelp[] = {
     "Press any key to go back to the game.",
 };
 
+class Terminal final : public Face {
+ public:
+  int Run(ViewCore& core) override {
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+      std::fputs("Orvane: the terminal view needs a terminal on standard input and output\n",
+                 stderr);
+      return kFaceCannotStart;
+    }
+    TerminalFace(core).Run();
+    return 0;
+  }
+};
+
 }  // namespace
+
+std::unique_ptr<Face> MakeTerminalFace() {
+  return std::make_unique<Terminal>();
+}
 
 TerminalFace::TerminalFace(ViewCore& core) : m_core(core) {}
 
@@ -47,9 +68,7 @@ void TerminalFace::Run() {
 }
 
 void TerminalFace::OnStoneShown() {
-  // The person's stone is on the screen before the computer starts to think.
-  const Move* last = m_core.LastMove();
-  if (last != nullptr && !last->byComputer) m_message = "Thinking...";
+  m_message = m_core.Message();
   Draw();
 }
 
@@ -132,45 +151,35 @@ void TerminalFace::MoveCursor(int rowStep, int columnStep) {
   m_cursorColumn = (m_cursorColumn + columnStep + kSide) % kSide;
 }
 
-void TerminalFace::Report(Status status) {
-  if (status != Status::kDone) {
-    m_message = StatusMessage(status);
-  } else if (m_core.GameOutcome() != Outcome::kInPlay) {
-    m_message = OutcomeMessage(m_core.GameOutcome());
-  } else {
-    m_message = "Your move.";
-  }
-}
-
 void TerminalFace::Place(int32_t row, int32_t column) {
   m_cursorRow = row;
   m_cursorColumn = column;
-  Report(m_core.PlacePersonStone(row, column));
+  m_core.PlacePersonStone(row, column);
+  m_message = m_core.Message();
 }
 
 void TerminalFace::ComputerMove() {
-  if (m_core.IsOver()) return Report(Status::kGameOver);
-  m_message = "Thinking...";
-  Draw();
-  Report(m_core.ComputerMove());
+  if (!m_core.IsOver()) {
+    m_message = "Thinking...";
+    Draw();
+  }
+  m_core.ComputerMove();
+  m_message = m_core.Message();
 }
 
 void TerminalFace::TakeBack() {
-  const Status status = m_core.TakeBackLastExchange();
-  Report(status);
-  if (status == Status::kDone) m_message = "Taken back. Your move.";
+  m_core.TakeBackLastExchange();
+  m_message = m_core.Message();
 }
 
 void TerminalFace::NewGame() {
   m_core.NewGame();
-  m_message = "New game: place a stone, or press c to let the computer open.";
+  m_message = m_core.Message();
 }
 
 void TerminalFace::ChangeStrength(int32_t widthStep, int32_t depthStep) {
-  const Strength now = m_core.GetStrength();
-  const Strength set = m_core.SetStrength(now.width + widthStep, now.depth + depthStep);
-  m_message =
-      "Strength: width " + std::to_string(set.width) + ", depth " + std::to_string(set.depth) + ".";
+  m_core.ChangeStrength(widthStep, depthStep);
+  m_message = m_core.Message();
 }
 
 void TerminalFace::Click() {

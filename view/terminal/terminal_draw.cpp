@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "notation.h"
-#include "terminal_face.h"
+#include "core/notation.h"
+#include "terminal/terminal_face.h"
 
 namespace {
 
@@ -48,6 +48,16 @@ const char* TerminalFace::StoneSymbol(int32_t colour) const {
   if (colour == 1) return m_screen.Utf8() ? "\u25CF" : "X";
   if (colour == 2) return m_screen.Utf8() ? "\u25CB" : "O";
   return m_screen.Utf8() ? "\u00B7" : ".";
+}
+
+std::string TerminalFace::Displayable(std::string text) const {
+  if (m_screen.Utf8()) return text;
+  for (int32_t colour : {1, 2}) {
+    const std::string glyph = colour == 1 ? "\u25CF" : "\u25CB";
+    for (size_t at = text.find(glyph); at != std::string::npos; at = text.find(glyph, at))
+      text.replace(at, glyph.size(), StoneSymbol(colour));
+  }
+  return text;
 }
 
 int TerminalFace::ColourAttribute(short pair) const {
@@ -160,7 +170,7 @@ void TerminalFace::DrawFooter() {
     mvprintw(kMessageLine, 0, "Cell (as h8, Esc cancels): %s", m_prompt.c_str());
   } else {
     attron(A_BOLD);
-    mvaddstr(kMessageLine, 0, m_message.c_str());
+    mvaddstr(kMessageLine, 0, Displayable(m_message).c_str());
     attroff(A_BOLD);
   }
   mvaddstr(kMessageLine + 2, 0,

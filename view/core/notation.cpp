@@ -1,9 +1,9 @@
-#include "notation.h"
+#include "core/notation.h"
 
 #include <cctype>
 
-#include "protocol_text.h"
-#include "view_core.h"
+#include "core/text.h"
+#include "core/view_core.h"
 
 std::string FormatCellName(int32_t row, int32_t column) {
   std::string name = std::to_string(kSide - row);

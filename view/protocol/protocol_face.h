@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "line_reader.h"
-#include "notation.h"
-#include "view_core.h"
+#include "core/notation.h"
+#include "core/view_core.h"
+#include "protocol/line_reader.h"
 
 class ProtocolFace {
  public:

@@ -1,4 +1,14 @@
-#include "view_core.h"
+#include "core/view_core.h"
+
+#include "core/notation.h"
+
+namespace {
+
+const char* StoneName(int32_t colour) {
+  return colour == 1 ? "\u25CF" : "\u25CB";
+}
+
+}  // namespace
 
 void ViewCore::Attach(int32_t* block, GameCommandProcFn proc) {
   m_block = block;
@@ -11,6 +21,8 @@ void ViewCore::OnStoneShown(int32_t row, int32_t column) {
   m_history[m_moveCount++] = {row, column, colour, m_nextStoneByComputer};
   if (m_nextStoneByComputer) m_computerColour = colour;
   // Within one command the person's stone comes first, and any further stone is the answer.
+  // The person's stone is shown before the computer starts to think.
+  if (!m_nextStoneByComputer) m_message = "Thinking...";
   m_nextStoneByComputer = true;
   if (m_listener != nullptr) m_listener->OnStoneShown();
 }
@@ -61,23 +73,53 @@ int32_t ViewCore::PersonColour() const {
   return Turn() == 0 ? 1 : Turn();
 }
 
+void ViewCore::ReportPlay(Status status, int32_t computerColourBefore) {
+  const Move* last = LastMove();
+  if (status != Status::kDone) {
+    m_message = StatusMessage(status);
+    return;
+  }
+  m_message.clear();
+  if (computerColourBefore != 0 && computerColourBefore != m_computerColour) {
+    m_message = std::string("Sides changed: you now play ") + StoneName(PersonColour()) +
+                ", the computer plays " + StoneName(m_computerColour) + ". ";
+  }
+  if (last != nullptr && last->byComputer) {
+    m_message += "Computer played " + FormatCellName(last->row, last->column) + ". ";
+  }
+  m_message += m_outcome != Outcome::kInPlay ? OutcomeMessage(m_outcome) : "Your move.";
+}
+
 Status ViewCore::PlacePersonStone(int32_t row, int32_t column) {
-  if (!IsOnBoard(row, column)) return Status::kOffBoard;
-  if (IsOver()) return Status::kGameOver;
-  if (StoneAt(row, column) != 0) return Status::kOccupied;
-  m_nextStoneByComputer = false;
-  const int32_t before = m_moveCount;
-  m_proc(CMD_PLACE, row, column);
-  return m_moveCount > before ? Status::kDone : Status::kRefused;
+  Status status = Status::kDone;
+  if (!IsOnBoard(row, column)) {
+    status = Status::kOffBoard;
+  } else if (IsOver()) {
+    status = Status::kGameOver;
+  } else if (StoneAt(row, column) != 0) {
+    status = Status::kOccupied;
+  } else {
+    m_nextStoneByComputer = false;
+    const int32_t before = m_moveCount;
+    m_proc(CMD_PLACE, row, column);
+    if (m_moveCount == before) status = Status::kRefused;
+  }
+  ReportPlay(status, m_computerColour);
+  return status;
 }
 
 Status ViewCore::ComputerMove() {
-  if (IsOver()) return Status::kGameOver;
-  m_nextStoneByComputer = true;
-  const int32_t before = m_moveCount;
-  m_proc(CMD_COMPUTER, 0, 0);
-  if (m_moveCount > before || m_outcome != Outcome::kInPlay) return Status::kDone;
-  return Status::kRefused;
+  const int32_t computerColourBefore = m_computerColour;
+  Status status = Status::kGameOver;
+  if (!IsOver()) {
+    m_nextStoneByComputer = true;
+    const int32_t before = m_moveCount;
+    m_proc(CMD_COMPUTER, 0, 0);
+    const bool played = m_moveCount > before || m_outcome != Outcome::kInPlay;
+    status = played ? Status::kDone : Status::kRefused;
+  }
+  ReportPlay(status, computerColourBefore);
+  return status;
 }
 
 Status ViewCore::TakeBackMove(int32_t index) {
@@ -96,12 +138,14 @@ Status ViewCore::TakeBackMove(int32_t index) {
 }
 
 Status ViewCore::TakeBackLastExchange() {
-  if (m_moveCount == 0) return Status::kNothingToTakeBack;
-  const bool answered = m_history[m_moveCount - 1].byComputer && m_moveCount >= 2 &&
-                        !m_history[m_moveCount - 2].byComputer;
-  const Status status = TakeBackMove(m_moveCount - 1);
-  if (status != Status::kDone || !answered) return status;
-  return TakeBackMove(m_moveCount - 1);
+  Status status = m_moveCount == 0 ? Status::kNothingToTakeBack : TakeBackMove(m_moveCount - 1);
+  // The computer's colour to move would leave a game that waits for nobody.
+  while (status == Status::kDone && m_moveCount > 0 && m_computerColour != 0 &&
+         Turn() == m_computerColour) {
+    status = TakeBackMove(m_moveCount - 1);
+  }
+  m_message = status == Status::kDone ? "Taken back. Your move." : StatusMessage(status);
+  return status;
 }
 
 Status ViewCore::TakeBackCell(int32_t row, int32_t column) {
@@ -120,6 +164,7 @@ void ViewCore::NewGame() {
   m_moveCount = 0;
   m_outcome = Outcome::kInPlay;
   m_computerColour = 0;
+  m_message = "New game: place a stone, or let the computer open.";
 }
 
 void ViewCore::SetUpStone(int32_t row, int32_t column, int32_t colour, bool byComputer) {
@@ -143,6 +188,21 @@ Strength ViewCore::SetStrength(int32_t width, int32_t depth) {
   return GetStrength();
 }
 
+Strength ViewCore::ChangeStrength(int32_t widthStep, int32_t depthStep) {
+  const Strength before = GetStrength();
+  const Strength after = SetStrength(before.width + widthStep, before.depth + depthStep);
+  const std::string numbers =
+      "width " + std::to_string(after.width) + ", depth " + std::to_string(after.depth) + ".";
+  if (after.width != before.width || after.depth != before.depth) {
+    m_message = "Strength: " + numbers;
+  } else {
+    m_message =
+        std::string(widthStep + depthStep > 0 ? "Already the strongest " : "Already the weakest ") +
+        (widthStep != 0 ? "width" : "depth") + ": " + numbers;
+  }
+  return after;
+}
+
 Strength ViewCore::GetStrength() {
   m_proc(CMD_GETCLASS, reinterpret_cast<intptr_t>(&m_strength.width),
          reinterpret_cast<intptr_t>(&m_strength.depth));
@@ -158,7 +218,7 @@ const char* StatusMessage(Status status) {
     case Status::kOccupied:
       return "That cell is taken: choose an empty one.";
     case Status::kGameOver:
-      return "The game is over: press u to take back or n for a new game.";
+      return "The game is over: take back a move or start a new game.";
     case Status::kNothingToTakeBack:
       return "There is nothing to take back.";
     case Status::kNotAStone:

@@ -1,4 +1,4 @@
-#include "terminal_screen.h"
+#include "terminal/terminal_screen.h"
 
 #include <curses.h>
 #include <langinfo.h>

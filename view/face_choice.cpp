@@ -1,0 +1,55 @@
+#include "face_choice.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+bool IsSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
+const FaceEntry* FindFace(const char* name) {
+  for (const FaceEntry& entry : Faces()) {
+    if (std::strcmp(entry.name, name) == 0) return &entry;
+  }
+  return nullptr;
+}
+
+// Speaking the protocol to a person at a terminal is rarely what they meant: say so, once.
+std::string ProtocolNote(const char* whatIsPiped) {
+  return std::string("Orvane: standard ") + whatIsPiped +
+         " is not a terminal, so Orvane speaks the gomoku protocol; choose another view with "
+         "--view " +
+         FaceNames();
+}
+
+}  // namespace
+
+Surroundings ReadSurroundings() {
+  const char* forced = std::getenv("ORVANE_VIEW");
+  return {forced != nullptr && *forced != '\0' ? forced : nullptr, isatty(STDIN_FILENO) == 1,
+          isatty(STDOUT_FILENO) == 1, IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY")};
+}
+
+FaceChoice ChooseFace(const Surroundings& surroundings) {
+  if (surroundings.forced != nullptr) return {FindFace(surroundings.forced), ""};
+  if (!surroundings.inputIsTerminal) {
+    return {FindFace("protocol"), surroundings.outputIsTerminal ? ProtocolNote("input") : ""};
+  }
+  if (surroundings.display) return {FindFace("window"), ""};
+  if (surroundings.outputIsTerminal) return {FindFace("terminal"), ""};
+  return {FindFace("protocol"), ProtocolNote("output")};
+}
+
+std::string FaceNames() {
+  std::string names;
+  for (const FaceEntry& entry : Faces()) {
+    if (!names.empty()) names += '|';
+    names += entry.name;
+  }
+  return names;
+}

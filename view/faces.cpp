@@ -1,0 +1,14 @@
+#include "face.h"
+
+std::unique_ptr<Face> MakeWindowFace();
+std::unique_ptr<Face> MakeTerminalFace();
+std::unique_ptr<Face> MakeProtocolFace();
+
+std::span<const FaceEntry> Faces() {
+  static const FaceEntry kFaces[] = {
+      {"window", MakeWindowFace},
+      {"terminal", MakeTerminalFace},
+      {"protocol", MakeProtocolFace},
+  };
+  return kFaces;
+}
