@@ -242,3 +242,18 @@ const char* OutcomeMessage(Outcome outcome) {
   }
   return "";
 }
+
+const char* OutcomeSummary(Outcome outcome) {
+  switch (outcome) {
+    case Outcome::kPersonWon:
+      return "over: you win";
+    case Outcome::kComputerWon:
+      return "over: the computer wins";
+    case Outcome::kNoMoveLeft:
+      return "over: no move left, no winner";
+    case Outcome::kInPlay:
+      break;
+  }
+  return "over";
+}
+

@@ -128,3 +128,5 @@ class ViewCore {
 // One line for the user about a refused request or the end of a game.
 const char* StatusMessage(Status status);
 const char* OutcomeMessage(Outcome outcome);
+// How the last game ended, short enough for a side panel.
+const char* OutcomeSummary(Outcome outcome);

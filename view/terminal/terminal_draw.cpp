@@ -20,21 +20,6 @@ constexpr int kMoveRows = 9;
 constexpr int kMoveColumns = 3;
 constexpr int kMoveColumnWidth = 13;
 
-// How the game ended, short enough for the panel.
-const char* OutcomeSummary(Outcome outcome) {
-  switch (outcome) {
-    case Outcome::kPersonWon:
-      return "over: you win";
-    case Outcome::kComputerWon:
-      return "over: the computer wins";
-    case Outcome::kNoMoveLeft:
-      return "over: no move left, no winner";
-    case Outcome::kInPlay:
-      break;
-  }
-  return "over";
-}
-
 int CellX(int32_t column) {
   return kBoardLeft + 2 * column;
 }

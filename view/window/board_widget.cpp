@@ -1,0 +1,161 @@
+#include "window/board_widget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include "core/view_core.h"
+#include "window/board_geometry.h"
+
+namespace {
+
+const QColor kWood(0xDC, 0xB3, 0x5C);
+const QColor kLine(0x3A, 0x2A, 0x10);
+const QColor kLastStoneMark(0xD0, 0x20, 0x20);
+const QColor kWinningOutline(0xE0, 0x10, 0x10);
+const QColor kCursorColour(0x10, 0x50, 0xD0);
+
+// The centre and the four star points.
+constexpr CellName kStarPoints[] = {{3, 3}, {3, 11}, {7, 7}, {11, 3}, {11, 11}};
+
+}  // namespace
+
+BoardWidget::BoardWidget(const ViewCore& core, QWidget* parent) : QWidget(parent), m_core(core) {
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  setMinimumSize(240, 240);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void BoardWidget::SetCursor(CellName cell) {
+  m_cursor = cell;
+  update();
+}
+
+void BoardWidget::MoveCursor(int32_t rowStep, int32_t columnStep) {
+  SetCursor({(m_cursor.row + rowStep + kSide) % kSide, (m_cursor.column + columnStep + kSide) % kSide});
+}
+
+void BoardWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.fillRect(rect(), kWood);
+  PaintGrid(painter);
+  PaintCoordinates(painter);
+  PaintStones(painter);
+  PaintMarks(painter);
+  PaintCursor(painter);
+}
+
+void BoardWidget::PaintGrid(QPainter& painter) const {
+  const BoardGeometry geometry(size());
+  painter.setPen(QPen(kLine, std::max(1.0, geometry.Cell() / 30)));
+  for (int32_t k = 0; k < kSide; ++k) {
+    painter.drawLine(geometry.Centre(k, 0), geometry.Centre(k, kSide - 1));
+    painter.drawLine(geometry.Centre(0, k), geometry.Centre(kSide - 1, k));
+  }
+  painter.setBrush(kLine);
+  const double radius = geometry.Cell() / 9;
+  for (const CellName& star : kStarPoints)
+    painter.drawEllipse(geometry.Centre(star.row, star.column), radius, radius);
+}
+
+void BoardWidget::PaintCoordinates(QPainter& painter) const {
+  const BoardGeometry geometry(size());
+  QFont font = painter.font();
+  font.setPixelSize(std::max(8, static_cast<int>(geometry.Cell() * 0.38)));
+  painter.setFont(font);
+  painter.setPen(kLine);
+  const double gap = geometry.Cell() * 0.8;
+  const QSizeF box(geometry.Cell(), geometry.Cell() * 0.6);
+  auto label = [&](QPointF centre, const QString& text) {
+    painter.drawText(QRectF(centre - QPointF(box.width() / 2, box.height() / 2), box),
+                     Qt::AlignCenter, text);
+  };
+  for (int32_t k = 0; k < kSide; ++k) {
+    const QString letter(QChar('a' + k)), number = QString::number(kSide - k);
+    label(geometry.Centre(0, k) - QPointF(0, gap), letter);
+    label(geometry.Centre(kSide - 1, k) + QPointF(0, gap), letter);
+    label(geometry.Centre(k, 0) - QPointF(gap, 0), number);
+    label(geometry.Centre(k, kSide - 1) + QPointF(gap, 0), number);
+  }
+}
+
+void BoardWidget::PaintStone(QPainter& painter, CellName cell, int32_t colour,
+                             double opacity) const {
+  const BoardGeometry geometry(size());
+  const QPointF centre = geometry.Centre(cell.row, cell.column);
+  const double radius = geometry.Cell() * 0.46;
+  // Light from the upper left: a highlight off centre, darker towards the edge.
+  QRadialGradient shading(centre - QPointF(radius, radius) * 0.35, radius * 1.3);
+  shading.setColorAt(0, colour == 1 ? QColor(0x70, 0x70, 0x70) : QColor(0xFF, 0xFF, 0xFF));
+  shading.setColorAt(1, colour == 1 ? QColor(0x05, 0x05, 0x05) : QColor(0xB8, 0xB8, 0xB0));
+  painter.save();
+  painter.setOpacity(opacity);
+  painter.setPen(QPen(QColor(0, 0, 0, 120), std::max(1.0, geometry.Cell() / 40)));
+  painter.setBrush(shading);
+  painter.drawEllipse(centre, radius, radius);
+  painter.restore();
+}
+
+void BoardWidget::PaintStones(QPainter& painter) const {
+  for (int32_t row = 0; row < kSide; ++row) {
+    for (int32_t column = 0; column < kSide; ++column) {
+      const int32_t stone = m_core.StoneAt(row, column);
+      if (stone != 0) PaintStone(painter, {row, column}, stone, 1.0);
+    }
+  }
+  // Where the person would play: only on an empty cell, and only while a stone can be placed.
+  if (m_hover && !m_core.IsOver() && m_core.StoneAt(m_hover->row, m_hover->column) == 0) {
+    PaintStone(painter, *m_hover, m_core.Turn(), 0.35);
+  }
+}
+
+void BoardWidget::PaintMarks(QPainter& painter) const {
+  const BoardGeometry geometry(size());
+  if (const Move* last = m_core.LastMove()) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kLastStoneMark);
+    const double radius = geometry.Cell() * 0.12;
+    painter.drawEllipse(geometry.Centre(last->row, last->column), radius, radius);
+  }
+  bool winning[kCells];
+  m_core.FindWinningCells(winning);
+  painter.setPen(QPen(kWinningOutline, std::max(2.0, geometry.Cell() / 12)));
+  painter.setBrush(Qt::NoBrush);
+  const double radius = geometry.Cell() * 0.5;
+  for (int32_t cell = 0; cell < kCells; ++cell) {
+    if (winning[cell]) painter.drawEllipse(geometry.Centre(cell / kSide, cell % kSide), radius, radius);
+  }
+}
+
+void BoardWidget::PaintCursor(QPainter& painter) const {
+  const BoardGeometry geometry(size());
+  const double half = geometry.Cell() * 0.5;
+  const QPointF centre = geometry.Centre(m_cursor.row, m_cursor.column);
+  painter.setPen(QPen(kCursorColour, std::max(1.5, geometry.Cell() / 20), Qt::DashLine));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRectF(centre - QPointF(half, half), QSizeF(2 * half, 2 * half)));
+}
+
+void BoardWidget::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const auto cell = BoardGeometry(size()).CellAt(event->position());
+  if (!cell) return;
+  SetCursor(*cell);
+  emit CellClicked(cell->row, cell->column);
+}
+
+void BoardWidget::mouseMoveEvent(QMouseEvent* event) {
+  const auto cell = BoardGeometry(size()).CellAt(event->position());
+  const bool changed = cell.has_value() != m_hover.has_value() ||
+                       (cell && (cell->row != m_hover->row || cell->column != m_hover->column));
+  m_hover = cell;
+  if (changed) update();
+}
+
+void BoardWidget::leaveEvent(QEvent*) {
+  m_hover.reset();
+  update();
+}

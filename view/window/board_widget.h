@@ -1,0 +1,45 @@
+// The board as the window shows it: it paints the view core's game and turns the mouse into
+// requests for a cell. It owns geometry and painting only; what a click does is the main
+// window's business.
+#pragma once
+
+#include <QWidget>
+#include <optional>
+
+#include "core/notation.h"
+
+class ViewCore;
+
+class BoardWidget : public QWidget {
+  Q_OBJECT
+
+ public:
+  BoardWidget(const ViewCore& core, QWidget* parent = nullptr);
+
+  CellName Cursor() const { return m_cursor; }
+  void SetCursor(CellName cell);
+  void MoveCursor(int32_t rowStep, int32_t columnStep);
+
+  QSize sizeHint() const override { return {600, 600}; }
+
+ signals:
+  void CellClicked(int32_t row, int32_t column);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+ private:
+  void PaintGrid(QPainter& painter) const;
+  void PaintCoordinates(QPainter& painter) const;
+  void PaintStones(QPainter& painter) const;
+  void PaintStone(QPainter& painter, CellName cell, int32_t colour, double opacity) const;
+  void PaintMarks(QPainter& painter) const;
+  void PaintCursor(QPainter& painter) const;
+
+  const ViewCore& m_core;
+  CellName m_cursor{7, 7};
+  std::optional<CellName> m_hover;
+};

@@ -1,0 +1,65 @@
+// The window face's main window: the board, a side panel with the sides, the turn, the strength
+// and the move list, a status bar with the view core's messages, and the menus. Every request
+// goes to the view core; the window only shows what the core holds.
+#pragma once
+
+#include <QMainWindow>
+
+#include "core/view_core.h"
+
+class BoardWidget;
+class QActionGroup;
+class QLabel;
+class QListWidget;
+class QMenu;
+
+class MainWindow : public QMainWindow, public ViewListener {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(ViewCore& core);
+  ~MainWindow() override;
+
+  BoardWidget* Board() const { return m_board; }
+
+  // Reports from the core, while the program is inside a command.
+  void OnStoneShown() override;
+  void OnGameOver() override;
+
+  // Commands, as the actions' table names them
+  void NewGame();
+  void ComputerMove();
+  void TakeBack();
+  void Quit();
+  void WidthDown();
+  void WidthUp();
+  void DepthDown();
+  void DepthUp();
+  void ShowKeys();
+  void ShowAbout();
+  void CursorLeft();
+  void CursorRight();
+  void CursorUp();
+  void CursorDown();
+  void PlaceAtCursor();
+
+ private:
+  void Place(int32_t row, int32_t column);
+  void SetStrength(int32_t width, int32_t depth);
+  void BuildMenus();
+  QMenu* BuildClassMenu(const QString& title, int32_t most, bool width);
+  QWidget* BuildPanel();
+  // Shows the core's message and everything the last request may have changed.
+  void Refresh();
+  void RefreshPanel();
+
+  ViewCore& m_core;
+  BoardWidget* m_board;
+  QLabel* m_sides;
+  QLabel* m_turn;
+  QLabel* m_strength;
+  QListWidget* m_moves;
+  QLabel* m_message;
+  QActionGroup* m_widths = nullptr;
+  QActionGroup* m_depths = nullptr;
+};
