@@ -1,58 +1,20 @@
-// The view core without a screen, driving the real controller and engine: the view operations
-// the controller calls are forwarded to the core under test.
+// The view core without a screen, driving the real controller and engine.
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "controller.h"
 #include "core/view_core.h"
+#include "core_harness.h"
 #include "game_block.h"
-#include "player_api.h"
-#include "ui_api.h"
-
-namespace {
-ViewCore* g_core = nullptr;
-// Set while the program is inside a view operation, which must not call it back.
-bool g_insideViewCall = false;
-
-int32_t CheckedCommandProc(int32_t command, intptr_t x, intptr_t y) {
-  EXPECT_FALSE(g_insideViewCall) << "command " << command << " sent from inside a view call";
-  return GameCommandProc(command, x, y);
-}
-}  // namespace
-
-extern "C" void UIShowStone(int32_t row, int32_t column, int32_t) {
-  g_insideViewCall = true;
-  g_core->OnStoneShown(row, column);
-  g_insideViewCall = false;
-}
-extern "C" void UIGameOver(int32_t colour) {
-  g_insideViewCall = true;
-  g_core->OnGameOver(colour);
-  g_insideViewCall = false;
-}
 
 namespace {
 
 class ViewCoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetGameBlock();
-    Initialize(nullptr);
-    SetClass(3, 6);
-    g_core = &core;
-    core.Attach(g_gameBlock, CheckedCommandProc);
-  }
+  void SetUp() override { AttachToFreshGame(core); }
+  void TearDown() override { EXPECT_EQ(CommandsSentFromViewCalls(), 0); }
 
-  // Four stones of a colour in a row, put in without answers; then the person, colour 1, moves.
-  void FourOfColour(int32_t colour, int32_t row) {
-    const Strength strength = core.GetStrength();
-    core.SetStrength(1, 1);
-    for (int32_t column = 3; column < 7; ++column)
-      core.SetUpStone(row, column, colour, false);
-    core.SetStrength(strength.width, strength.depth);
-    core.SetTurn(1);
-  }
+  void FourOfColour(int32_t colour, int32_t row) { PutFourInARow(core, colour, row); }
 
   ViewCore core;
 };
