@@ -93,6 +93,58 @@ INSTANTIATE_TEST_SUITE_P(
                     {"OK", "7,7", "ERROR game over*", "ERROR the game is over*", "OK", "*"}}),
     [](const auto& info) { return info.param.name; });
 
+// While a five stands on the board the game is over, however the five got there; a take-back
+// that breaks the last five reopens it with every stone and both colours as they were.
+INSTANTIATE_TEST_SUITE_P(
+    FiveOnTheBoard, ProtocolSession,
+    ::testing::Values(
+        SessionCase{"BoardWithAFiveKeepsEveryStone",
+                    "START 15\nBOARD\n0,0,1\n1,0,1\n2,0,1\n3,0,1\n4,0,1\n10,10,2\nDONE\n"
+                    "TAKEBACK 10,10\nTAKEBACK 10,10\nTURN 5,5\nBEGIN\n",
+                    {"OK", "ERROR the game is over*", "OK", "ERROR there is no stone on 10,10",
+                     "ERROR the game is over*", "ERROR*"}},
+        SessionCase{"TakeBackOutsideTheFiveKeepsTheGameOver",
+                    "START 15\nBEGIN\nTURN 0,0\nTURN 0,14\nTURN 14,0\nTURN 14,14\n"
+                    "TAKEBACK 0,0\nTURN 1,1\nTAKEBACK 8,8\nTURN 8,8\n",
+                    {"OK", "7,7", "6,6", "5,5", "4,4", "8,8", "OK", "ERROR the game is over*", "OK",
+                     "3,3"}},
+        // The program's five is broken; its four stay its own, and it completes five again.
+        SessionCase{"BrokenFiveKeepsTheColours",
+                    "START 15\nBOARD\n3,0,1\n4,0,1\n5,0,1\n6,0,1\n7,0,1\nDONE\n"
+                    "TAKEBACK 3,0\nTURN 3,0\n",
+                    {"OK", "ERROR the game is over*", "OK", "8,0"}},
+        SessionCase{"SixInARow",
+                    "START 15\nBOARD\n2,0,2\n3,0,2\n4,0,2\n5,0,2\n6,0,2\n7,0,2\n9,9,1\nDONE\n"
+                    "TAKEBACK 2,0\nTURN 1,1\nTAKEBACK 7,0\nTURN 1,1\n",
+                    {"OK", "ERROR the game is over*", "OK", "ERROR the game is over*", "OK", "*"}},
+        // Both sides hold a five; the game reopens only when both are broken, and the stones
+        // after the first five are in play again.
+        SessionCase{
+            "AFiveForEachSide",
+            "START 15\nBOARD\n3,0,1\n4,0,1\n5,0,1\n6,0,1\n7,0,1\n3,5,2\n4,5,2\n"
+            "5,5,2\n6,5,2\n7,5,2\n9,9,2\nDONE\nTAKEBACK 7,0\nTURN 1,1\nTAKEBACK 7,5\n"
+            "TURN 12,12\nTAKEBACK 9,9\n",
+            {"OK", "ERROR the game is over*", "OK", "ERROR the game is over*", "OK", "7,0", "OK"}}),
+    [](const auto& info) { return info.param.name; });
+
+// A position in which every line of five holds both colours: no side can win any more, so the
+// engine offers no move, and the program answers with free cells, nearest the centre first,
+// until the board is full.
+TEST(ProtocolNoMoveLeft, AnswersWithAFreeCellUntilTheBoardIsFull) {
+  std::string input = "START 15\nBOARD\n";
+  for (int32_t y = 0; y < 15; ++y) {
+    for (int32_t x = 0; x < 15; ++x) {
+      const bool free = (x == 7 && y == 7) || (x == 0 && y == 0) || (x == 14 && y == 14);
+      if (!free)
+        input += std::to_string(x) + "," + std::to_string(y) + "," +
+                 ((y + 2 * x) % 4 < 2 ? "1" : "2") + "\n";
+    }
+  }
+  input += "DONE\nTURN 0,0\nTAKEBACK 0,0\nTAKEBACK 14,14\nTURN 14,14\n";
+  EXPECT_TRUE(
+      Matches(RunSession(ORVANE_PROGRAM, input), {"OK", "7,7", "14,14", "OK", "OK", "0,0"}));
+}
+
 // Every bad line is answered, and the game goes on as if it had not been sent.
 TEST(ProtocolErrors, BadLinesAreAnsweredAndChangeNothing) {
   const std::string opening = "START 15\nTURN 7,7\n";

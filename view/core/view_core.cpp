@@ -1,5 +1,7 @@
 #include "core/view_core.h"
 
+#include <algorithm>
+
 #include "core/notation.h"
 
 namespace {
@@ -37,32 +39,30 @@ void ViewCore::OnGameOver(int32_t colour) {
   if (m_listener != nullptr) m_listener->OnGameOver();
 }
 
-void ViewCore::FindWinningCells(bool winning[kCells]) const {
+int32_t MarkFives(const int32_t* board, bool marks[]) {
+  constexpr int32_t kSteps[4][2] = {{0, 1}, {1, 0}, {1, 1}, {1, -1}};
+  const auto stone = [board](int32_t row, int32_t column) {
+    return IsOnBoard(row, column) ? board[row * kSide + column] : 0;
+  };
+  int32_t found = 0;
   for (int32_t cell = 0; cell < kCells; ++cell)
-    winning[cell] = false;
-  const Move* last = LastMove();
-  if (last == nullptr || (m_outcome != Outcome::kPersonWon && m_outcome != Outcome::kComputerWon)) {
-    return;
-  }
-  constexpr int32_t kDirections[4][2] = {{0, 1}, {1, 0}, {1, 1}, {1, -1}};
-  for (const auto& step : kDirections) {
-    // Walk back to the start of the run through the last stone, then along it.
-    int32_t row = last->row, column = last->column;
-    while (IsOnBoard(row - step[0], column - step[1]) &&
-           StoneAt(row - step[0], column - step[1]) == last->colour) {
-      row -= step[0];
-      column -= step[1];
-    }
-    int32_t length = 0;
-    while (IsOnBoard(row + length * step[0], column + length * step[1]) &&
-           StoneAt(row + length * step[0], column + length * step[1]) == last->colour) {
-      ++length;
-    }
-    if (length < 5) continue;
-    for (int32_t k = 0; k < length; ++k) {
-      winning[(row + k * step[0]) * kSide + column + k * step[1]] = true;
+    marks[cell] = false;
+  for (int32_t cell = 0; cell < kCells; ++cell) {
+    const int32_t row = cell / kSide, column = cell % kSide, colour = board[cell];
+    if (colour == 0) continue;
+    for (const auto& step : kSteps) {
+      // Only from the first stone of a run, so each run is walked once.
+      if (stone(row - step[0], column - step[1]) == colour) continue;
+      int32_t length = 1;
+      while (stone(row + length * step[0], column + length * step[1]) == colour)
+        ++length;
+      if (length < 5) continue;
+      found = colour;
+      for (int32_t k = 0; k < length; ++k)
+        marks[(row + k * step[0]) * kSide + column + k * step[1]] = true;
     }
   }
+  return found;
 }
 
 int32_t ViewCore::PersonColour() const {
@@ -124,17 +124,37 @@ Status ViewCore::ComputerMove() {
 
 Status ViewCore::TakeBackMove(int32_t index) {
   const Move move = m_history[index];
-  if (m_proc(CMD_BACK, move.row, move.column) != 0) return Status::kRefused;
+  if (!move.boardOnly && m_proc(CMD_BACK, move.row, move.column) != 0) return Status::kRefused;
   m_block[move.row * kSide + move.column] = 0;
   for (int32_t k = index; k + 1 < m_moveCount; ++k)
     m_history[k] = m_history[k + 1];
   --m_moveCount;
+  SettleAfterTakeBack(move.colour);
+  return Status::kDone;
+}
+
+void ViewCore::SettleAfterTakeBack(int32_t colourTakenBack) {
+  bool fives[kCells];
+  const int32_t winner = MarkFives(m_block, fives);
+  if (winner != 0) {
+    m_outcome = winner == m_computerColour ? Outcome::kComputerWon : Outcome::kPersonWon;
+    SetTurn(0);
+    return;
+  }
+  // The engine must hold every stone again before play goes on.
+  bool boardOnly = false;
+  for (int32_t k = 0; k < m_moveCount; ++k)
+    boardOnly = boardOnly || m_history[k].boardOnly;
+  if (boardOnly) {
+    Move moves[kCells];
+    std::copy(m_history, m_history + m_moveCount, moves);
+    SetUpPosition(moves, m_moveCount);
+  }
   // The taken-back stone's colour moves next; this also reopens a finished game. On an empty
   // board nobody has a colour yet, as in a new game.
-  SetTurn(move.colour);
+  SetTurn(colourTakenBack);
   m_outcome = Outcome::kInPlay;
   if (m_moveCount == 0) m_computerColour = 0;
-  return Status::kDone;
 }
 
 Status ViewCore::TakeBackLastExchange() {
@@ -168,6 +188,11 @@ void ViewCore::NewGame() {
 }
 
 void ViewCore::SetUpStone(int32_t row, int32_t column, int32_t colour, bool byComputer) {
+  if (m_outcome == Outcome::kPersonWon || m_outcome == Outcome::kComputerWon) {
+    m_block[row * kSide + column] = colour;
+    m_history[m_moveCount++] = {row, column, colour, byComputer, true};
+    return;
+  }
   SetTurn(colour);
   m_outcome = Outcome::kInPlay;
   const int32_t computerColour = m_computerColour;
@@ -181,6 +206,29 @@ void ViewCore::SetUpStone(int32_t row, int32_t column, int32_t colour, bool byCo
   // A set-up stone that completes five ends the game; anything else leaves it in play.
   m_outcome =
       Turn() == 0 ? (byComputer ? Outcome::kComputerWon : Outcome::kPersonWon) : Outcome::kInPlay;
+}
+
+void ViewCore::SetUpPosition(const Move* moves, int32_t count) {
+  int32_t board[kCells] = {};
+  for (int32_t k = 0; k < count; ++k)
+    board[moves[k].row * kSide + moves[k].column] = moves[k].colour;
+  bool inFive[kCells];
+  MarkFives(board, inFive);
+  const int32_t computerColour = m_computerColour;
+  // The stones go in without a search: the class is lowered while the computer's answers to
+  // them are played and taken back.
+  const Strength strength = GetStrength();
+  NewGame();
+  m_computerColour = computerColour;
+  SetStrength(1, 1);
+  for (const bool fivesLast : {false, true}) {
+    for (int32_t k = 0; k < count; ++k) {
+      const Move& move = moves[k];
+      if (inFive[move.row * kSide + move.column] == fivesLast)
+        SetUpStone(move.row, move.column, move.colour, move.byComputer);
+    }
+  }
+  SetStrength(strength.width, strength.depth);
 }
 
 Strength ViewCore::SetStrength(int32_t width, int32_t depth) {
@@ -256,4 +304,3 @@ const char* OutcomeSummary(Outcome outcome) {
   }
   return "over";
 }
-

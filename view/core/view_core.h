@@ -22,7 +22,14 @@ struct Move {
   int32_t column;
   int32_t colour;
   bool byComputer;
+  // Set up after a five had already been made: the engine, which takes no stone once a side has
+  // won, does not hold it. It is on the board and in the history all the same.
+  bool boardOnly = false;
 };
+
+// Marks the cells of every run of five or more of one colour on the board; answers the colour of
+// a run found, or 0 when there is none.
+int32_t MarkFives(const int32_t* board, bool marks[]);
 
 // What became of a request; every value but kDone leaves the game as it was.
 enum class Status {
@@ -79,6 +86,12 @@ class ViewCore {
   // Puts a stone of the given colour into a new position without the computer answering it:
   // the answer the program plays at once is taken back again.
   void SetUpStone(int32_t row, int32_t column, int32_t colour, bool byComputer);
+  // Starts a new game holding exactly these stones, whatever they are: stones that make no five
+  // go in first, so that a five on the board is made last and ends the game; stones left over
+  // then stay on the board only. The colour to move is then the caller's to set.
+  void SetUpPosition(const Move* moves, int32_t count);
+  // Who plays which colour, as a view may fix it (the protocol face does).
+  void SetComputerColour(int32_t colour) { m_computerColour = colour; }
   Strength SetStrength(int32_t width, int32_t depth);
   // Steps the width and the depth up or down, within the engine's limits.
   Strength ChangeStrength(int32_t widthStep, int32_t depthStep);
@@ -104,11 +117,13 @@ class ViewCore {
   int32_t PersonColour() const;
   // What the user should read now, in words that name no key.
   const std::string& Message() const { return m_message; }
-  // Marks the cells of every run of five or more through the last stone, once a stone has won.
-  void FindWinningCells(bool winning[kCells]) const;
+  // Marks the cells of every run of five or more on the board.
+  void FindWinningCells(bool winning[kCells]) const { MarkFives(m_block, winning); }
 
  private:
   Status TakeBackMove(int32_t index);
+  // After a take-back: the game stays over while any five stands, and reopens otherwise.
+  void SettleAfterTakeBack(int32_t colourTakenBack);
   // The message after a stone was asked for, by the person or of the computer.
   void ReportPlay(Status status, int32_t computerColourBefore);
 

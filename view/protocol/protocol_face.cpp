@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -130,13 +131,35 @@ bool ProtocolFace::RefuseMoveCommand() {
 }
 
 void ProtocolFace::ReplyWithMove() {
+  if (m_core.GameOutcome() == Outcome::kNoMoveLeft) return PlayAnyFreeCell();
   const Move* last = m_core.LastMove();
-  if (m_core.GameOutcome() == Outcome::kNoMoveLeft) return Reply("ERROR no move left");
   if (last != nullptr && last->byComputer) return Reply(FormatCell(last->row, last->column));
   if (m_core.GameOutcome() == Outcome::kPersonWon) {
     return Reply("ERROR game over: the opponent's stone completed five in a row");
   }
   Reply("ERROR the engine could not move");
+}
+
+// The engine offers no move when neither side can make five any more, so every free cell is as
+// good as another: play the one nearest the centre, as a manager expects a move while one is free.
+void ProtocolFace::PlayAnyFreeCell() {
+  std::optional<CellName> nearest;
+  int32_t nearestDistance = kCells;
+  for (int32_t row = 0; row < kSide; ++row) {
+    for (int32_t column = 0; column < kSide; ++column) {
+      const int32_t distance = std::abs(row - kSide / 2) + std::abs(column - kSide / 2);
+      if (m_core.StoneAt(row, column) == 0 && distance < nearestDistance) {
+        nearest = CellName{row, column};
+        nearestDistance = distance;
+      }
+    }
+  }
+  if (!nearest) return Reply("ERROR no move left: the board is full");
+  const int32_t computer = m_core.Turn();
+  m_core.SetUpStone(nearest->row, nearest->column, computer, true);
+  m_core.SetComputerColour(computer);
+  m_core.SetTurn(3 - computer);
+  Reply(FormatCell(nearest->row, nearest->column));
 }
 
 void ProtocolFace::Begin(std::string_view) {
@@ -226,17 +249,14 @@ void ProtocolFace::Board(std::string_view) {
   const int32_t opponents = static_cast<int32_t>(stones.size()) - own;
   const int32_t engine = opponents > own ? 2 : 1;
 
-  // The stones go in without a search: the class is lowered while the computer's answers to
-  // them are played and taken back.
-  const Strength strength = m_core.GetStrength();
-  NewGame();
-  m_core.SetStrength(1, 1);
+  std::vector<Move> moves;
   for (const BoardStone& stone : stones) {
     const bool ownStone = stone.field == kOwnStone;
-    m_core.SetUpStone(stone.y, stone.x, ownStone ? engine : 3 - engine, ownStone);
+    moves.push_back({stone.y, stone.x, ownStone ? engine : 3 - engine, ownStone});
   }
-  m_core.SetStrength(strength.width, strength.depth);
-  if (m_core.IsOver()) return Reply("ERROR the position already holds five in a row");
+  m_core.SetComputerColour(engine);
+  m_core.SetUpPosition(moves.data(), static_cast<int32_t>(moves.size()));
+  if (m_core.IsOver()) return Reply("ERROR the game is over: the position holds five in a row");
   m_core.SetTurn(engine);
   m_core.ComputerMove();
   ReplyWithMove();

@@ -46,6 +46,7 @@ class ProtocolFace {
   std::optional<CellName> ReadCell(std::string_view arguments, const char* command);
   bool RefuseMoveCommand();
   void ReplyWithMove();
+  void PlayAnyFreeCell();
   void Reply(const std::string& text);
   // Reads lines up to DONE; false when the input ended first.
   template <typename Visit>

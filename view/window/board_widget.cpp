@@ -34,18 +34,30 @@ void BoardWidget::SetCursor(CellName cell) {
 }
 
 void BoardWidget::MoveCursor(int32_t rowStep, int32_t columnStep) {
-  SetCursor({(m_cursor.row + rowStep + kSide) % kSide, (m_cursor.column + columnStep + kSide) % kSide});
+  SetCursor(
+      {(m_cursor.row + rowStep + kSide) % kSide, (m_cursor.column + columnStep + kSide) % kSide});
 }
 
 void BoardWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  painter.drawPixmap(0, 0, Background());
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.fillRect(rect(), kWood);
-  PaintGrid(painter);
-  PaintCoordinates(painter);
   PaintStones(painter);
   PaintMarks(painter);
   PaintCursor(painter);
+}
+
+const QPixmap& BoardWidget::Background() {
+  const QSize pixels = size() * devicePixelRatioF();
+  if (m_background.size() == pixels) return m_background;
+  m_background = QPixmap(pixels);
+  m_background.setDevicePixelRatio(devicePixelRatioF());
+  m_background.fill(kWood);
+  QPainter painter(&m_background);
+  painter.setRenderHint(QPainter::Antialiasing);
+  PaintGrid(painter);
+  PaintCoordinates(painter);
+  return m_background;
 }
 
 void BoardWidget::PaintGrid(QPainter& painter) const {
@@ -126,7 +138,8 @@ void BoardWidget::PaintMarks(QPainter& painter) const {
   painter.setBrush(Qt::NoBrush);
   const double radius = geometry.Cell() * 0.5;
   for (int32_t cell = 0; cell < kCells; ++cell) {
-    if (winning[cell]) painter.drawEllipse(geometry.Centre(cell / kSide, cell % kSide), radius, radius);
+    if (winning[cell])
+      painter.drawEllipse(geometry.Centre(cell / kSide, cell % kSide), radius, radius);
   }
 }
 

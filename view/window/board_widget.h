@@ -3,6 +3,7 @@
 // window's business.
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 #include <optional>
 
@@ -32,6 +33,8 @@ class BoardWidget : public QWidget {
   void leaveEvent(QEvent* event) override;
 
  private:
+  // The wood, the grid, the star points and the coordinates, painted once for each size.
+  const QPixmap& Background();
   void PaintGrid(QPainter& painter) const;
   void PaintCoordinates(QPainter& painter) const;
   void PaintStones(QPainter& painter) const;
@@ -40,6 +43,7 @@ class BoardWidget : public QWidget {
   void PaintCursor(QPainter& painter) const;
 
   const ViewCore& m_core;
+  QPixmap m_background;
   CellName m_cursor{7, 7};
   std::optional<CellName> m_hover;
 };

@@ -52,7 +52,8 @@ MainWindow::MainWindow(ViewCore& core) : m_core(core), m_board(new BoardWidget(c
   m_core.SetListener(this);
   m_core.GetStrength();
   Refresh();
-  m_message->setText("Your move: click a cell, or choose Game \u25B8 Computer moves to let it open.");
+  m_message->setText(
+      "Your move: click a cell, or choose Game \u25B8 Computer moves to let it open.");
   resize(900, 660);
 }
 
@@ -115,9 +116,11 @@ QMenu* MainWindow::BuildClassMenu(const QString& title, int32_t most, bool width
 }
 
 void MainWindow::OnStoneShown() {
-  // The program is inside a command: paint now, so the person's stone shows while the computer
-  // thinks, and send no command from here.
-  Refresh();
+  // The program is inside a command and may go on to search: paint the person's stone now, so
+  // it shows while the computer thinks. The answer is painted when the command returns.
+  const Move* last = m_core.LastMove();
+  if (last == nullptr || last->byComputer) return;
+  m_message->setText(QString::fromStdString(m_core.Message()));
   m_board->repaint();
   m_message->repaint();
 }
@@ -136,11 +139,12 @@ void MainWindow::RefreshPanel() {
   const int32_t person = m_core.PersonColour();
   m_sides->setText("You " + StoneGlyph(person) + "    Computer " + StoneGlyph(3 - person));
   const int32_t turn = m_core.Turn();
-  m_turn->setText(m_core.IsOver() ? QString("Game ") + OutcomeSummary(m_core.GameOutcome())
-                                  : "Turn " + StoneGlyph(turn) +
-                                        (turn == person ? " you" : " computer"));
+  m_turn->setText(m_core.IsOver()
+                      ? QString("Game ") + OutcomeSummary(m_core.GameOutcome())
+                      : "Turn " + StoneGlyph(turn) + (turn == person ? " you" : " computer"));
   const Strength strength = m_core.KnownStrength();
-  m_strength->setText(QString("Strength: width %1, depth %2").arg(strength.width).arg(strength.depth));
+  m_strength->setText(
+      QString("Strength: width %1, depth %2").arg(strength.width).arg(strength.depth));
   for (QAction* action : m_widths->actions())
     action->setChecked(action->data().toInt() == strength.width);
   for (QAction* action : m_depths->actions())
@@ -231,6 +235,7 @@ void MainWindow::ShowKeys() {
 
 void MainWindow::ShowAbout() {
   ShowModeless(this, "About Orvane",
-               "<b>Orvane " ORVANE_VERSION "</b><p>Five in a row on a 15 \u00D7 15 board against "
+               "<b>Orvane " ORVANE_VERSION
+               "</b><p>Five in a row on a 15 \u00D7 15 board against "
                "the computer.</p>");
 }
