@@ -107,6 +107,9 @@ wait_for "Turn      ● you"
 
 keys "?"
 wait_for "this help"
+# The help box is drawn whole: its longest line sits between the two sides of the border.
+screen | grep -F "type a cell such as h8" | grep -q "│.*│" || fail "the help box's border is cut"
+[ "$(screen | grep -c "[┌└]")" -eq 2 ] || fail "the help box has no top and bottom border"
 keys x
 wait_gone "this help"
 
@@ -117,6 +120,12 @@ expect_usable_terminal
 # Ctrl-C also leaves a usable terminal.
 start_game
 keys C-c
+wait_gone "Orvane - five in a row"
+expect_usable_terminal
+
+# And Ctrl-\ (SIGQUIT).
+start_game
+keys 'C-\'
 wait_gone "Orvane - five in a row"
 expect_usable_terminal
 
@@ -140,5 +149,27 @@ start_game_small
 keys q
 wait_gone "too small"
 expect_usable_terminal
+
+# A terminal that goes away without a hang-up reaching the program (here: a program in a session
+# of its own) ends the game even in the middle of typing a cell, instead of spinning.
+tmux_ new-session -d -s gone -x 80 -y 24 \
+  "setsid -w env -u DISPLAY -u WAYLAND_DISPLAY LANG=C.UTF-8 '$program' --view terminal"
+for _ in $(seq 100); do
+  tmux_ capture-pane -p -t gone | grep -qF "Moves (0)" && break
+  sleep 0.1
+done
+tmux_ send-keys -t gone :
+sleep 0.3
+orphan=$(pgrep -P "$(tmux_ display-message -p -t gone '#{pane_pid}')" | head -n 1)
+[ -n "$orphan" ] || fail "no game process in its own session"
+tmux_ kill-session -t gone
+for _ in $(seq 100); do
+  kill -0 "$orphan" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$orphan" 2>/dev/null; then
+  kill -9 "$orphan"
+  fail "the game went on after its terminal went away"
+fi
 
 echo "terminal game: all checks passed"

@@ -3,15 +3,15 @@
 #include <curses.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "core/notation.h"
 #include "terminal/terminal_face.h"
+#include "terminal/terminal_keys.h"
 
 namespace {
 
-constexpr int kMinColumns = 80;
-constexpr int kMinLines = 24;
 constexpr int kBoardLeft = 3;  // after the row labels
 constexpr int kBoardTop = 1;   // after the column letters
 constexpr int kPanelLeft = 38;
@@ -65,7 +65,7 @@ void TerminalFace::Draw() {
 }
 
 bool TerminalFace::TooSmall() {
-  return LINES < kMinLines || COLS < kMinColumns;
+  return LINES < kGameLines || COLS < kGameColumns;
 }
 
 bool TerminalFace::DrawTooSmall() {
@@ -158,9 +158,18 @@ void TerminalFace::DrawFooter() {
     mvaddstr(kMessageLine, 0, Displayable(m_message).c_str());
     attroff(A_BOLD);
   }
-  mvaddstr(kMessageLine + 2, 0,
-           "arrows/hjkl move  Enter/Space place  : type a cell  c computer moves");
-  mvaddstr(kMessageLine + 3, 0, "u take back  n new game  [ ] width  - + depth  ? help  q quit");
+  // The keys' short forms, on as many lines as they need.
+  int line = kMessageLine + 2;
+  std::string text;
+  for (const TerminalKey& key : TerminalKeys()) {
+    if (key.footer == nullptr) continue;
+    if (!text.empty() && text.size() + 2 + std::strlen(key.footer) >= kGameColumns) {
+      mvaddstr(line++, 0, text.c_str());
+      text.clear();
+    }
+    text += (text.empty() ? "" : "  ") + std::string(key.footer);
+  }
+  mvaddstr(line, 0, text.c_str());
   mvprintw(kMessageLine + 4, 0, "Cursor %s", FormatCellName(m_cursorRow, m_cursorColumn).c_str());
   if (m_prompting) move(kMessageLine, 27 + static_cast<int>(m_prompt.size()));
 }

@@ -3,32 +3,21 @@
 #include <curses.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "core/notation.h"
+#include "core/text.h"
+#include "terminal/terminal_keys.h"
 #include "face.h"
 
 namespace {
 
 constexpr int kEscape = 27;
-constexpr int kCtrlL = 12;
-
-const char* const kHelp[] = {
-    "Orvane: five in a row wins (six or more counts too).",
-    "",
-    "  arrows, h j k l   move the cursor",
-    "  Enter, Space      place your stone (a mouse click works too)",
-    "  :                 type a cell such as h8, then Enter (Esc cancels)",
-    "  c                 the computer moves now (how it opens a game)",
-    "  u                 take back your last stone and the answer",
-    "  n                 new game",
-    "  [  ]              search width down / up (1 to 4)",
-    "  -  +              search depth down / up (1 to 10)",
-    "  ?                 this help",
-    "  q                 quit",
-    "",
-    "Press any key to go back to the game.",
-};
+// A blocking read fails only when the terminal is gone; give up rather than spin.
+constexpr int kFailedReadsToGiveUp = 100;
 
 class Terminal final : public Face {
  public:
@@ -55,14 +44,11 @@ void TerminalFace::Run() {
   m_core.SetListener(this);
   m_core.GetStrength();
   m_message = "Your move: place a stone, or press c to let the computer open.";
-  // A blocking read fails only when the terminal is gone; give up rather than spin.
-  constexpr int kFailedReadsToGiveUp = 100;
-  int failedReads = 0;
-  while (failedReads < kFailedReadsToGiveUp) {
+  while (!m_quitting) {
     Draw();
-    const int key = getch();
-    failedReads = key == ERR ? failedReads + 1 : 0;
-    if (key != ERR && !HandleKey(key)) break;
+    const int key = ReadKey();
+    if (key == ERR) break;
+    HandleKey(key);
   }
   m_core.SetListener(nullptr);
 }
@@ -76,74 +62,33 @@ void TerminalFace::OnGameOver() {
   m_message = OutcomeMessage(m_core.GameOutcome());
 }
 
-bool TerminalFace::HandleKey(int key) {
-  if (TooSmall()) return key != 'q' && key != 'Q';
-  switch (key) {
-    case KEY_UP:
-    case 'k':
-      MoveCursor(-1, 0);
-      break;
-    case KEY_DOWN:
-    case 'j':
-      MoveCursor(1, 0);
-      break;
-    case KEY_LEFT:
-    case 'h':
-      MoveCursor(0, -1);
-      break;
-    case KEY_RIGHT:
-    case 'l':
-      MoveCursor(0, 1);
-      break;
-    case '\n':
-    case '\r':
-    case KEY_ENTER:
-    case ' ':
-      Place(m_cursorRow, m_cursorColumn);
-      break;
-    case KEY_MOUSE:
-      Click();
-      break;
-    case ':':
-      PromptForCell();
-      break;
-    case 'c':
-      ComputerMove();
-      break;
-    case 'u':
-      TakeBack();
-      break;
-    case 'n':
-      NewGame();
-      break;
-    case '[':
-      ChangeStrength(-1, 0);
-      break;
-    case ']':
-      ChangeStrength(1, 0);
-      break;
-    case '-':
-      ChangeStrength(0, -1);
-      break;
-    case '+':
-    case '=':
-      ChangeStrength(0, 1);
-      break;
-    case '?':
-      ShowHelp();
-      break;
-    case 'q':
-    case 'Q':
-      return false;
-    case KEY_RESIZE:
-    case kCtrlL:
-      clearok(stdscr, TRUE);
-      break;
-    default:
-      m_message = "That key does nothing: press ? for the keys.";
-      break;
+int TerminalFace::ReadKey() {
+  while (m_failedReads < kFailedReadsToGiveUp) {
+    const int key = getch();
+    if (key != ERR) {
+      m_failedReads = 0;
+      return key;
+    }
+    ++m_failedReads;
   }
-  return true;
+  return ERR;
+}
+
+void TerminalFace::HandleKey(int code) {
+  if (TooSmall()) {
+    m_quitting = code == 'q' || code == 'Q';
+    return;
+  }
+  const TerminalKey* key = FindTerminalKey(code);
+  if (key == nullptr) {
+    m_message = "That key does nothing: press ? for the keys.";
+    return;
+  }
+  (this->*key->run)();
+}
+
+void TerminalFace::Redraw() {
+  clearok(stdscr, TRUE);
 }
 
 void TerminalFace::MoveCursor(int rowStep, int columnStep) {
@@ -174,6 +119,7 @@ void TerminalFace::TakeBack() {
 
 void TerminalFace::NewGame() {
   m_core.NewGame();
+  m_cursorRow = m_cursorColumn = kSide / 2;
   m_message = m_core.Message();
 }
 
@@ -198,13 +144,15 @@ void TerminalFace::PromptForCell() {
   curs_set(1);
   for (;;) {
     Draw();
-    const int key = getch();
+    const int key = ReadKey();
+    if (key == ERR) break;
     if (key == kEscape) {
       m_message = "Cancelled.";
       break;
     }
     if (key == '\n' || key == '\r' || key == KEY_ENTER) {
       const auto cell = ParseCellName(m_prompt);
+      if (Trim(m_prompt).empty()) break;
       if (cell) {
         m_prompting = false;
         curs_set(0);
@@ -224,12 +172,25 @@ void TerminalFace::PromptForCell() {
 }
 
 void TerminalFace::ShowHelp() {
-  const int height = static_cast<int>(sizeof kHelp / sizeof kHelp[0]) + 2;
-  const int width = 66;
-  WINDOW* help = newwin(height, width, (LINES - height) / 2, (COLS - width) / 2);
+  std::vector<std::string> lines = {"Orvane: five in a row wins (six or more counts too).", ""};
+  for (const TerminalKey& key : TerminalKeys()) {
+    if (key.keys == nullptr) continue;
+    std::string line = "  " + std::string(key.keys);
+    line.resize(std::max<size_t>(line.size() + 2, 20), ' ');
+    lines.push_back(line + key.help);
+  }
+  lines.insert(lines.end(), {"", "Press any key to go back to the game."});
+  size_t longest = 0;
+  for (const std::string& line : lines)
+    longest = std::max(longest, line.size());
+  // Centred on the game, which fills the top left 80 x 24 of the terminal.
+  const int height = static_cast<int>(lines.size()) + 2;
+  const int width = static_cast<int>(longest) + 4;
+  WINDOW* help = newwin(height, width, std::max(0, (kGameLines - height) / 2),
+                        std::max(0, (kGameColumns - width) / 2));
   box(help, 0, 0);
-  for (int line = 0; line < height - 2; ++line)
-    mvwaddstr(help, line + 1, 2, kHelp[line]);
+  for (size_t line = 0; line < lines.size(); ++line)
+    mvwaddstr(help, static_cast<int>(line) + 1, 2, lines[line].c_str());
   wrefresh(help);
   wgetch(help);
   delwin(help);

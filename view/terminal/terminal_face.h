@@ -7,6 +7,10 @@
 #include "core/view_core.h"
 #include "terminal/terminal_screen.h"
 
+// The game's area: the terminal's top left corner of this size.
+inline constexpr int kGameColumns = 80;
+inline constexpr int kGameLines = 24;
+
 class TerminalFace : public ViewListener {
  public:
   explicit TerminalFace(ViewCore& core);
@@ -17,18 +21,32 @@ class TerminalFace : public ViewListener {
   void OnStoneShown() override;
   void OnGameOver() override;
 
- private:
-  // Keys and actions (terminal_face.cpp)
-  bool HandleKey(int key);  // false: quit
-  void MoveCursor(int rowStep, int columnStep);
-  void Place(int32_t row, int32_t column);
+  // What the keys do, as the key table names them (terminal_face.cpp)
+  void CursorUp() { MoveCursor(-1, 0); }
+  void CursorDown() { MoveCursor(1, 0); }
+  void CursorLeft() { MoveCursor(0, -1); }
+  void CursorRight() { MoveCursor(0, 1); }
+  void PlaceAtCursor() { Place(m_cursorRow, m_cursorColumn); }
+  void Click();
+  void PromptForCell();
   void ComputerMove();
   void TakeBack();
   void NewGame();
-  void ChangeStrength(int32_t widthStep, int32_t depthStep);
-  void Click();
-  void PromptForCell();
+  void WidthDown() { ChangeStrength(-1, 0); }
+  void WidthUp() { ChangeStrength(1, 0); }
+  void DepthDown() { ChangeStrength(0, -1); }
+  void DepthUp() { ChangeStrength(0, 1); }
   void ShowHelp();
+  void Quit() { m_quitting = true; }
+  void Redraw();
+
+ private:
+  void HandleKey(int key);
+  // A key, or ERR once reads have failed so often that the terminal must be gone.
+  int ReadKey();
+  void MoveCursor(int rowStep, int columnStep);
+  void Place(int32_t row, int32_t column);
+  void ChangeStrength(int32_t widthStep, int32_t depthStep);
 
   // Drawing (terminal_draw.cpp)
   static bool TooSmall();
@@ -52,4 +70,6 @@ class TerminalFace : public ViewListener {
   std::string m_message;
   std::string m_prompt;  // shown on the message line while a cell is typed
   bool m_prompting = false;
+  bool m_quitting = false;
+  int m_failedReads = 0;
 };

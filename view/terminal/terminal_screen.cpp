@@ -40,7 +40,7 @@ TerminalScreen::TerminalScreen() {
   m_utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   initscr();
   std::atexit(RestoreTerminal);
-  for (int signal : {SIGINT, SIGTERM, SIGHUP})
+  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
     std::signal(signal, RestoreAndDie);
   cbreak();
   noecho();

@@ -1,5 +1,5 @@
 // The curses screen: set up in cbreak mode with keypad, mouse and colours, and restored on every
-// way out of the program: a normal end, an exit, and SIGINT, SIGTERM and SIGHUP.
+// way out of the program: a normal end, an exit, and SIGINT, SIGTERM, SIGHUP and SIGQUIT.
 #pragma once
 
 class TerminalScreen {

@@ -1,0 +1,42 @@
+#include "terminal/terminal_keys.h"
+
+#include <curses.h>
+
+#include "terminal/terminal_face.h"
+
+std::span<const TerminalKey> TerminalKeys() {
+  static const TerminalKey kKeys[] = {
+      {{KEY_UP, 'k'}, "arrows, h j k l", "arrows/hjkl move", "move the cursor",
+       &TerminalFace::CursorUp},
+      {{KEY_DOWN, 'j'}, nullptr, nullptr, nullptr, &TerminalFace::CursorDown},
+      {{KEY_LEFT, 'h'}, nullptr, nullptr, nullptr, &TerminalFace::CursorLeft},
+      {{KEY_RIGHT, 'l'}, nullptr, nullptr, nullptr, &TerminalFace::CursorRight},
+      {{'\n', '\r', KEY_ENTER, ' '}, "Enter, Space", "Enter/Space place",
+       "place your stone (a mouse click works too)", &TerminalFace::PlaceAtCursor},
+      {{KEY_MOUSE}, nullptr, nullptr, nullptr, &TerminalFace::Click},
+      {{':'}, ":", ": type a cell", "type a cell such as h8, Enter places it (Esc cancels)",
+       &TerminalFace::PromptForCell},
+      {{'c'}, "c", "c computer moves", "the computer moves now (mid-game it takes your colour)",
+       &TerminalFace::ComputerMove},
+      {{'u'}, "u", "u take back", "take back your last stone and the answer",
+       &TerminalFace::TakeBack},
+      {{'n'}, "n", "n new game", "new game", &TerminalFace::NewGame},
+      {{'['}, "[  ]", "[ ] width", "search width down / up (1 to 4)", &TerminalFace::WidthDown},
+      {{']'}, nullptr, nullptr, nullptr, &TerminalFace::WidthUp},
+      {{'-'}, "-  +", "- + depth", "search depth down / up (1 to 10)", &TerminalFace::DepthDown},
+      {{'+', '='}, nullptr, nullptr, nullptr, &TerminalFace::DepthUp},
+      {{'?'}, "?", "? help", "this help", &TerminalFace::ShowHelp},
+      {{'q', 'Q'}, "q", "q quit", "quit", &TerminalFace::Quit},
+      {{KEY_RESIZE, 12}, nullptr, nullptr, nullptr, &TerminalFace::Redraw},
+  };
+  return kKeys;
+}
+
+const TerminalKey* FindTerminalKey(int code) {
+  for (const TerminalKey& key : TerminalKeys()) {
+    for (int candidate : key.codes) {
+      if (candidate != 0 && candidate == code) return &key;
+    }
+  }
+  return nullptr;
+}
