@@ -103,6 +103,7 @@ class FastSearch {
     const int32_t replier = ReplierOf(colour);
     Candidate list[kMaxWidth];
     const int32_t count = m_player.ListCandidates(list, replier);
+    static_assert(kMaxWidth == 4, "the initial order below lists every candidate place");
     int32_t order[kMaxWidth] = {0, 1, 2, 3};
     if (*deciding > 0 && *deciding < count) {
       for (int32_t k = *deciding; k > 0; --k)

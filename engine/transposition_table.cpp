@@ -1,5 +1,7 @@
 #include "transposition_table.h"
 
+#include <cstdint>
+
 #include <array>
 
 namespace {
@@ -63,6 +65,13 @@ bool TranspositionTable::Find(const TrialStones& stones, Bounds* bounds) const {
   *bounds = {entry.lower, entry.upper, entry.bestReply};
   return true;
 }
+
+// Entries keep values, replies, counts and stone codes in narrow fields: every value a search
+// can give, |FiveValue| <= kMaxDepth + 1, and every code of a cell and colour must fit.
+static_assert(kMaxDepth + 1 <= INT8_MAX, "search values fit an int8_t bound");
+static_assert(kMaxWidth <= INT8_MAX, "a reply index fits an int8_t");
+static_assert(TrialStones::kMaxStones <= UINT8_MAX, "a stone count fits a uint8_t");
+static_assert(kBoardSize * kBoardSize * 2 <= UINT16_MAX, "a stone code fits a uint16_t");
 
 void TranspositionTable::Store(const TrialStones& stones, const Bounds& bounds) {
   Entry& entry = Slot(stones.Hash());

@@ -10,34 +10,9 @@
 namespace {
 
 ::testing::AssertionResult MatchesRecount(const CPlayer& player) {
-  const Recount recount = RecountFromBoard(player);
-  for (int32_t colour = 0; colour < 2; ++colour) {
-    for (int32_t d = 0; d < kDirectionCount; ++d) {
-      for (int32_t r = 0; r < kBoardSize; ++r) {
-        for (int32_t c = 0; c < kBoardSize; ++c) {
-          if (!IsValidTupleStart(d, r, c)) continue;
-          if (player.m_tuple[colour][d][r][c] != recount.tuple[colour][d][r][c]) {
-            return ::testing::AssertionFailure() << "tuple entry colour " << colour + 1 << " dir "
-                                                 << d << " start " << r << "," << c;
-          }
-        }
-      }
-    }
-  }
-  for (int32_t r = 0; r < kBoardSize; ++r) {
-    for (int32_t c = 0; c < kBoardSize; ++c) {
-      const Cell& cell = player.m_cell[r][c];
-      if (cell.stone != 0) continue;
-      if (cell.score1 != recount.score[r][c][0] || cell.score2 != recount.score[r][c][1]) {
-        return ::testing::AssertionFailure() << "scores of empty cell " << r << "," << c;
-      }
-    }
-  }
-  if (player.m_winner != recount.winner) {
-    return ::testing::AssertionFailure()
-           << "winner " << player.m_winner << " but the board says " << recount.winner;
-  }
-  return ::testing::AssertionSuccess();
+  const std::string mismatch = RecountMismatch(player);
+  if (mismatch.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << mismatch;
 }
 
 TEST(EngineProperty, RandomPlacementsAndRemovalsAgreeWithARecount) {

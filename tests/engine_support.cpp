@@ -35,3 +35,35 @@ Recount RecountFromBoard(const CPlayer& player) {
   }
   return result;
 }
+
+std::string RecountMismatch(const CPlayer& player) {
+  const Recount recount = RecountFromBoard(player);
+  const auto at = [](int32_t r, int32_t c) { return std::to_string(r) + "," + std::to_string(c); };
+  for (int32_t colour = 0; colour < 2; ++colour) {
+    for (int32_t d = 0; d < kDirectionCount; ++d) {
+      for (int32_t r = 0; r < kBoardSize; ++r) {
+        for (int32_t c = 0; c < kBoardSize; ++c) {
+          if (IsValidTupleStart(d, r, c) &&
+              player.m_tuple[colour][d][r][c] != recount.tuple[colour][d][r][c]) {
+            return "tuple entry colour " + std::to_string(colour + 1) + " dir " +
+                   std::to_string(d) + " start " + at(r, c);
+          }
+        }
+      }
+    }
+  }
+  for (int32_t r = 0; r < kBoardSize; ++r) {
+    for (int32_t c = 0; c < kBoardSize; ++c) {
+      const Cell& cell = player.m_cell[r][c];
+      if (cell.stone == 0 &&
+          (cell.score1 != recount.score[r][c][0] || cell.score2 != recount.score[r][c][1])) {
+        return "scores of empty cell " + at(r, c);
+      }
+    }
+  }
+  if (player.m_winner != recount.winner) {
+    return "winner " + std::to_string(player.m_winner) + " but the board says " +
+           std::to_string(recount.winner);
+  }
+  return "";
+}

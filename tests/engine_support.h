@@ -1,6 +1,8 @@
 // Helpers for engine tests: building positions and recounting the engine's state from the board.
 #pragma once
 
+#include <string>
+
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -32,6 +34,8 @@ struct Recount {
 
 Recount RecountFromBoard(const CPlayer& player);
 bool IsValidTupleStart(int32_t direction, int32_t row, int32_t column);
+// What differs between the engine's state and a recount of its board, or "" when nothing does.
+std::string RecountMismatch(const CPlayer& player);
 
 // Everything but priority: stones, scores, tuple entries, the winner, the weights and the class.
 inline bool SameState(const CPlayer& a, const CPlayer& b) {

@@ -11,8 +11,8 @@
 
 namespace {
 
+// BOARD fields: 1 the program's own stone, 2 the opponent's, 3 a stone of a winning line.
 constexpr int32_t kOwnStone = 1;
-constexpr int32_t kOpponentsStone = 2;
 constexpr int32_t kWinningLineStone = 3;  // counts as the opponent's, as in continuous games
 
 std::string FormatCell(int32_t row, int32_t column) {
