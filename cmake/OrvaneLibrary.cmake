@@ -6,3 +6,14 @@ function(orvane_exported_library target map)
                                              LIBRARY_OUTPUT_DIRECTORY ${ORVANE_LIB_DIR})
   install(TARGETS ${target} LIBRARY DESTINATION lib)
 endfunction()
+
+# orvane_internal_library(TARGET SOURCES...): a static library of the product's code, built to go
+# into one of the shared libraries (position-independent, nothing exported), with its folder on
+# the include path.
+function(orvane_internal_library target)
+  add_library(${target} STATIC ${ARGN})
+  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON
+                                             CXX_VISIBILITY_PRESET hidden
+                                             VISIBILITY_INLINES_HIDDEN ON)
+endfunction()
