@@ -40,8 +40,9 @@ keys() { tmux_ send-keys -t game "$@"; }
 # The board's rows without the side panel.
 board_area() { screen | head -17 | perl -CS -ne 'print substr($_, 0, 35), "\n"'; }
 
+# Starts the game, with any extra environment entries given.
 start_game() {
-  keys "clear; env -u DISPLAY -u WAYLAND_DISPLAY LANG=C.UTF-8 LC_ALL=C.UTF-8 ORVANE_VIEW= '$program'" Enter
+  keys "clear; env -u DISPLAY -u WAYLAND_DISPLAY LANG=C.UTF-8 LC_ALL=C.UTF-8 ORVANE_VIEW= $* '$program'" Enter
   wait_for "Orvane - five in a row"
   wait_for "Moves (0)"
 }
@@ -61,7 +62,9 @@ start_game
 keys l Enter
 wait_for "Moves (2)"
 wait_for "1 ● i8"
-screen | grep -qF "2 ○" || fail "the computer's answer is not in the move list"
+answer=$(screen | grep -oE "2 ○ [a-o][0-9]+" | cut -d' ' -f3)
+[ -n "$answer" ] || fail "the computer's answer is not in the move list"
+wait_for "Computer played $answer. Your move."
 
 # u takes back both stones.
 keys u
@@ -92,9 +95,23 @@ wait_for "Strength  width 4, depth 6"
 keys - -
 wait_for "Strength  width 4, depth 4"
 
-# Playing along the bottom edge loses: the game ends with the computer's five, and u reopens it.
+# n in the middle of a game asks first: any key but y goes on with the game.
 keys n
+wait_for "Start a new game? y/n"
+keys x
+wait_for "Go on playing."
+screen | grep -qF "Moves (3)" || fail "declining a new game changed the game"
+keys n
+wait_for "Start a new game? y/n"
+keys y
 wait_for "New game"
+keys q
+wait_gone "Orvane - five in a row"
+
+# Playing along the bottom edge loses: the game ends with the computer's five, and u reopens
+# it. The terminal is a vt100 with colour turned off: the five stands out all the same, bold and
+# underlined.
+start_game TERM=vt100 NO_COLOR=1
 for cell in a1 c1 e1 g1 i1 k1 m1 o1 a3 c3 e3 g3; do
   screen | grep -qF "over: the computer wins" && break
   keys : "${cell:0:1}" "${cell:1}" Enter
@@ -102,6 +119,8 @@ for cell in a1 c1 e1 g1 i1 k1 m1 o1 a3 c3 e3 g3; do
 done
 wait_for "over: the computer wins"
 wait_for "Five in a row: the computer wins."
+underlined=$(tmux_ capture-pane -e -p -t game | grep -oP '\e\[([0-9;]*;)?4(;[0-9;]*)?m(\e\[[0-9;]*m)*○' | wc -l)
+[ "$underlined" -ge 5 ] || fail "the winning five is not marked without colour ($underlined stones)"
 keys u
 wait_for "Turn      ● you"
 
@@ -113,7 +132,12 @@ screen | grep -F "type a cell such as h8" | grep -q "│.*│" || fail "the help
 keys x
 wait_gone "this help"
 
+# q in the middle of a game asks first. A vt100 has no second screen to leave, so the last one
+# stays until the shell clears it.
 keys q
+wait_for "Quit this game? y/n"
+keys y
+keys clear Enter
 wait_gone "Orvane - five in a row"
 expect_usable_terminal
 
@@ -138,6 +162,20 @@ for signal in TERM HUP; do
   wait_gone "Orvane - five in a row"
   expect_usable_terminal
 done
+
+# A larger terminal gets a larger board, centred: at 120 x 40 the game's 108 x 37 area starts
+# six columns in, a line down, with cells four columns apart.
+tmux_ resize-window -t game -x 120 -y 40 2>/dev/null || tmux_ resize-pane -t game -x 120 -y 40
+start_game
+screen | sed -n 2p | grep -qE '^ {9}a {3}b {3}c' || fail "the game is not centred at 120 x 40"
+keys "?"
+wait_for "this help"
+# The game's area is lines 2 to 38; the help's 17 lines sit in its middle, from line 12.
+[ "$(screen | grep -n '┌' | cut -d: -f1)" = 12 ] || fail "the help is not centred on the game"
+keys x
+wait_gone "this help"
+keys q
+wait_gone "Orvane - five in a row"
 
 # A terminal too small says so instead of drawing the board.
 tmux_ resize-window -t game -x 60 -y 20 2>/dev/null || tmux_ resize-pane -t game -x 60 -y 20

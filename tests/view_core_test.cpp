@@ -1,7 +1,10 @@
 // The view core without a screen, driving the real controller and engine.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <sstream>
+#include <string>
 
 #include "core/view_core.h"
 #include "core_harness.h"
@@ -135,6 +138,108 @@ TEST_F(ViewCoreTest, StrengthIsClampedByTheEngine) {
   const Strength strength = core.SetStrength(9, 0);
   EXPECT_EQ(strength.width, 4);
   EXPECT_EQ(strength.depth, 1);
+}
+
+// Sequences of the person's requests: place (p ROW,COLUMN), the computer moves (c), take back
+// (u), new game (n). After every step the person is to move whenever the game is in play, so the
+// panel, the message and the next key agree; the table gives where each sequence ends.
+struct SequenceCase {
+  const char* name;
+  const char* requests;
+  int32_t moves;
+  int32_t personColour;
+  int32_t turn;
+  const char* messageStart;
+};
+
+void PrintTo(const SequenceCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class RequestSequence : public ::testing::TestWithParam<SequenceCase> {
+ protected:
+  void SetUp() override { AttachToFreshGame(core); }
+
+  void Apply(const std::string& request) {
+    int32_t row = 0, column = 0;
+    switch (request[0]) {
+      case 'p':
+        ASSERT_EQ(std::sscanf(request.c_str(), "p%d,%d", &row, &column), 2);
+        core.PlacePersonStone(row, column);
+        break;
+      case 'c':
+        core.ComputerMove();
+        break;
+      case 'u':
+        core.TakeBackLastExchange();
+        break;
+      case 'n':
+        core.NewGame();
+        break;
+    }
+  }
+
+  ViewCore core;
+};
+
+TEST_P(RequestSequence, PanelMessageAndTurnAgreeAfterEveryStep) {
+  const SequenceCase& c = GetParam();
+  std::istringstream requests(c.requests);
+  std::string request;
+  while (requests >> request) {
+    Apply(request);
+    if (!core.IsOver()) {
+      EXPECT_EQ(core.Turn(), core.PersonColour()) << "after " << request << ": " << core.Message();
+    }
+    for (int32_t k = 0; k < core.MoveCount(); ++k) {
+      const Move& move = core.History()[k];
+      EXPECT_EQ(core.StoneAt(move.row, move.column), move.colour);
+    }
+  }
+  EXPECT_EQ(core.MoveCount(), c.moves);
+  EXPECT_EQ(core.PersonColour(), c.personColour);
+  EXPECT_EQ(core.Turn(), c.turn);
+  EXPECT_EQ(core.Message().rfind(c.messageStart, 0), 0u) << core.Message();
+  EXPECT_EQ(CommandsSentFromViewCalls(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, RequestSequence,
+    ::testing::Values(
+        SequenceCase{"ComputerOpens", "c", 1, 2, 2, "Computer played h8. Your move."},
+        SequenceCase{"ExchangeNamesTheAnswer", "p7,7", 2, 1, 1, "Computer played "},
+        SequenceCase{"MidGameCSwapsSides", "p7,7 c", 3, 2, 2,
+                     "Sides changed: you now play \u25CB, the computer plays \u25CF. Computer "
+                     "played "},
+        // Taking back after the swap goes back to a position where the person is to move.
+        SequenceCase{"TakeBackAfterTheSwap", "n p7,7 c u", 1, 2, 2, "Taken back. Your move."},
+        SequenceCase{"TwoSwapsRestoreTheSides", "p7,7 c c", 4, 1, 1,
+                     "Sides changed: you now play \u25CF"},
+        SequenceCase{"TakeBackToTheEmptyBoard", "p7,7 u", 0, 1, 1, "Taken back. Your move."},
+        SequenceCase{"NothingLeftToTakeBack", "p7,7 u u", 0, 1, 1,
+                     "There is nothing to take back."},
+        SequenceCase{"NewGameAfterASwap", "c p6,6 c n p7,7", 2, 1, 1, "Computer played "},
+        SequenceCase{"TakeBackAComputerOpening", "c u", 0, 1, 1, "Taken back. Your move."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ViewCoreTest, CAfterTakingBackAWinSaysTheSidesChange) {
+  FourOfColour(1, 7);
+  ASSERT_EQ(core.PlacePersonStone(7, 7), Status::kDone);
+  ASSERT_EQ(core.TakeBackLastExchange(), Status::kDone);
+  ASSERT_EQ(core.ComputerMove(), Status::kDone);
+  EXPECT_EQ(core.Message().rfind("Sides changed: you now play \u25CB", 0), 0u) << core.Message();
+  EXPECT_EQ(core.PersonColour(), 2);
+}
+
+TEST_F(ViewCoreTest, StrengthAtItsLimitsSaysSo) {
+  core.SetStrength(4, 10);
+  core.ChangeStrength(1, 0);
+  EXPECT_EQ(core.Message(), "Already the strongest: width 4, depth 10.");
+  core.SetStrength(1, 1);
+  core.ChangeStrength(0, -1);
+  EXPECT_EQ(core.Message(), "Already the weakest: width 1, depth 1.");
+  core.ChangeStrength(0, 1);
+  EXPECT_EQ(core.Message(), "Strength: width 1, depth 2.");
 }
 
 }  // namespace

@@ -73,14 +73,14 @@ int32_t ViewCore::PersonColour() const {
   return Turn() == 0 ? 1 : Turn();
 }
 
-void ViewCore::ReportPlay(Status status, int32_t computerColourBefore) {
+void ViewCore::ReportPlay(Status status, int32_t personColourBefore) {
   const Move* last = LastMove();
   if (status != Status::kDone) {
     m_message = StatusMessage(status);
     return;
   }
   m_message.clear();
-  if (computerColourBefore != 0 && computerColourBefore != m_computerColour) {
+  if (personColourBefore != 0 && personColourBefore != PersonColour()) {
     m_message = std::string("Sides changed: you now play ") + StoneName(PersonColour()) +
                 ", the computer plays " + StoneName(m_computerColour) + ". ";
   }
@@ -104,12 +104,13 @@ Status ViewCore::PlacePersonStone(int32_t row, int32_t column) {
     m_proc(CMD_PLACE, row, column);
     if (m_moveCount == before) status = Status::kRefused;
   }
-  ReportPlay(status, m_computerColour);
+  ReportPlay(status, 0);
   return status;
 }
 
 Status ViewCore::ComputerMove() {
-  const int32_t computerColourBefore = m_computerColour;
+  // Sides exist once a stone is on the board.
+  const int32_t personColourBefore = m_moveCount > 0 ? PersonColour() : 0;
   Status status = Status::kGameOver;
   if (!IsOver()) {
     m_nextStoneByComputer = true;
@@ -118,7 +119,7 @@ Status ViewCore::ComputerMove() {
     const bool played = m_moveCount > before || m_outcome != Outcome::kInPlay;
     status = played ? Status::kDone : Status::kRefused;
   }
-  ReportPlay(status, computerColourBefore);
+  ReportPlay(status, personColourBefore);
   return status;
 }
 
@@ -245,8 +246,7 @@ Strength ViewCore::ChangeStrength(int32_t widthStep, int32_t depthStep) {
     m_message = "Strength: " + numbers;
   } else {
     m_message =
-        std::string(widthStep + depthStep > 0 ? "Already the strongest " : "Already the weakest ") +
-        (widthStep != 0 ? "width" : "depth") + ": " + numbers;
+        (widthStep + depthStep > 0 ? "Already the strongest: " : "Already the weakest: ") + numbers;
   }
   return after;
 }

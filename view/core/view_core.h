@@ -125,7 +125,8 @@ class ViewCore {
   // After a take-back: the game stays over while any five stands, and reopens otherwise.
   void SettleAfterTakeBack(int32_t colourTakenBack);
   // The message after a stone was asked for, by the person or of the computer.
-  void ReportPlay(Status status, int32_t computerColourBefore);
+  // personColourBefore: the person's colour before the request, or 0 when it cannot change.
+  void ReportPlay(Status status, int32_t personColourBefore);
 
   ViewListener* m_listener = nullptr;
   int32_t* m_block = nullptr;

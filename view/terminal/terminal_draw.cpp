@@ -1,5 +1,7 @@
-// Drawing of the terminal face: the board with coordinates on the left, the side panel on the
-// right, and the message and key lines at the bottom; all of it fits 80 x 24.
+// Drawing of the terminal face, placed by the layout: the board with coordinates on the left, the
+// side panel on the right, and the message and key lines below. Stones and marks read without
+// colour too: the glyphs tell the sides apart, the last stone has a '<' after it, and the winning
+// five is bold and underlined; colour, where the terminal has it, only adds to that.
 #include <curses.h>
 
 #include <algorithm>
@@ -12,20 +14,8 @@
 
 namespace {
 
-constexpr int kBoardLeft = 3;  // after the row labels
-constexpr int kBoardTop = 1;   // after the column letters
-constexpr int kPanelLeft = 38;
-constexpr int kMessageLine = 18;
-constexpr int kMoveRows = 9;
-constexpr int kMoveColumns = 3;
-constexpr int kMoveColumnWidth = 13;
-
-int CellX(int32_t column) {
-  return kBoardLeft + 2 * column;
-}
-int CellY(int32_t row) {
-  return kBoardTop + row;
-}
+// The smallest layout's size, for the message of a terminal too small.
+constexpr const char* kSmallestSize = "80 x 24";
 
 }  // namespace
 
@@ -55,121 +45,133 @@ std::string TerminalFace::Describe(int32_t colour) const {
 }
 
 void TerminalFace::Draw() {
+  m_layout = TerminalLayout::For(COLS, LINES);
   erase();
-  if (!DrawTooSmall()) {
+  if (m_layout) {
     DrawBoard();
     DrawPanel();
     DrawFooter();
+  } else {
+    DrawTooSmall();
   }
   refresh();
 }
 
-bool TerminalFace::TooSmall() {
-  return LINES < kGameLines || COLS < kGameColumns;
-}
-
-bool TerminalFace::DrawTooSmall() {
-  if (!TooSmall()) return false;
+void TerminalFace::DrawTooSmall() {
   mvaddstr(0, 0, "The terminal is too small for Orvane:");
   mvaddstr(1, 0,
-           ("it needs 80 x 24, this one is " + std::to_string(COLS) + " x " +
-            std::to_string(LINES) + ".")
+           ("it needs " + std::string(kSmallestSize) + ", this one is " + std::to_string(COLS) +
+            " x " + std::to_string(LINES) + ".")
                .c_str());
   mvaddstr(2, 0, "Enlarge it, or press q to quit.");
-  return true;
 }
 
 void TerminalFace::DrawBoard() {
-  bool winning[kCells];
-  m_core.FindWinningCells(winning);
-  attron(ColourAttribute(kPairGrid));
+  const TerminalLayout& layout = *m_layout;
   for (int32_t column = 0; column < kSide; ++column) {
     const char letter[2] = {static_cast<char>('a' + column), '\0'};
-    mvaddstr(0, CellX(column), letter);
-    mvaddstr(CellY(kSide), CellX(column), letter);
+    mvaddstr(layout.top, layout.CellX(column), letter);
+    mvaddstr(layout.BoardBottom(), layout.CellX(column), letter);
   }
   for (int32_t row = 0; row < kSide; ++row) {
-    mvprintw(CellY(row), 0, "%2d", kSide - row);
-    mvprintw(CellY(row), CellX(kSide), "%d", kSide - row);
+    mvprintw(layout.CellY(row), layout.left, "%2d", kSide - row);
+    mvprintw(layout.CellY(row), layout.CellX(kSide - 1) + 2, "%d", kSide - row);
   }
-  attroff(ColourAttribute(kPairGrid));
+  bool winning[kCells];
+  m_core.FindWinningCells(winning);
   for (int32_t row = 0; row < kSide; ++row) {
     for (int32_t column = 0; column < kSide; ++column)
-      DrawCell(row, column, winning);
+      DrawCell(row, column, winning[row * kSide + column]);
   }
 }
 
-void TerminalFace::DrawCell(int32_t row, int32_t column, const bool winning[]) {
+void TerminalFace::DrawCell(int32_t row, int32_t column, bool winning) {
   const int32_t stone = m_core.StoneAt(row, column);
-  int attribute = stone == 0   ? ColourAttribute(kPairGrid)
-                  : stone == 1 ? ColourAttribute(kPairColour1) | A_BOLD
-                               : ColourAttribute(kPairColour2) | A_BOLD;
-  if (winning[row * kSide + column]) attribute = ColourAttribute(kPairWinning) | A_BOLD;
+  int attribute = stone == 0 ? A_NORMAL : A_BOLD;
+  if (winning) attribute = A_BOLD | A_UNDERLINE | ColourAttribute(kPairWinning);
   if (row == m_cursorRow && column == m_cursorColumn) attribute |= A_REVERSE;
+  const int x = m_layout->CellX(column), y = m_layout->CellY(row);
   attron(attribute);
-  mvaddstr(CellY(row), CellX(column), StoneSymbol(stone));
+  mvaddstr(y, x, StoneSymbol(stone));
   attroff(attribute);
   const Move* last = m_core.LastMove();
   if (last != nullptr && last->row == row && last->column == column) {
     attron(ColourAttribute(kPairLastMove) | A_BOLD);
-    mvaddstr(CellY(row), CellX(column) + 1, "<");
+    mvaddstr(y, x + 1, "<");
     attroff(ColourAttribute(kPairLastMove) | A_BOLD);
   }
 }
 
 void TerminalFace::DrawPanel() {
-  attron(ColourAttribute(kPairTitle) | A_BOLD);
-  mvaddstr(0, kPanelLeft, "Orvane - five in a row");
-  attroff(ColourAttribute(kPairTitle) | A_BOLD);
+  const int left = m_layout->PanelLeft(), top = m_layout->top;
+  attron(A_BOLD);
+  mvaddstr(top, left, "Orvane - five in a row");
+  attroff(A_BOLD);
 
   const int32_t person = m_core.PersonColour();
-  mvprintw(2, kPanelLeft, "You       %s", StoneSymbol(person));
-  mvprintw(3, kPanelLeft, "Computer  %s", StoneSymbol(3 - person));
+  mvprintw(top + 2, left, "You       %s", StoneSymbol(person));
+  mvprintw(top + 3, left, "Computer  %s", StoneSymbol(3 - person));
   const std::string turn =
       m_core.IsOver() ? OutcomeSummary(m_core.GameOutcome()) : Describe(m_core.Turn());
-  mvprintw(4, kPanelLeft, "Turn      %s", turn.c_str());
+  mvprintw(top + 4, left, "Turn      %s", turn.c_str());
   const Strength strength = m_core.KnownStrength();
-  mvprintw(5, kPanelLeft, "Strength  width %d, depth %d", strength.width, strength.depth);
-  DrawMoves(7);
+  mvprintw(top + 5, left, "Strength  width %d, depth %d", strength.width, strength.depth);
+  DrawMoves();
 }
 
-void TerminalFace::DrawMoves(int top) {
-  mvprintw(top, kPanelLeft, "Moves (%d)", m_core.MoveCount());
-  // The latest moves that fit, filling each column from the top.
-  const int32_t shown = std::min<int32_t>(m_core.MoveCount(), kMoveRows * kMoveColumns);
-  const int32_t first = m_core.MoveCount() - shown;
-  for (int32_t k = 0; k < shown; ++k) {
-    const Move& move = m_core.History()[first + k];
-    const int y = top + 1 + k % kMoveRows;
-    const int x = kPanelLeft + (k / kMoveRows) * kMoveColumnWidth;
-    mvprintw(y, x, "%3d ", first + k + 1);
-    attron(ColourAttribute(move.colour == 1 ? kPairColour1 : kPairColour2) | A_BOLD);
+void TerminalFace::DrawMoves() {
+  const TerminalLayout& layout = *m_layout;
+  const int32_t count = m_core.MoveCount();
+  const int32_t fits = layout.MoveRows() * TerminalLayout::kMoveColumns;
+  // The list ends with the latest move unless the person has scrolled back, a column at a time.
+  m_movesScrolledBack = std::clamp(m_movesScrolledBack, 0, std::max(0, count - fits));
+  const int32_t last = count - m_movesScrolledBack;
+  const int32_t first = std::max(0, last - fits);
+  if (count > fits) {
+    mvprintw(layout.MovesTop(), layout.PanelLeft(), "Moves %d-%d of %d (PgUp PgDn)", first + 1,
+             last, count);
+  } else {
+    mvprintw(layout.MovesTop(), layout.PanelLeft(), "Moves (%d)", count);
+  }
+  for (int32_t k = first; k < last; ++k) {
+    const Move& move = m_core.History()[k];
+    const int y = layout.MovesTop() + 1 + (k - first) % layout.MoveRows();
+    const int x =
+        layout.PanelLeft() + (k - first) / layout.MoveRows() * TerminalLayout::kMoveColumnWidth;
+    mvprintw(y, x, "%3d ", k + 1);
+    attron(A_BOLD);
     addstr(StoneSymbol(move.colour));
-    attroff(ColourAttribute(move.colour == 1 ? kPairColour1 : kPairColour2) | A_BOLD);
+    attroff(A_BOLD);
     printw(" %s", FormatCellName(move.row, move.column).c_str());
   }
 }
 
+void TerminalFace::ScrollMoves(int32_t columns) {
+  m_movesScrolledBack += columns * (m_layout ? m_layout->MoveRows() : 0);
+}
+
 void TerminalFace::DrawFooter() {
+  const int left = m_layout->left, messageLine = m_layout->MessageLine();
   if (m_prompting) {
-    mvprintw(kMessageLine, 0, "Cell (as h8, Esc cancels): %s", m_prompt.c_str());
+    mvprintw(messageLine, left, "Cell (as h8, Esc cancels): %s", m_prompt.c_str());
   } else {
     attron(A_BOLD);
-    mvaddstr(kMessageLine, 0, Displayable(m_message).c_str());
+    mvaddstr(messageLine, left, Displayable(m_message).c_str());
     attroff(A_BOLD);
   }
   // The keys' short forms, on as many lines as they need.
-  int line = kMessageLine + 2;
+  int line = messageLine + 2;
   std::string text;
   for (const TerminalKey& key : TerminalKeys()) {
     if (key.footer == nullptr) continue;
-    if (!text.empty() && text.size() + 2 + std::strlen(key.footer) >= kGameColumns) {
-      mvaddstr(line++, 0, text.c_str());
+    if (!text.empty() && text.size() + 2 + std::strlen(key.footer) >= 80) {
+      mvaddstr(line++, left, text.c_str());
       text.clear();
     }
-    text += (text.empty() ? "" : "  ") + std::string(key.footer);
+    if (!text.empty()) text += "  ";
+    text += key.footer;
   }
-  mvaddstr(line, 0, text.c_str());
-  mvprintw(kMessageLine + 4, 0, "Cursor %s", FormatCellName(m_cursorRow, m_cursorColumn).c_str());
-  if (m_prompting) move(kMessageLine, 27 + static_cast<int>(m_prompt.size()));
+  mvaddstr(line, left, text.c_str());
+  mvprintw(line + 1, left, "Cursor %s", FormatCellName(m_cursorRow, m_cursorColumn).c_str());
+  if (m_prompting) move(messageLine, left + 27 + static_cast<int>(m_prompt.size()));
 }

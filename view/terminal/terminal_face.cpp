@@ -10,8 +10,8 @@
 
 #include "core/notation.h"
 #include "core/text.h"
-#include "terminal/terminal_keys.h"
 #include "face.h"
+#include "terminal/terminal_keys.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ int TerminalFace::ReadKey() {
 }
 
 void TerminalFace::HandleKey(int code) {
-  if (TooSmall()) {
+  if (!m_layout) {
     m_quitting = code == 'q' || code == 'Q';
     return;
   }
@@ -117,7 +117,22 @@ void TerminalFace::TakeBack() {
   m_message = m_core.Message();
 }
 
+bool TerminalFace::Confirm(const char* question) {
+  m_message = question;
+  Draw();
+  const int answer = ReadKey();
+  m_message = "Go on playing.";
+  return answer == 'y' || answer == 'Y';
+}
+
+// A game with stones on the board that is not over is worth a question before it is dropped.
+void TerminalFace::Quit() {
+  const bool inProgress = m_core.MoveCount() > 0 && !m_core.IsOver();
+  m_quitting = !inProgress || Confirm("Quit this game? y/n");
+}
+
 void TerminalFace::NewGame() {
+  if (m_core.MoveCount() > 0 && !m_core.IsOver() && !Confirm("Start a new game? y/n")) return;
   m_core.NewGame();
   m_cursorRow = m_cursorColumn = kSide / 2;
   m_message = m_core.Message();
@@ -130,12 +145,8 @@ void TerminalFace::ChangeStrength(int32_t widthStep, int32_t depthStep) {
 
 void TerminalFace::Click() {
   MEVENT event;
-  if (getmouse(&event) != OK) return;
-  // Each cell is two columns wide, starting after the row labels.
-  const int row = event.y - 1;
-  const int column = (event.x - 3) / 2;
-  if (event.x < 3 || row < 0 || row >= kSide || column >= kSide) return;
-  Place(row, column);
+  if (getmouse(&event) != OK || !m_layout) return;
+  if (const auto cell = m_layout->CellAt(event.x, event.y)) Place(cell->row, cell->column);
 }
 
 void TerminalFace::PromptForCell() {
@@ -183,11 +194,12 @@ void TerminalFace::ShowHelp() {
   size_t longest = 0;
   for (const std::string& line : lines)
     longest = std::max(longest, line.size());
-  // Centred on the game, which fills the top left 80 x 24 of the terminal.
+  // Centred on the game's area.
   const int height = static_cast<int>(lines.size()) + 2;
   const int width = static_cast<int>(longest) + 4;
-  WINDOW* help = newwin(height, width, std::max(0, (kGameLines - height) / 2),
-                        std::max(0, (kGameColumns - width) / 2));
+  const TerminalLayout area = m_layout.value_or(TerminalLayout{2, 1, 0, 0, COLS, LINES});
+  WINDOW* help = newwin(height, width, std::max(0, area.top + (area.height - height) / 2),
+                        std::max(0, area.left + (area.width - width) / 2));
   box(help, 0, 0);
   for (size_t line = 0; line < lines.size(); ++line)
     mvwaddstr(help, static_cast<int>(line) + 1, 2, lines[line].c_str());

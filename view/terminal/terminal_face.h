@@ -2,14 +2,12 @@
 // and mouse clicks into requests to the view core.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/view_core.h"
+#include "terminal/terminal_layout.h"
 #include "terminal/terminal_screen.h"
-
-// The game's area: the terminal's top left corner of this size.
-inline constexpr int kGameColumns = 80;
-inline constexpr int kGameLines = 24;
 
 class TerminalFace : public ViewListener {
  public:
@@ -37,7 +35,9 @@ class TerminalFace : public ViewListener {
   void DepthDown() { ChangeStrength(0, -1); }
   void DepthUp() { ChangeStrength(0, 1); }
   void ShowHelp();
-  void Quit() { m_quitting = true; }
+  void Quit();
+  void MovesBack() { ScrollMoves(1); }
+  void MovesForward() { ScrollMoves(-1); }
   void Redraw();
 
  private:
@@ -48,14 +48,17 @@ class TerminalFace : public ViewListener {
   void Place(int32_t row, int32_t column);
   void ChangeStrength(int32_t widthStep, int32_t depthStep);
 
+  // Asks a yes-or-no question on the message line; true for y.
+  bool Confirm(const char* question);
+
   // Drawing (terminal_draw.cpp)
-  static bool TooSmall();
   void Draw();
-  bool DrawTooSmall();
+  void DrawTooSmall();
   void DrawBoard();
-  void DrawCell(int32_t row, int32_t column, const bool winning[]);
+  void DrawCell(int32_t row, int32_t column, bool winning);
   void DrawPanel();
-  void DrawMoves(int top);
+  void DrawMoves();
+  void ScrollMoves(int32_t columns);
   void DrawFooter();
   const char* StoneSymbol(int32_t colour) const;
   // The text with the stones' glyphs as this terminal can show them.
@@ -65,6 +68,8 @@ class TerminalFace : public ViewListener {
 
   ViewCore& m_core;
   TerminalScreen m_screen;
+  std::optional<TerminalLayout> m_layout;  // none while the terminal is too small
+  int32_t m_movesScrolledBack = 0;         // moves hidden after the list's end
   int32_t m_cursorRow = 7;
   int32_t m_cursorColumn = 7;
   std::string m_message;

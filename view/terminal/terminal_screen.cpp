@@ -25,12 +25,8 @@ void RestoreAndDie(int signal) {
 void SetUpColours() {
   start_color();
   use_default_colors();
-  init_pair(kPairColour1, COLOR_YELLOW, -1);
-  init_pair(kPairColour2, COLOR_CYAN, -1);
-  init_pair(kPairWinning, COLOR_BLACK, COLOR_GREEN);
+  init_pair(kPairWinning, COLOR_GREEN, -1);
   init_pair(kPairLastMove, COLOR_RED, -1);
-  init_pair(kPairGrid, COLOR_BLUE, -1);
-  init_pair(kPairTitle, COLOR_GREEN, -1);
 }
 
 }  // namespace
@@ -38,6 +34,10 @@ void SetUpColours() {
 TerminalScreen::TerminalScreen() {
   std::setlocale(LC_ALL, "");
   m_utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  // In a UTF-8 terminal the borders are drawn with Unicode lines, which every such terminal
+  // shows, rather than with the terminal description's line-drawing set, which some show as
+  // letters.
+  if (m_utf8) setenv("NCURSES_NO_UTF8_ACS", "1", 0);
   initscr();
   std::atexit(RestoreTerminal);
   for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
@@ -49,7 +49,9 @@ TerminalScreen::TerminalScreen() {
   set_escdelay(25);
   mousemask(BUTTON1_CLICKED | BUTTON1_PRESSED, nullptr);
   mouseinterval(0);
-  m_colours = has_colors();
+  // NO_COLOR, when set, asks every program to draw without colour.
+  const char* noColour = std::getenv("NO_COLOR");
+  m_colours = has_colors() && (noColour == nullptr || *noColour == '\0');
   if (m_colours) SetUpColours();
 }
 

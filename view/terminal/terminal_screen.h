@@ -18,11 +18,9 @@ class TerminalScreen {
 };
 
 // Colour pairs used by the drawing code.
+// Stones, the grid and the text keep the terminal's own colours, which read on dark and light
+// backgrounds alike; only marks are coloured.
 enum ColourPair : short {
-  kPairColour1 = 1,
-  kPairColour2 = 2,
-  kPairWinning = 3,
-  kPairLastMove = 4,
-  kPairGrid = 5,
-  kPairTitle = 6,
+  kPairWinning = 1,
+  kPairLastMove = 2,
 };
