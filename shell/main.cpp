@@ -24,7 +24,9 @@ constexpr const char* kUsage =
     "             managers and other programs\n"
     "Without --view, Orvane speaks the protocol when standard input is not a terminal, opens a\n"
     "window when a display is present (DISPLAY or WAYLAND_DISPLAY), and plays in the terminal\n"
-    "otherwise.\n"
+    "otherwise. Started as " ORVANE_MANAGER_NAME
+    ", its name for gomoku managers, it always speaks\n"
+    "the protocol.\n"
     "\n"
     "Options:\n"
     "  --view V    play in view V\n"
@@ -53,6 +55,12 @@ int UsageError(const char* problem, const char* argument) {
   return kUsageError;
 }
 
+// Started under the managers' name, the program is an engine for them, whatever its input is.
+bool StartedAsManagerEngine(const char* path) {
+  const char* slash = std::strrchr(path, '/');
+  return std::strcmp(slash != nullptr ? slash + 1 : path, ORVANE_MANAGER_NAME) == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,5 +80,6 @@ int main(int argc, char** argv) {
   } else if (argc > 1) {
     return UsageError("unknown argument", argv[1]);
   }
+  if (argc > 0 && StartedAsManagerEngine(argv[0])) setenv("ORVANE_VIEW", "protocol", 1);
   return RunGame();
 }

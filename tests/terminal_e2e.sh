@@ -125,12 +125,12 @@ keys u
 wait_for "Turn      ● you"
 
 keys "?"
-wait_for "this help"
+wait_for "the list of keys"
 # The help box is drawn whole: its longest line sits between the two sides of the border.
 screen | grep -F "type a cell such as h8" | grep -q "│.*│" || fail "the help box's border is cut"
 [ "$(screen | grep -c "[┌└]")" -eq 2 ] || fail "the help box has no top and bottom border"
 keys x
-wait_gone "this help"
+wait_gone "the list of keys"
 
 # q in the middle of a game asks first. A vt100 has no second screen to leave, so the last one
 # stays until the shell clears it.
@@ -169,11 +169,11 @@ tmux_ resize-window -t game -x 120 -y 40 2>/dev/null || tmux_ resize-pane -t gam
 start_game
 screen | sed -n 2p | grep -qE '^ {9}a {3}b {3}c' || fail "the game is not centred at 120 x 40"
 keys "?"
-wait_for "this help"
+wait_for "the list of keys"
 # The game's area is lines 2 to 38; the help's 17 lines sit in its middle, from line 12.
 [ "$(screen | grep -n '┌' | cut -d: -f1)" = 12 ] || fail "the help is not centred on the game"
 keys x
-wait_gone "this help"
+wait_gone "the list of keys"
 keys q
 wait_gone "Orvane - five in a row"
 

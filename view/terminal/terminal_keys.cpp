@@ -46,7 +46,7 @@ std::span<const TerminalKey> TerminalKeys() {
        "scroll the move list back / forward",
        &TerminalFace::MovesBack},
       {{KEY_NPAGE}, nullptr, nullptr, nullptr, &TerminalFace::MovesForward},
-      {{'?'}, "?", "? help", "this help", &TerminalFace::ShowHelp},
+      {{'?'}, "?", "? help", "the list of keys", &TerminalFace::ShowHelp},
       {{'q', 'Q'}, "q", "q quit", "quit", &TerminalFace::Quit},
       {{KEY_RESIZE, 12}, nullptr, nullptr, nullptr, &TerminalFace::Redraw},
   };

@@ -1,0 +1,51 @@
+// orvane-keys: prints the keys of the terminal and of the window as rows of a man page's tables,
+// from the same tables the faces use, so the manual never disagrees with the game.
+//
+//   orvane-keys terminal|window
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "terminal/terminal_keys.h"
+#include "window/window_actions.h"
+
+namespace {
+
+// A man page line must not start with a dot or an apostrophe, and a backslash starts an escape.
+std::string Roff(const std::string& text) {
+  std::string roff = !text.empty() && (text[0] == '.' || text[0] == '\'') ? "\\&" : "";
+  for (char c : text) {
+    roff.push_back(c);
+    if (c == '\\') roff.push_back('\\');
+  }
+  return roff;
+}
+
+void Row(const std::string& keys, const std::string& does) {
+  std::printf(".TP\n.B %s\n%s\n", Roff(keys).c_str(), Roff(does).c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "terminal") == 0) {
+    for (const TerminalKey& key : TerminalKeys()) {
+      if (key.keys != nullptr) Row(key.keys, key.help);
+    }
+    return 0;
+  }
+  if (argc == 2 && std::strcmp(argv[1], "window") == 0) {
+    for (const WindowAction& action : WindowActions()) {
+      std::string keys = action.keys, text = action.text;
+      if (keys.empty()) continue;
+      for (size_t at = keys.find("; "); at != std::string::npos; at = keys.find("; "))
+        keys.replace(at, 2, ", ");
+      for (size_t at = text.find('&'); at != std::string::npos; at = text.find('&'))
+        text.erase(at, 1);
+      Row(keys, text);
+    }
+    return 0;
+  }
+  std::fputs("usage: orvane-keys terminal|window\n", stderr);
+  return 2;
+}
