@@ -91,9 +91,23 @@ screen | grep -qF "Moves (3)" || fail "a bad cell changed the game"
 
 # Strength changes show in the panel as the engine reports them.
 keys ]
-wait_for "Strength  width 4, depth 6"
+wait_for "Strength  Custom: width 4, depth 6"
 keys - -
-wait_for "Strength  width 4, depth 4"
+wait_for "Strength  Custom: width 4, depth 4"
+# Levels step between named classes: the one below 4/4 is Expert.
+keys "{"
+wait_for "Strength  Expert: width 3, depth 8"
+
+# A hint marks a cell and plays nothing; replay shows an earlier position and End comes back.
+keys t
+wait_for "Hint: "
+board_area | grep -qF "*" || fail "the hint is not marked on the board"
+screen | grep -qF "Moves (3)" || fail "the hint changed the game"
+keys "<"
+wait_for "Replay    move 2 of 3"
+board_area | grep -qF "●<" && fail "the replayed position still shows the last stone"
+keys End
+wait_gone "Replay    move"
 
 # n in the middle of a game asks first: any key but y goes on with the game.
 keys n
@@ -128,6 +142,7 @@ keys "?"
 wait_for "the list of keys"
 # The help box is drawn whole: its longest line sits between the two sides of the border.
 screen | grep -F "type a cell such as h8" | grep -q "│.*│" || fail "the help box's border is cut"
+screen | grep -F "Press any key" | grep -q "│.*│" || fail "the help box's last line is cut"
 [ "$(screen | grep -c "[┌└]")" -eq 2 ] || fail "the help box has no top and bottom border"
 keys x
 wait_gone "the list of keys"
@@ -170,8 +185,10 @@ start_game
 screen | sed -n 2p | grep -qE '^ {9}a {3}b {3}c' || fail "the game is not centred at 120 x 40"
 keys "?"
 wait_for "the list of keys"
-# The game's area is lines 2 to 38; the help's 17 lines sit in its middle, from line 12.
-[ "$(screen | grep -n '┌' | cut -d: -f1)" = 12 ] || fail "the help is not centred on the game"
+# The game's area is 38 lines from line 2; the help box sits in its middle.
+box_top=$(screen | grep -n '┌' | cut -d: -f1)
+box_bottom=$(screen | grep -n '└' | cut -d: -f1)
+[ "$box_top" = $((2 + (38 - (box_bottom - box_top + 1)) / 2)) ] || fail "the help is not centred on the game"
 keys x
 wait_gone "the list of keys"
 keys q

@@ -1,7 +1,9 @@
 #include "core/view_core.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "core/levels.h"
 #include "core/notation.h"
 
 namespace {
@@ -18,6 +20,10 @@ void ViewCore::Attach(int32_t* block, GameCommandProcFn proc) {
 }
 
 void ViewCore::OnStoneShown(int32_t row, int32_t column) {
+  if (m_findingHint) {
+    m_hintShown = CellName{row, column};
+    return;
+  }
   if (m_moveCount == kCells || !IsOnBoard(row, column)) return;
   const int32_t colour = StoneAt(row, column);
   m_history[m_moveCount++] = {row, column, colour, m_nextStoneByComputer};
@@ -30,6 +36,10 @@ void ViewCore::OnStoneShown(int32_t row, int32_t column) {
 }
 
 void ViewCore::OnGameOver(int32_t colour) {
+  if (m_findingHint) {
+    m_hintWins = colour != 0;
+    return;
+  }
   if (colour == 0) {
     m_outcome = Outcome::kNoMoveLeft;
   } else {
@@ -90,7 +100,22 @@ void ViewCore::ReportPlay(Status status, int32_t personColourBefore) {
   m_message += m_outcome != Outcome::kInPlay ? OutcomeMessage(m_outcome) : "Your move.";
 }
 
+void ViewCore::BeginRequest() {
+  m_hint.reset();
+  if (!Replaying()) return;
+  // Going on from the shown move: the moves after it are taken back.
+  const int32_t keep = m_shownMoves;
+  ShowLive();
+  while (m_moveCount > keep && TakeBackMove(m_moveCount - 1) == Status::kDone) {
+  }
+  // As with a take-back, play goes on where it is the person's move.
+  while (m_moveCount > 0 && m_computerColour != 0 && Turn() == m_computerColour &&
+         TakeBackMove(m_moveCount - 1) == Status::kDone) {
+  }
+}
+
 Status ViewCore::PlacePersonStone(int32_t row, int32_t column) {
+  BeginRequest();
   Status status = Status::kDone;
   if (!IsOnBoard(row, column)) {
     status = Status::kOffBoard;
@@ -109,6 +134,7 @@ Status ViewCore::PlacePersonStone(int32_t row, int32_t column) {
 }
 
 Status ViewCore::ComputerMove() {
+  BeginRequest();
   // Sides exist once a stone is on the board.
   const int32_t personColourBefore = m_moveCount > 0 ? PersonColour() : 0;
   Status status = Status::kGameOver;
@@ -159,6 +185,7 @@ void ViewCore::SettleAfterTakeBack(int32_t colourTakenBack) {
 }
 
 Status ViewCore::TakeBackLastExchange() {
+  BeginRequest();
   Status status = m_moveCount == 0 ? Status::kNothingToTakeBack : TakeBackMove(m_moveCount - 1);
   // The computer's colour to move would leave a game that waits for nobody.
   while (status == Status::kDone && m_moveCount > 0 && m_computerColour != 0 &&
@@ -178,6 +205,8 @@ Status ViewCore::TakeBackCell(int32_t row, int32_t column) {
 }
 
 void ViewCore::NewGame() {
+  m_hint.reset();
+  ShowLive();
   m_proc(CMD_NEWGAME, 0, 0);
   for (int32_t cell = 0; cell < kCells; ++cell)
     m_block[cell] = 0;
@@ -232,16 +261,29 @@ void ViewCore::SetUpPosition(const Move* moves, int32_t count) {
   SetStrength(strength.width, strength.depth);
 }
 
+void ViewCore::OpenRecord(const Move* moves, int32_t count) {
+  const int32_t toMove = count > 0 && moves[count - 1].colour == 1 ? 2 : 1;
+  m_computerColour = 3 - toMove;
+  std::vector<Move> sided(moves, moves + count);
+  for (Move& move : sided)
+    move.byComputer = move.colour == m_computerColour;
+  SetUpPosition(sided.data(), count);
+  if (!IsOver()) SetTurn(toMove);
+  m_message = "Opened a game of " + std::to_string(count) + " moves.";
+}
+
 Strength ViewCore::SetStrength(int32_t width, int32_t depth) {
   m_proc(CMD_SETCLASS, width, depth);
   return GetStrength();
 }
 
 Strength ViewCore::ChangeStrength(int32_t widthStep, int32_t depthStep) {
+  m_hint.reset();
   const Strength before = GetStrength();
   const Strength after = SetStrength(before.width + widthStep, before.depth + depthStep);
-  const std::string numbers =
-      "width " + std::to_string(after.width) + ", depth " + std::to_string(after.depth) + ".";
+  const std::string numbers = std::string(LevelName(after)) + " (width " +
+                              std::to_string(after.width) + ", depth " +
+                              std::to_string(after.depth) + ").";
   if (after.width != before.width || after.depth != before.depth) {
     m_message = "Strength: " + numbers;
   } else {
@@ -249,6 +291,27 @@ Strength ViewCore::ChangeStrength(int32_t widthStep, int32_t depthStep) {
         (widthStep + depthStep > 0 ? "Already the strongest: " : "Already the weakest: ") + numbers;
   }
   return after;
+}
+
+Strength ViewCore::StepLevel(int32_t step) {
+  const Strength now = GetStrength();
+  // Classes in order of strength: by width, then by depth, as the levels are listed.
+  const auto stronger = [](Strength a, Strength b) {
+    return a.width > b.width || (a.width == b.width && a.depth > b.depth);
+  };
+  const Level* target = nullptr;
+  for (const Level& level : Levels()) {
+    if (step > 0 && stronger(level.strength, now) && target == nullptr) target = &level;
+    if (step < 0 && stronger(now, level.strength)) target = &level;
+  }
+  if (target == nullptr) {
+    m_hint.reset();
+    m_message =
+        std::string(step > 0 ? "Already the strongest level: " : "Already the weakest level: ") +
+        LevelName(now) + ".";
+    return now;
+  }
+  return ChangeStrength(target->strength.width - now.width, target->strength.depth - now.depth);
 }
 
 Strength ViewCore::GetStrength() {

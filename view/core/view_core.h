@@ -5,7 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "core/notation.h"
 
 #include "ui_api.h"
 
@@ -95,11 +98,34 @@ class ViewCore {
   Strength SetStrength(int32_t width, int32_t depth);
   // Steps the width and the depth up or down, within the engine's limits.
   Strength ChangeStrength(int32_t widthStep, int32_t depthStep);
+  // Steps to the named level above or below (see levels.h).
+  Strength StepLevel(int32_t step);
   // Asks the program for its class.
   Strength GetStrength();
   // The class as last asked or set, for drawing while a command runs, when the program may not
   // be called.
   Strength KnownStrength() const { return m_strength; }
+
+  // Hint (view_core_hint.cpp): the cell the engine would choose for the person, at the current
+  // class, found by letting the computer play it and taking it back, with the program's reports
+  // in between kept from the faces. The game is left exactly as it was; the hint lasts until the
+  // next request.
+  Status FindHint();
+  const std::optional<CellName>& HintCell() const { return m_hint; }
+
+  // Replay (view_core_replay.cpp): the position after the first moves of the history, shown
+  // while the live game waits. A request that plays goes on from the shown move.
+  bool Replaying() const { return m_shownMoves >= 0; }
+  int32_t ShownMoveCount() const { return Replaying() ? m_shownMoves : m_moveCount; }
+  void ShowMoves(int32_t count);  // the whole history returns to the live game
+  void ShowLive() { m_shownMoves = -1; }
+  int32_t ShownStoneAt(int32_t row, int32_t column) const;
+  const Move* ShownLastMove() const;
+  // Marks the cells of every run of five or more in the shown position.
+  void FindShownFives(bool fives[kCells]) const;
+
+  // Starts a new game holding the moves of a record; the person plays the colour to move.
+  void OpenRecord(const Move* moves, int32_t count);
 
   // Setting the turn directly, as a view may (the protocol face fixes the opponent's colour)
   void SetTurn(int32_t colour) { m_block[UI_TURN_INDEX] = colour; }
@@ -122,6 +148,8 @@ class ViewCore {
 
  private:
   Status TakeBackMove(int32_t index);
+  // Every request starts here: the hint goes, and a replayed position becomes the live one.
+  void BeginRequest();
   // After a take-back: the game stays over while any five stands, and reopens otherwise.
   void SettleAfterTakeBack(int32_t colourTakenBack);
   // The message after a stone was asked for, by the person or of the computer.
@@ -139,6 +167,12 @@ class ViewCore {
   // While a command runs: whether the next stone shown is the computer's.
   bool m_nextStoneByComputer = false;
   std::string m_message;
+  std::optional<CellName> m_hint;
+  int32_t m_shownMoves = -1;  // -1: the live game
+  // While a hint is found the program's reports are kept here instead of reaching the faces.
+  bool m_findingHint = false;
+  std::optional<CellName> m_hintShown;
+  bool m_hintWins = false;
 };
 
 // One line for the user about a refused request or the end of a game.

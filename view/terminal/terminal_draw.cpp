@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/levels.h"
 #include "core/notation.h"
 #include "terminal/terminal_face.h"
 #include "terminal/terminal_keys.h"
@@ -78,7 +79,7 @@ void TerminalFace::DrawBoard() {
     mvprintw(layout.CellY(row), layout.CellX(kSide - 1) + 2, "%d", kSide - row);
   }
   bool winning[kCells];
-  m_core.FindWinningCells(winning);
+  m_core.FindShownFives(winning);
   for (int32_t row = 0; row < kSide; ++row) {
     for (int32_t column = 0; column < kSide; ++column)
       DrawCell(row, column, winning[row * kSide + column]);
@@ -86,15 +87,18 @@ void TerminalFace::DrawBoard() {
 }
 
 void TerminalFace::DrawCell(int32_t row, int32_t column, bool winning) {
-  const int32_t stone = m_core.StoneAt(row, column);
-  int attribute = stone == 0 ? A_NORMAL : A_BOLD;
+  const int32_t stone = m_core.ShownStoneAt(row, column);
+  const auto& hint = m_core.HintCell();
+  const bool hinted = hint && hint->row == row && hint->column == column;
+  int attribute = stone == 0 && !hinted ? A_NORMAL : A_BOLD;
   if (winning) attribute = A_BOLD | A_UNDERLINE | ColourAttribute(kPairWinning);
+  if (hinted) attribute |= A_UNDERLINE | ColourAttribute(kPairWinning);
   if (row == m_cursorRow && column == m_cursorColumn) attribute |= A_REVERSE;
   const int x = m_layout->CellX(column), y = m_layout->CellY(row);
   attron(attribute);
-  mvaddstr(y, x, StoneSymbol(stone));
+  mvaddstr(y, x, hinted ? "*" : StoneSymbol(stone));
   attroff(attribute);
-  const Move* last = m_core.LastMove();
+  const Move* last = m_core.ShownLastMove();
   if (last != nullptr && last->row == row && last->column == column) {
     attron(ColourAttribute(kPairLastMove) | A_BOLD);
     mvaddstr(y, x + 1, "<");
@@ -115,7 +119,14 @@ void TerminalFace::DrawPanel() {
       m_core.IsOver() ? OutcomeSummary(m_core.GameOutcome()) : Describe(m_core.Turn());
   mvprintw(top + 4, left, "Turn      %s", turn.c_str());
   const Strength strength = m_core.KnownStrength();
-  mvprintw(top + 5, left, "Strength  width %d, depth %d", strength.width, strength.depth);
+  mvprintw(top + 5, left, "Strength  %s: width %d, depth %d", LevelName(strength), strength.width,
+           strength.depth);
+  if (m_core.Replaying()) {
+    attron(A_BOLD);
+    mvprintw(top + 6, left, "Replay    move %d of %d (End: back)", m_core.ShownMoveCount(),
+             m_core.MoveCount());
+    attroff(A_BOLD);
+  }
   DrawMoves();
 }
 

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "core/game_record.h"
 #include "core/notation.h"
 #include "core/text.h"
 #include "face.h"
@@ -16,6 +18,8 @@
 namespace {
 
 constexpr int kEscape = 27;
+// A cell, or a command with a file's path.
+constexpr size_t kLongestTyped = 200;
 // A blocking read fails only when the terminal is gone; give up rather than spin.
 constexpr int kFailedReadsToGiveUp = 100;
 
@@ -87,6 +91,21 @@ void TerminalFace::HandleKey(int code) {
   (this->*key->run)();
 }
 
+void TerminalFace::Hint() {
+  m_core.FindHint();
+  m_message = m_core.Message();
+}
+
+void TerminalFace::StepLevel(int32_t step) {
+  m_core.StepLevel(step);
+  m_message = m_core.Message();
+}
+
+void TerminalFace::Replay(int32_t moves) {
+  m_core.ShowMoves(moves);
+  m_message = m_core.Message();
+}
+
 void TerminalFace::Redraw() {
   clearok(stdscr, TRUE);
 }
@@ -153,6 +172,7 @@ void TerminalFace::PromptForCell() {
   m_prompting = true;
   m_prompt.clear();
   curs_set(1);
+  std::optional<std::string> typed;
   for (;;) {
     Draw();
     const int key = ReadKey();
@@ -162,24 +182,47 @@ void TerminalFace::PromptForCell() {
       break;
     }
     if (key == '\n' || key == '\r' || key == KEY_ENTER) {
-      const auto cell = ParseCellName(m_prompt);
-      if (Trim(m_prompt).empty()) break;
-      if (cell) {
-        m_prompting = false;
-        curs_set(0);
-        return Place(cell->row, cell->column);
-      }
-      m_message = "'" + m_prompt + "' is not a cell: type a letter a-o and a number 1-15, as h8.";
+      typed = m_prompt;
       break;
     }
     if ((key == KEY_BACKSPACE || key == 127 || key == 8) && !m_prompt.empty()) {
       m_prompt.pop_back();
-    } else if (key >= 32 && key < 127 && m_prompt.size() < 8) {
+    } else if (key >= 32 && key < 127 && m_prompt.size() < kLongestTyped) {
       m_prompt.push_back(static_cast<char>(key));
     }
   }
   m_prompting = false;
   curs_set(0);
+  if (typed) RunTyped(*typed);
+}
+
+void TerminalFace::RunTyped(const std::string& typed) {
+  const auto [word, rest] = SplitCommand(typed);
+  const std::string path(rest);
+  if (word.empty()) return;
+  if ((word == "SAVE" || word == "OPEN") && path.empty()) {
+    m_message =
+        std::string("Name the file, as in :") + (word == "SAVE" ? "save" : "open") + " game.sgf";
+  } else if (word == "SAVE") {
+    SaveRecord(path);
+  } else if (word == "OPEN") {
+    OpenRecordFile(path, m_core, &m_message);
+  } else if (const auto cell = ParseCellName(typed)) {
+    Place(cell->row, cell->column);
+  } else {
+    m_message = "'" + typed + "' is not a cell: type a letter a-o and a number 1-15, as h8.";
+  }
+}
+
+// A file is never overwritten without asking.
+void TerminalFace::SaveRecord(const std::string& path) {
+  std::error_code error;
+  if (std::filesystem::exists(path, error) &&
+      !Confirm(("'" + path + "' exists: overwrite it? y/n").c_str())) {
+    m_message = "Not saved.";
+    return;
+  }
+  SaveRecordFile(path, m_core, &m_message);
 }
 
 void TerminalFace::ShowHelp() {

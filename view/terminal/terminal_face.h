@@ -35,6 +35,13 @@ class TerminalFace : public ViewListener {
   void DepthDown() { ChangeStrength(0, -1); }
   void DepthUp() { ChangeStrength(0, 1); }
   void ShowHelp();
+  void Hint();
+  void LevelDown() { StepLevel(-1); }
+  void LevelUp() { StepLevel(1); }
+  void ReplayBack() { Replay(m_core.ShownMoveCount() - 1); }
+  void ReplayForward() { Replay(m_core.ShownMoveCount() + 1); }
+  void ReplayFirst() { Replay(0); }
+  void ReplayLive() { Replay(m_core.MoveCount()); }
   void Quit();
   void MovesBack() { ScrollMoves(1); }
   void MovesForward() { ScrollMoves(-1); }
@@ -47,6 +54,11 @@ class TerminalFace : public ViewListener {
   void MoveCursor(int rowStep, int columnStep);
   void Place(int32_t row, int32_t column);
   void ChangeStrength(int32_t widthStep, int32_t depthStep);
+  void StepLevel(int32_t step);
+  void Replay(int32_t moves);
+  // What was typed at the ':' prompt: a cell, or save FILE / open FILE.
+  void RunTyped(const std::string& typed);
+  void SaveRecord(const std::string& path);
 
   // Asks a yes-or-no question on the message line; true for y.
   bool Confirm(const char* question);

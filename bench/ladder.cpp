@@ -1,0 +1,197 @@
+// ladder: plays classes of the computer against each other, two Orvane processes speaking the
+// gomoku protocol, from fixed balanced openings with each side playing both colours, and prints
+// each class's score against the one below it.
+//
+//   ladder [--openings N] [--plot FILE.png] PROGRAM WIDTH/DEPTH WIDTH/DEPTH...
+//
+// The openings are the centre stone, a second stone beside it (straight or diagonal) and a third
+// stone of the first colour near them; from each the games are played once with each class
+// taking the second colour, the one to move. A game ends at a five or on a full board (a draw).
+// With --plot the table also becomes a bar chart, drawn by gnuplot.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+
+namespace {
+
+constexpr int kSide = 15;
+
+struct Stone {
+  int x, y, colour;
+};
+struct Class {
+  int width, depth;
+};
+struct Score {
+  int wins = 0, losses = 0, draws = 0;
+};
+
+// Twelve third stones for each of the two second stones, all within two cells of the centre.
+std::vector<std::vector<Stone>> Openings(size_t count) {
+  const Stone seconds[] = {{8, 7, 2}, {8, 6, 2}};
+  const int thirds[][2] = {{7, 5}, {9, 5}, {6, 6}, {9, 7}, {5, 7}, {7, 9},
+                           {9, 9}, {6, 8}, {5, 9}, {8, 9}, {6, 5}, {9, 8}};
+  std::vector<std::vector<Stone>> openings;
+  for (const Stone& second : seconds) {
+    for (const auto& third : thirds) {
+      if (third[0] == second.x && third[1] == second.y) continue;
+      openings.push_back({{7, 7, 1}, second, {third[0], third[1], 1}});
+    }
+  }
+  openings.resize(std::min(count, openings.size()));
+  return openings;
+}
+
+bool Fives(const int board[kSide][kSide], int x, int y) {
+  const int steps[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
+  for (const auto& step : steps) {
+    int run = 1;
+    for (int sign : {1, -1}) {
+      for (int k = 1;; ++k) {
+        const int cx = x + sign * k * step[0], cy = y + sign * k * step[1];
+        if (cx < 0 || cy < 0 || cx >= kSide || cy >= kSide || board[cy][cx] != board[y][x]) break;
+        ++run;
+      }
+    }
+    if (run >= 5) return true;
+  }
+  return false;
+}
+
+class Player {
+ public:
+  Player(const std::string& program, Class strength) : m_process(program) {
+    Ask("START 15");
+    m_process.Send("INFO width " + std::to_string(strength.width) + "\nINFO max_depth " +
+                   std::to_string(strength.depth) + "\n");
+  }
+  std::string Ask(const std::string& command) {
+    m_process.Send(command + "\n");
+    std::string line;
+    if (!m_process.ReadLine(line)) {
+      std::fprintf(stderr, "ladder: no answer to %s\n", command.c_str());
+      std::exit(1);
+    }
+    return line;
+  }
+
+ private:
+  ChildProcess m_process;
+};
+
+// 1: the first player won, 2: the second, 0: a draw.
+int Play(const std::string& program, Class first, Class second, const std::vector<Stone>& opening) {
+  // The side to move after the opening plays the second colour.
+  Player players[2] = {Player(program, first), Player(program, second)};
+  int board[kSide][kSide] = {};
+  std::string block[2] = {"BOARD\n", "BOARD\n"};
+  for (const Stone& stone : opening) {
+    board[stone.y][stone.x] = stone.colour;
+    for (int p = 0; p < 2; ++p) {
+      const bool own = (stone.colour == 2) == (p == 0);
+      block[p] += std::to_string(stone.x) + "," + std::to_string(stone.y) + (own ? ",1\n" : ",2\n");
+    }
+  }
+  int mover = 0, stones = static_cast<int>(opening.size());
+  std::string answer = players[0].Ask(block[0] + "DONE");
+  bool secondStarted = false;
+  for (;;) {
+    int x = -1, y = -1;
+    if (std::sscanf(answer.c_str(), "%d,%d", &x, &y) != 2 || x < 0 || y < 0 || x >= kSide ||
+        y >= kSide || board[y][x] != 0) {
+      std::fprintf(stderr, "ladder: bad answer '%s'\n", answer.c_str());
+      std::exit(1);
+    }
+    board[y][x] = mover == 0 ? 2 : 1;
+    if (Fives(board, x, y)) return mover + 1;
+    if (++stones == kSide * kSide) return 0;
+    const std::string cell = std::to_string(x) + "," + std::to_string(y);
+    mover = 1 - mover;
+    if (mover == 1 && !secondStarted) {
+      block[1] += cell + ",2\n";
+      answer = players[1].Ask(block[1] + "DONE");
+      secondStarted = true;
+    } else {
+      answer = players[mover].Ask("TURN " + cell);
+    }
+  }
+}
+
+void Plot(const std::string& path, const std::vector<Class>& classes,
+          const std::vector<Score>& scores) {
+  const std::string data = path + ".dat";
+  FILE* table = std::fopen(data.c_str(), "w");
+  for (size_t k = 0; k < scores.size(); ++k) {
+    const Score& s = scores[k];
+    const double games = s.wins + s.losses + s.draws;
+    std::fprintf(table, "\"%d/%d vs %d/%d\" %.1f\n", classes[k + 1].width, classes[k + 1].depth,
+                 classes[k].width, classes[k].depth, 100.0 * (s.wins + 0.5 * s.draws) / games);
+  }
+  std::fclose(table);
+  const std::string script =
+      "set terminal pngcairo size 800,420\nset output '" + path +
+      "'\nset title 'Each class against the one below it'\nset ylabel 'score (%)'\n"
+      "set yrange [0:100]\nset style fill solid 0.6\nset boxwidth 0.6\nset grid ytics\n"
+      "plot 50 title 'even' dashtype 2 lc 'gray', '" +
+      data + "' using 0:2:xtic(1) with boxes title 'score' lc 'dark-green'\n";
+  FILE* gnuplot = popen("gnuplot", "w");
+  if (gnuplot == nullptr) return;
+  std::fputs(script.c_str(), gnuplot);
+  pclose(gnuplot);
+  std::remove(data.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  size_t openings = 24;
+  std::string plot;
+  int arg = 1;
+  for (; arg + 1 < argc && argv[arg][0] == '-'; arg += 2) {
+    if (std::strcmp(argv[arg], "--openings") == 0)
+      openings = std::strtoul(argv[arg + 1], nullptr, 10);
+    if (std::strcmp(argv[arg], "--plot") == 0) plot = argv[arg + 1];
+  }
+  if (argc - arg < 3) {
+    std::fputs("usage: ladder [--openings N] [--plot FILE.png] PROGRAM W/D W/D...\n", stderr);
+    return 2;
+  }
+  const std::string program = argv[arg++];
+  std::vector<Class> classes;
+  for (; arg < argc; ++arg) {
+    Class c{};
+    if (std::sscanf(argv[arg], "%d/%d", &c.width, &c.depth) != 2) return 2;
+    classes.push_back(c);
+  }
+  std::printf("| class | against | won | lost | drawn | score |\n|---|---|---|---|---|---|\n");
+  std::vector<Score> scores;
+  for (size_t k = 0; k + 1 < classes.size(); ++k) {
+    Score score;
+    for (const auto& opening : Openings(openings)) {
+      for (int upperFirst : {0, 1}) {
+        const Class first = upperFirst ? classes[k + 1] : classes[k];
+        const Class second = upperFirst ? classes[k] : classes[k + 1];
+        const int winner = Play(program, first, second, opening);
+        const int upperWinner = upperFirst ? 1 : 2;
+        if (winner == 0)
+          ++score.draws;
+        else if (winner == upperWinner)
+          ++score.wins;
+        else
+          ++score.losses;
+      }
+    }
+    const double games = score.wins + score.losses + score.draws;
+    std::printf("| %d/%d | %d/%d | %d | %d | %d | %.0f%% |\n", classes[k + 1].width,
+                classes[k + 1].depth, classes[k].width, classes[k].depth, score.wins, score.losses,
+                score.draws, 100.0 * (score.wins + 0.5 * score.draws) / games);
+    std::fflush(stdout);
+    scores.push_back(score);
+  }
+  if (!plot.empty()) Plot(plot, classes, scores);
+  return 0;
+}

@@ -1,0 +1,29 @@
+// The hint: the computer plays the colour to move, and the stone is taken back at once.
+#include "core/view_core.h"
+
+Status ViewCore::FindHint() {
+  BeginRequest();
+  if (IsOver()) {
+    m_message = StatusMessage(Status::kGameOver);
+    return Status::kGameOver;
+  }
+  const int32_t turn = Turn();
+  m_findingHint = true;
+  m_hintShown.reset();
+  m_hintWins = false;
+  m_proc(CMD_COMPUTER, 0, 0);
+  m_findingHint = false;
+  if (!m_hintShown) {
+    // The engine has no move; the controller left the turn as it was.
+    m_message = "No hint: the computer sees no move.";
+    return Status::kRefused;
+  }
+  const CellName cell = *m_hintShown;
+  m_proc(CMD_BACK, cell.row, cell.column);
+  m_block[cell.row * kSide + cell.column] = 0;
+  SetTurn(turn);
+  m_hint = cell;
+  m_message = "Hint: " + FormatCellName(cell.row, cell.column) +
+              (m_hintWins ? " wins: it makes five in a row." : ".");
+  return Status::kDone;
+}

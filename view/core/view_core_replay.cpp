@@ -1,0 +1,33 @@
+// Replay: the position after the first moves of the history, while the live game waits.
+#include <algorithm>
+
+#include "core/view_core.h"
+
+void ViewCore::ShowMoves(int32_t count) {
+  m_hint.reset();
+  count = std::clamp(count, 0, m_moveCount);
+  m_shownMoves = count == m_moveCount ? -1 : count;
+  m_message = Replaying() ? "Move " + std::to_string(count) + " of " + std::to_string(m_moveCount) +
+                                ": playing goes on from here."
+                          : "The game as it stands.";
+}
+
+int32_t ViewCore::ShownStoneAt(int32_t row, int32_t column) const {
+  if (!Replaying()) return StoneAt(row, column);
+  for (int32_t k = 0; k < m_shownMoves; ++k) {
+    if (m_history[k].row == row && m_history[k].column == column) return m_history[k].colour;
+  }
+  return 0;
+}
+
+const Move* ViewCore::ShownLastMove() const {
+  const int32_t count = ShownMoveCount();
+  return count > 0 ? &m_history[count - 1] : nullptr;
+}
+
+void ViewCore::FindShownFives(bool fives[kCells]) const {
+  int32_t board[kCells];
+  for (int32_t cell = 0; cell < kCells; ++cell)
+    board[cell] = ShownStoneAt(cell / kSide, cell % kSide);
+  MarkFives(board, fives);
+}
