@@ -10,7 +10,7 @@ namespace {
 struct ChoiceCase {
   const char* name;
   Surroundings surroundings;
-  const char* face;  // null: no face
+  const char* face;          // null: no face
   const char* noteMentions;  // null: no note
 };
 
@@ -40,14 +40,16 @@ TEST_P(FaceChoiceTest, ChoosesTheFaceAndSaysSoWhenInAndOutDisagree) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FaceChoiceTest,
     ::testing::Values(
-        ChoiceCase{"ForcedWindowWithoutDisplay", {"window", false, false, false}, "window", nullptr},
+        ChoiceCase{
+            "ForcedWindowWithoutDisplay", {"window", false, false, false}, "window", nullptr},
         ChoiceCase{"ForcedTerminal", {"terminal", true, true, true}, "terminal", nullptr},
         ChoiceCase{"ForcedUnknown", {"curses", true, true, false}, nullptr, nullptr},
         ChoiceCase{"PipesBothWays", {nullptr, false, false, true}, "protocol", nullptr},
         ChoiceCase{"PipedInputToATerminal", {nullptr, false, true, false}, "protocol", "input"},
         ChoiceCase{"TerminalWithDisplay", {nullptr, true, true, true}, "window", nullptr},
         ChoiceCase{"TerminalWithoutDisplay", {nullptr, true, true, false}, "terminal", nullptr},
-        ChoiceCase{"PipedOutputWithoutDisplay", {nullptr, true, false, false}, "protocol", "output"}),
+        ChoiceCase{
+            "PipedOutputWithoutDisplay", {nullptr, true, false, false}, "protocol", "output"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FaceChoice, NamesEveryFace) {

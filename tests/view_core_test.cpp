@@ -234,12 +234,12 @@ TEST_F(ViewCoreTest, CAfterTakingBackAWinSaysTheSidesChange) {
 TEST_F(ViewCoreTest, StrengthAtItsLimitsSaysSo) {
   core.SetStrength(4, 10);
   core.ChangeStrength(1, 0);
-  EXPECT_EQ(core.Message(), "Already the strongest: width 4, depth 10.");
+  EXPECT_EQ(core.Message(), "Already the strongest: Master (width 4, depth 10).");
   core.SetStrength(1, 1);
   core.ChangeStrength(0, -1);
-  EXPECT_EQ(core.Message(), "Already the weakest: width 1, depth 1.");
+  EXPECT_EQ(core.Message(), "Already the weakest: Beginner (width 1, depth 1).");
   core.ChangeStrength(0, 1);
-  EXPECT_EQ(core.Message(), "Strength: width 1, depth 2.");
+  EXPECT_EQ(core.Message(), "Strength: Custom (width 1, depth 2).");
 }
 
 }  // namespace

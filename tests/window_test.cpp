@@ -28,6 +28,7 @@ class WindowTest : public QObject {
   void menuActions();
   void strengthMenuSetsAndChecksTheClass();
   void winIsOutlinedAndLaterClicksAreRefused();
+  void hintLevelsAndReplay();
 
  private:
   QPoint CellPoint(int32_t row, int32_t column, double dx = 0, double dy = 0) const;
@@ -164,9 +165,9 @@ void WindowTest::keys() {
 
 void WindowTest::menuActions_data() {
   QTest::addColumn<QString>("action");
-  QTest::addColumn<int>("moves");   // after a first exchange at h8
-  QTest::addColumn<bool>("open");   // the window still shown
-  QTest::addColumn<bool>("dialog"); // a help window appeared
+  QTest::addColumn<int>("moves");    // after a first exchange at h8
+  QTest::addColumn<bool>("open");    // the window still shown
+  QTest::addColumn<bool>("dialog");  // a help window appeared
   QTest::newRow("new game") << "New game" << 0 << true << false;
   QTest::newRow("computer moves") << "Computer moves" << 3 << true << false;
   QTest::newRow("take back") << "Take back" << 0 << true << false;
@@ -229,6 +230,29 @@ void WindowTest::winIsOutlinedAndLaterClicksAreRefused() {
   QTest::mouseClick(m_window->Board(), Qt::LeftButton, {}, CellPoint(0, 0));
   QCOMPARE(m_core->MoveCount(), moves);
   QCOMPARE(g_board[0], 0);
+}
+
+void WindowTest::hintLevelsAndReplay() {
+  QVERIFY(m_core->PlacePersonStone(7, 7) == Status::kDone);
+  FindAction("Hint")->trigger();
+  QVERIFY(m_core->HintCell().has_value());
+  QCOMPARE(m_core->MoveCount(), 2);
+  const auto hint = *m_core->HintCell();
+  const QColor ring = PixelNear(hint.row, hint.column, -0.3536, 0.3536);
+  QVERIFY2(ring.green() > ring.red(), qPrintable(ring.name()));
+
+  FindAction("Level up")->trigger();
+  QCOMPARE(m_core->KnownStrength().depth, 8);
+  QVERIFY(!m_core->HintCell().has_value());
+
+  FindAction("Back one move")->trigger();
+  QVERIFY(m_core->Replaying());
+  QCOMPARE(m_core->ShownMoveCount(), 1);
+  const Move answer = m_core->History()[1];
+  QVERIFY(PixelNear(answer.row, answer.column, 0.25, 0.25).lightness() < 200);
+  FindAction("The game as it stands")->trigger();
+  QVERIFY(!m_core->Replaying());
+  QVERIFY(PixelNear(answer.row, answer.column, 0.25, 0.25).lightness() > 150);
 }
 
 QTEST_MAIN(WindowTest)

@@ -28,31 +28,15 @@ class SgfReader {
   std::optional<std::vector<Property>> MainLine(std::string* error, bool* variations) {
     std::vector<Property> properties;
     SkipSpace();
-    if (!Take('(')) return Fail(error, "it does not start with '(', as an SGF record does");
-    if (!Sequence(properties, error)) return {};
-    // The first subtree continues the main line; the others are variations.
-    bool first = true;
-    for (SkipSpace(); Peek() == '('; SkipSpace()) {
-      if (first) {
-        ++m_at;
-        if (!Sequence(properties, error)) return {};
-        first = false;
-        if (!CloseSubtrees(error, variations)) return {};
-        break;
-      }
-      *variations = true;
-      if (!SkipTree(error)) return {};
+    if (!Take('(')) {
+      *error = "it does not start with '(', as an SGF record does";
+      return {};
     }
-    SkipSpace();
-    if (!Take(')')) return Fail(error, "the game tree is not closed with ')'");
+    if (!Tree(properties, error, variations)) return {};
     return properties;
   }
 
  private:
-  std::optional<std::vector<Property>> Fail(std::string* error, const char* why) {
-    *error = why;
-    return {};
-  }
   char Peek() const { return m_at < m_text.size() ? m_text[m_at] : '\0'; }
   bool Take(char c) {
     if (Peek() != c) return false;
@@ -107,15 +91,18 @@ class SgfReader {
     return true;
   }
 
-  // After the main line's subtree: the rest of this tree's subtrees are variations.
-  bool CloseSubtrees(std::string* error, bool* variations) {
+  // A game tree after its '(': its nodes, then its first subtree, which goes on with the main
+  // line, and its other subtrees, which are variations; then its ')'.
+  bool Tree(std::vector<Property>& properties, std::string* error, bool* variations) {
+    if (!Sequence(properties, error)) return false;
+    SkipSpace();
+    if (Take('(') && !Tree(properties, error, variations)) return false;
     for (SkipSpace(); Peek() == '('; SkipSpace()) {
       *variations = true;
       if (!SkipTree(error)) return false;
     }
-    SkipSpace();
     if (!Take(')')) {
-      *error = "a variation is not closed with ')'";
+      *error = "the game tree is not closed with ')'";
       return false;
     }
     return true;

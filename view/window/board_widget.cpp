@@ -15,6 +15,7 @@ const QColor kLine(0x3A, 0x2A, 0x10);
 const QColor kLastStoneMark(0xD0, 0x20, 0x20);
 const QColor kWinningOutline(0xE0, 0x10, 0x10);
 const QColor kCursorColour(0x10, 0x50, 0xD0);
+const QColor kHintOutline(0x10, 0x90, 0x30);
 
 // The centre and the four star points.
 constexpr CellName kStarPoints[] = {{3, 3}, {3, 11}, {7, 7}, {11, 3}, {11, 11}};
@@ -114,26 +115,34 @@ void BoardWidget::PaintStone(QPainter& painter, CellName cell, int32_t colour,
 void BoardWidget::PaintStones(QPainter& painter) const {
   for (int32_t row = 0; row < kSide; ++row) {
     for (int32_t column = 0; column < kSide; ++column) {
-      const int32_t stone = m_core.StoneAt(row, column);
+      const int32_t stone = m_core.ShownStoneAt(row, column);
       if (stone != 0) PaintStone(painter, {row, column}, stone, 1.0);
     }
   }
   // Where the person would play: only on an empty cell, and only while a stone can be placed.
-  if (m_hover && !m_core.IsOver() && m_core.StoneAt(m_hover->row, m_hover->column) == 0) {
+  if (m_hover && !m_core.IsOver() && !m_core.Replaying() &&
+      m_core.StoneAt(m_hover->row, m_hover->column) == 0) {
     PaintStone(painter, *m_hover, m_core.Turn(), 0.35);
   }
 }
 
 void BoardWidget::PaintMarks(QPainter& painter) const {
   const BoardGeometry geometry(size());
-  if (const Move* last = m_core.LastMove()) {
+  if (const auto& hint = m_core.HintCell()) {
+    PaintStone(painter, *hint, m_core.Turn(), 0.5);
+    painter.setPen(QPen(kHintOutline, std::max(2.0, geometry.Cell() / 12), Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    const double radius = geometry.Cell() * 0.5;
+    painter.drawEllipse(geometry.Centre(hint->row, hint->column), radius, radius);
+  }
+  if (const Move* last = m_core.ShownLastMove()) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(kLastStoneMark);
     const double radius = geometry.Cell() * 0.12;
     painter.drawEllipse(geometry.Centre(last->row, last->column), radius, radius);
   }
   bool winning[kCells];
-  m_core.FindWinningCells(winning);
+  m_core.FindShownFives(winning);
   painter.setPen(QPen(kWinningOutline, std::max(2.0, geometry.Cell() / 12)));
   painter.setBrush(Qt::NoBrush);
   const double radius = geometry.Cell() * 0.5;

@@ -3,14 +3,18 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/game_record.h"
+#include "core/levels.h"
 #include "window/board_widget.h"
 #include "window/window_actions.h"
 
@@ -72,18 +76,39 @@ QWidget* MainWindow::BuildPanel() {
   for (QWidget* widget : {static_cast<QWidget*>(m_sides), static_cast<QWidget*>(m_turn),
                           static_cast<QWidget*>(m_strength)})
     layout->addWidget(widget);
-  layout->addWidget(new QLabel("Moves"));
+  layout->addWidget(new QLabel("Moves (click one to replay)"));
   layout->addWidget(m_moves, 1);
+  connect(m_moves, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { Replay(m_moves->row(item) + 1); });
+  // Replay buttons: the first move, one back, one forward, the game as it stands.
+  auto* buttons = new QHBoxLayout;
+  const std::pair<const char*, void (MainWindow::*)()> replay[] = {
+      {"\u00AB", &MainWindow::ReplayFirst},
+      {"\u2039", &MainWindow::ReplayBack},
+      {"\u203A", &MainWindow::ReplayForward},
+      {"\u00BB", &MainWindow::ReplayLive}};
+  for (const auto& [glyph, run] : replay) {
+    auto* button = new QToolButton;
+    button->setText(glyph);
+    button->setFocusPolicy(Qt::NoFocus);
+    connect(button, &QToolButton::clicked, this, run);
+    buttons->addWidget(button);
+  }
+  layout->addLayout(buttons);
   panel->setFixedWidth(230);
   return panel;
 }
 
 void MainWindow::BuildMenus() {
-  QMenu* menus[] = {menuBar()->addMenu("&Game"), menuBar()->addMenu("&Strength"),
+  QMenu* menus[] = {menuBar()->addMenu("&File"), menuBar()->addMenu("&Game"),
+                    menuBar()->addMenu("&Strength"), menuBar()->addMenu("&Replay"),
                     menuBar()->addMenu("&Help")};
-  menus[1]->addMenu(BuildClassMenu("&Width", kWidest, true));
-  menus[1]->addMenu(BuildClassMenu("&Depth", kDeepest, false));
-  menus[1]->addSeparator();
+  QMenu* strength = menus[static_cast<int>(Menu::kStrength)];
+  BuildLevelItems(strength);
+  strength->addSeparator();
+  strength->addMenu(BuildClassMenu("&Width", kWidest, true));
+  strength->addMenu(BuildClassMenu("&Depth", kDeepest, false));
+  strength->addSeparator();
   for (const WindowAction& entry : WindowActions()) {
     auto* action = new QAction(entry.text, this);
     action->setShortcuts(QKeySequence::listFromString(entry.keys));
@@ -92,7 +117,7 @@ void MainWindow::BuildMenus() {
     if (entry.menu == Menu::kNone) {
       addAction(action);
     } else {
-      if (entry.run == &MainWindow::Quit) menus[0]->addSeparator();
+      if (entry.run == &MainWindow::Quit) menus[static_cast<int>(Menu::kGame)]->addSeparator();
       menus[static_cast<int>(entry.menu)]->addAction(action);
     }
   }
@@ -113,6 +138,20 @@ QMenu* MainWindow::BuildClassMenu(const QString& title, int32_t most, bool width
   }
   (width ? m_widths : m_depths) = group;
   return menu;
+}
+
+void MainWindow::BuildLevelItems(QMenu* strength) {
+  m_levels = new QActionGroup(this);
+  for (const Level& level : Levels()) {
+    const Strength wanted = level.strength;
+    QAction* action = strength->addAction(
+        QString("%1 (width %2, depth %3)").arg(level.name).arg(wanted.width).arg(wanted.depth));
+    action->setCheckable(true);
+    action->setData(QString(level.name));
+    m_levels->addAction(action);
+    connect(action, &QAction::triggered, this,
+            [this, wanted] { SetStrength(wanted.width, wanted.depth); });
+  }
 }
 
 void MainWindow::OnStoneShown() {
@@ -143,8 +182,12 @@ void MainWindow::RefreshPanel() {
                       ? QString("Game ") + OutcomeSummary(m_core.GameOutcome())
                       : "Turn " + StoneGlyph(turn) + (turn == person ? " you" : " computer"));
   const Strength strength = m_core.KnownStrength();
-  m_strength->setText(
-      QString("Strength: width %1, depth %2").arg(strength.width).arg(strength.depth));
+  m_strength->setText(QString("Strength: %1 (width %2, depth %3)")
+                          .arg(LevelName(strength))
+                          .arg(strength.width)
+                          .arg(strength.depth));
+  for (QAction* action : m_levels->actions())
+    action->setChecked(action->data().toString() == LevelName(strength));
   for (QAction* action : m_widths->actions())
     action->setChecked(action->data().toInt() == strength.width);
   for (QAction* action : m_depths->actions())
@@ -158,7 +201,13 @@ void MainWindow::RefreshPanel() {
                          .arg(QString::fromStdString(FormatCellName(move.row, move.column)), -3)
                          .arg(move.byComputer ? "computer" : "you"));
   }
-  m_moves->scrollToBottom();
+  if (m_core.Replaying()) {
+    m_moves->setCurrentRow(m_core.ShownMoveCount() - 1);
+    m_turn->setText(
+        QString("Replay: move %1 of %2").arg(m_core.ShownMoveCount()).arg(m_core.MoveCount()));
+  } else {
+    m_moves->scrollToBottom();
+  }
 }
 
 void MainWindow::Place(int32_t row, int32_t column) {
@@ -221,6 +270,59 @@ void MainWindow::CursorUp() {
 }
 void MainWindow::CursorDown() {
   m_board->MoveCursor(1, 0);
+}
+
+void MainWindow::Hint() {
+  m_core.FindHint();
+  Refresh();
+}
+
+void MainWindow::LevelDown() {
+  m_core.StepLevel(-1);
+  Refresh();
+}
+
+void MainWindow::LevelUp() {
+  m_core.StepLevel(1);
+  Refresh();
+}
+
+void MainWindow::Replay(int32_t moves) {
+  m_core.ShowMoves(moves);
+  Refresh();
+}
+
+void MainWindow::ReplayFirst() {
+  Replay(0);
+}
+void MainWindow::ReplayBack() {
+  Replay(m_core.ShownMoveCount() - 1);
+}
+void MainWindow::ReplayForward() {
+  Replay(m_core.ShownMoveCount() + 1);
+}
+void MainWindow::ReplayLive() {
+  Replay(m_core.MoveCount());
+}
+
+// The file dialogs ask before a file is overwritten.
+void MainWindow::SaveGame() {
+  const QString path =
+      QFileDialog::getSaveFileName(this, "Save game", "game.sgf", "Game records (*.sgf)");
+  if (path.isEmpty()) return;
+  std::string message;
+  SaveRecordFile(path.toStdString(), m_core, &message);
+  m_message->setText(QString::fromStdString(message));
+}
+
+void MainWindow::OpenGame() {
+  const QString path = QFileDialog::getOpenFileName(this, "Open game", QString(),
+                                                    "Game records (*.sgf);;All files (*)");
+  if (path.isEmpty()) return;
+  std::string message;
+  OpenRecordFile(path.toStdString(), m_core, &message);
+  Refresh();
+  m_message->setText(QString::fromStdString(message));
 }
 
 void MainWindow::ShowKeys() {

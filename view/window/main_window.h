@@ -35,6 +35,15 @@ class MainWindow : public QMainWindow, public ViewListener {
   void WidthUp();
   void DepthDown();
   void DepthUp();
+  void Hint();
+  void LevelDown();
+  void LevelUp();
+  void OpenGame();
+  void SaveGame();
+  void ReplayFirst();
+  void ReplayBack();
+  void ReplayForward();
+  void ReplayLive();
   void ShowKeys();
   void ShowAbout();
   void CursorLeft();
@@ -48,6 +57,8 @@ class MainWindow : public QMainWindow, public ViewListener {
   void SetStrength(int32_t width, int32_t depth);
   void BuildMenus();
   QMenu* BuildClassMenu(const QString& title, int32_t most, bool width);
+  void BuildLevelItems(QMenu* strength);
+  void Replay(int32_t moves);
   QWidget* BuildPanel();
   // Shows the core's message and everything the last request may have changed.
   void Refresh();
@@ -62,4 +73,5 @@ class MainWindow : public QMainWindow, public ViewListener {
   QLabel* m_message;
   QActionGroup* m_widths = nullptr;
   QActionGroup* m_depths = nullptr;
+  QActionGroup* m_levels = nullptr;
 };

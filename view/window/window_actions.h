@@ -6,12 +6,12 @@
 
 class MainWindow;
 
-enum class Menu { kGame, kStrength, kHelp, kNone };
+enum class Menu { kFile, kGame, kStrength, kReplay, kHelp, kNone };
 
 struct WindowAction {
-  Menu menu;          // kNone: a key only, such as the cursor's
-  const char* text;   // as the menu and the key help show it
-  const char* keys;   // QKeySequence's portable text, several separated by "; "
+  Menu menu;         // kNone: a key only, such as the cursor's
+  const char* text;  // as the menu and the key help show it
+  const char* keys;  // QKeySequence's portable text, several separated by "; "
   void (MainWindow::*run)();
 };
 

@@ -56,13 +56,14 @@ bool LocalDisplayAnswers(const std::string& display) {
 std::optional<std::string> WhyWindowCannotStart() {
   const std::string platform = Platform();
   if (!PluginInstalled(platform)) {
-    return "the Qt platform plugin '" + platform +
-           "' is not installed (Debian: qt6-qpa-plugins)" + kRemedy;
+    return "the Qt platform plugin '" + platform + "' is not installed (Debian: qt6-qpa-plugins)" +
+           kRemedy;
   }
   if (platform == "xcb") {
     const std::string display = Environment("DISPLAY");
     if (display.empty()) return std::string("no display: DISPLAY is not set") + kRemedy;
-    if (!LocalDisplayAnswers(display)) return "the display " + display + " does not answer" + kRemedy;
+    if (!LocalDisplayAnswers(display))
+      return "the display " + display + " does not answer" + kRemedy;
   }
   if (platform == "wayland" && Environment("WAYLAND_DISPLAY").empty()) {
     return std::string("no display: WAYLAND_DISPLAY is not set") + kRemedy;

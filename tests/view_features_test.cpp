@@ -1,0 +1,180 @@
+// The view core's hint, levels and replay, with the real controller and engine behind it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/levels.h"
+#include "core/view_core.h"
+#include "core_harness.h"
+#include "game_block.h"
+
+namespace {
+
+// Everything a hint must leave as it was.
+struct Snapshot {
+  int32_t block[kGameBlockSize];
+  std::vector<std::pair<int32_t, int32_t>> history;
+  int32_t computerColour;
+  Outcome outcome;
+  Strength strength;
+
+  explicit Snapshot(ViewCore& core)
+      : computerColour(core.ComputerColour()),
+        outcome(core.GameOutcome()),
+        strength(core.GetStrength()) {
+    std::memcpy(block, g_gameBlock, sizeof block);
+    for (int32_t k = 0; k < core.MoveCount(); ++k)
+      history.emplace_back(core.History()[k].row * kSide + core.History()[k].column,
+                           core.History()[k].colour);
+  }
+  bool operator==(const Snapshot& other) const {
+    return std::memcmp(block, other.block, sizeof block) == 0 && history == other.history &&
+           computerColour == other.computerColour && outcome == other.outcome &&
+           strength.width == other.strength.width && strength.depth == other.strength.depth;
+  }
+};
+
+struct HintCase {
+  const char* name;
+  // Stones set up without answers, as "row,column,colour" separated by spaces; then the person
+  // (colour 1) is to move.
+  std::string stones;
+  const char* hint;  // the cell, or "" for no hint
+  bool wins;
+};
+
+void PrintTo(const HintCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class HintTest : public ::testing::TestWithParam<HintCase> {
+ protected:
+  void SetUp() override { AttachToFreshGame(core); }
+  ViewCore core;
+};
+
+// Every cell but the last, in a pattern where every line of five holds both colours.
+std::string FullButOne() {
+  std::string stones;
+  for (int32_t row = 0; row < kSide; ++row) {
+    for (int32_t column = 0; column < kSide; ++column) {
+      if (row == 14 && column == 14) continue;
+      stones += std::to_string(row) + "," + std::to_string(column) + "," +
+                ((row + 2 * column) % 4 < 2 ? "1 " : "2 ");
+    }
+  }
+  return stones;
+}
+
+TEST_P(HintTest, NamesTheEnginesCellAndLeavesTheGameAsItWas) {
+  std::vector<Move> moves;
+  std::istringstream stones(GetParam().stones);
+  for (std::string stone; stones >> stone;) {
+    Move move{};
+    ASSERT_EQ(std::sscanf(stone.c_str(), "%d,%d,%d", &move.row, &move.column, &move.colour), 3);
+    move.byComputer = move.colour == 2;
+    moves.push_back(move);
+  }
+  core.SetComputerColour(2);
+  core.SetUpPosition(moves.data(), static_cast<int32_t>(moves.size()));
+  core.SetTurn(1);
+  const Snapshot before(core);
+  const Status status = core.FindHint();
+  EXPECT_TRUE(Snapshot(core) == before) << "the hint changed the game";
+  if (*GetParam().hint == '\0') {
+    EXPECT_EQ(status, Status::kRefused);
+    EXPECT_FALSE(core.HintCell().has_value());
+    return;
+  }
+  ASSERT_EQ(status, Status::kDone) << core.Message();
+  ASSERT_TRUE(core.HintCell().has_value());
+  EXPECT_EQ(FormatCellName(core.HintCell()->row, core.HintCell()->column), GetParam().hint);
+  EXPECT_EQ(core.Message().find("wins") != std::string::npos, GetParam().wins) << core.Message();
+  // The engine is in step: the person's stone on the hinted cell is answered as usual.
+  ASSERT_EQ(core.PlacePersonStone(core.HintCell()->row, core.HintCell()->column), Status::kDone);
+  EXPECT_FALSE(core.HintCell().has_value()) << "the hint outlasted the next request";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, HintTest,
+    ::testing::Values(
+        HintCase{"Opening", "", "h8", false},
+        HintCase{"AFiveToComplete", "7,3,1 7,4,1 7,5,1 7,6,1 0,0,2 0,2,2 0,4,2", "h8", true},
+        HintCase{"AFourToBlock", "3,3,2 3,4,2 3,5,2 3,6,2 9,9,1 9,11,1", "h12", false},
+        HintCase{"FullButOne", FullButOne(), "", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class FeaturesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { AttachToFreshGame(core); }
+  ViewCore core;
+};
+
+TEST_F(FeaturesTest, LevelsAreNamedAndSteppedInOrder) {
+  EXPECT_STREQ(LevelName(core.GetStrength()), "Club");
+  const char* const upward[] = {"Expert", "Master", "Master"};
+  for (const char* name : upward) {
+    EXPECT_STREQ(LevelName(core.StepLevel(1)), name);
+  }
+  EXPECT_EQ(core.Message(), "Already the strongest level: Master.");
+  core.SetStrength(2, 9);  // between Casual and Club
+  EXPECT_STREQ(LevelName(core.GetStrength()), "Custom");
+  EXPECT_STREQ(LevelName(core.StepLevel(-1)), "Casual");
+  core.SetStrength(2, 9);
+  EXPECT_STREQ(LevelName(core.StepLevel(1)), "Club");
+  core.SetStrength(1, 1);
+  core.StepLevel(-1);
+  EXPECT_EQ(core.Message(), "Already the weakest level: Beginner.");
+}
+
+TEST_F(FeaturesTest, ReplayShowsEachPositionOfTheGameAndReturnsToIt) {
+  // A whole game, with the block kept after every stone.
+  std::vector<std::vector<int32_t>> positions = {std::vector<int32_t>(kCells, 0)};
+  const auto keep = [&] {
+    for (int32_t k = static_cast<int32_t>(positions.size()); k <= core.MoveCount(); ++k) {
+      std::vector<int32_t> position = positions.back();
+      const Move& move = core.History()[k - 1];
+      position[move.row * kSide + move.column] = move.colour;
+      positions.push_back(position);
+    }
+  };
+  PutFourInARow(core, 2, 3);
+  core.NewGame();
+  for (int32_t column = 0; column < kSide && !core.IsOver(); ++column) {
+    core.PlacePersonStone(14, column);
+    keep();
+  }
+  ASSERT_TRUE(core.IsOver());
+  const std::vector<int32_t> live(g_board, g_board + kCells);
+  for (int32_t shown = 0; shown <= core.MoveCount(); ++shown) {
+    core.ShowMoves(shown);
+    for (int32_t cell = 0; cell < kCells; ++cell)
+      ASSERT_EQ(core.ShownStoneAt(cell / kSide, cell % kSide), positions[shown][cell])
+          << "move " << shown << ", cell " << cell;
+  }
+  EXPECT_FALSE(core.Replaying()) << "showing every move is the live game";
+  core.ShowMoves(3);
+  EXPECT_TRUE(core.Replaying());
+  core.ShowLive();
+  EXPECT_EQ(std::vector<int32_t>(g_board, g_board + kCells), live);
+  EXPECT_TRUE(core.IsOver());
+}
+
+TEST_F(FeaturesTest, PlayingFromAShownMoveGoesOnFromThere) {
+  core.PlacePersonStone(7, 7);
+  core.PlacePersonStone(8, 8);
+  core.PlacePersonStone(9, 9);
+  core.ShowMoves(3);  // after the computer's first answer... and the person's second stone
+  ASSERT_EQ(core.PlacePersonStone(0, 0), Status::kDone);
+  EXPECT_FALSE(core.Replaying());
+  // The person's second stone was the third move; play went on from two moves, the person's turn.
+  EXPECT_EQ(core.MoveCount(), 4);
+  EXPECT_EQ(core.History()[2].row, 0);
+  EXPECT_EQ(core.Turn(), core.PersonColour());
+}
+
+}  // namespace
