@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "core_harness.h"
-#include "window/board_geometry.h"
 #include "window/board_widget.h"
 #include "window/main_window.h"
+#include "window/widget_geometry.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     for (int move = game; !core.IsOver() && core.MoveCount() + 2 < kCells; ++move) {
       const CellName cell = NextPersonCell(core);
       const QPoint point =
-          BoardGeometry(window.Board()->size()).Centre(cell.row, cell.column).toPoint();
+          WidgetGeometry(window.Board()->size()).Centre(cell.row, cell.column).toPoint();
       const auto start = std::chrono::steady_clock::now();
       QTest::mouseClick(window.Board(), Qt::LeftButton, {}, point);
       window.Board()->repaint();

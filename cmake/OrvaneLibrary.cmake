@@ -1,6 +1,16 @@
-# orvane_exported_library(TARGET MAP): a shared library of the product in lib/orvane/, whose version
-# script MAP exports its C interface and hides everything else.
-function(orvane_exported_library target map)
+include(OrvaneExports)
+
+# orvane_exported_library(TARGET): a shared library of the product that exports its C interface,
+# as OrvaneExports.cmake lists it, and hides everything else: through a version script in
+# lib/orvane/ on Linux, through a .def file with the ordinals as TARGET.dll on Windows.
+function(orvane_exported_library target)
+  orvane_export_files(${target})
+  if(WIN32)
+    target_sources(${target} PRIVATE ${CMAKE_BINARY_DIR}/exports/${target}.def)
+    set_target_properties(${target} PROPERTIES PREFIX "" RUNTIME_OUTPUT_DIRECTORY ${ORVANE_BIN_DIR})
+    return()
+  endif()
+  set(map ${CMAKE_BINARY_DIR}/exports/${target}.map)
   target_link_options(${target} PRIVATE -Wl,--version-script=${map} -Wl,--no-undefined)
   set_target_properties(${target} PROPERTIES LINK_DEPENDS ${map}
                                              LIBRARY_OUTPUT_DIRECTORY ${ORVANE_LIB_DIR})

@@ -7,9 +7,9 @@
 
 #include "core_harness.h"
 #include "game_block.h"
-#include "window/board_geometry.h"
 #include "window/board_widget.h"
 #include "window/main_window.h"
+#include "window/widget_geometry.h"
 
 class WindowTest : public QObject {
   Q_OBJECT
@@ -56,7 +56,7 @@ void WindowTest::cleanup() {
 }
 
 QPoint WindowTest::CellPoint(int32_t row, int32_t column, double dx, double dy) const {
-  const BoardGeometry geometry(m_window->Board()->size());
+  const WidgetGeometry geometry(m_window->Board()->size());
   return (geometry.Centre(row, column) + QPointF(dx, dy) * geometry.Cell()).toPoint();
 }
 
@@ -82,7 +82,7 @@ void WindowTest::pixelsMapToCellsAtEverySize_data() {
 
 void WindowTest::pixelsMapToCellsAtEverySize() {
   QFETCH(QSize, size);
-  const BoardGeometry geometry(size);
+  const WidgetGeometry geometry(size);
   for (int32_t row = 0; row < kSide; ++row) {
     for (int32_t column = 0; column < kSide; ++column) {
       for (const QPointF nudge : {QPointF(0, 0), QPointF(0.45, -0.45), QPointF(-0.45, 0.45)}) {

@@ -6,7 +6,7 @@
 #include <QRadialGradient>
 
 #include "core/view_core.h"
-#include "window/board_geometry.h"
+#include "window/widget_geometry.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ const QPixmap& BoardWidget::Background() {
 }
 
 void BoardWidget::PaintGrid(QPainter& painter) const {
-  const BoardGeometry geometry(size());
+  const WidgetGeometry geometry(size());
   painter.setPen(QPen(kLine, std::max(1.0, geometry.Cell() / 30)));
   for (int32_t k = 0; k < kSide; ++k) {
     painter.drawLine(geometry.Centre(k, 0), geometry.Centre(k, kSide - 1));
@@ -75,7 +75,7 @@ void BoardWidget::PaintGrid(QPainter& painter) const {
 }
 
 void BoardWidget::PaintCoordinates(QPainter& painter) const {
-  const BoardGeometry geometry(size());
+  const WidgetGeometry geometry(size());
   QFont font = painter.font();
   font.setPixelSize(std::max(8, static_cast<int>(geometry.Cell() * 0.38)));
   painter.setFont(font);
@@ -97,7 +97,7 @@ void BoardWidget::PaintCoordinates(QPainter& painter) const {
 
 void BoardWidget::PaintStone(QPainter& painter, CellName cell, int32_t colour,
                              double opacity) const {
-  const BoardGeometry geometry(size());
+  const WidgetGeometry geometry(size());
   const QPointF centre = geometry.Centre(cell.row, cell.column);
   const double radius = geometry.Cell() * 0.46;
   // Light from the upper left: a highlight off centre, darker towards the edge.
@@ -127,7 +127,7 @@ void BoardWidget::PaintStones(QPainter& painter) const {
 }
 
 void BoardWidget::PaintMarks(QPainter& painter) const {
-  const BoardGeometry geometry(size());
+  const WidgetGeometry geometry(size());
   if (const auto& hint = m_core.HintCell()) {
     PaintStone(painter, *hint, m_core.Turn(), 0.5);
     painter.setPen(QPen(kHintOutline, std::max(2.0, geometry.Cell() / 12), Qt::DashLine));
@@ -153,7 +153,7 @@ void BoardWidget::PaintMarks(QPainter& painter) const {
 }
 
 void BoardWidget::PaintCursor(QPainter& painter) const {
-  const BoardGeometry geometry(size());
+  const WidgetGeometry geometry(size());
   const double half = geometry.Cell() * 0.5;
   const QPointF centre = geometry.Centre(m_cursor.row, m_cursor.column);
   painter.setPen(QPen(kCursorColour, std::max(1.5, geometry.Cell() / 20), Qt::DashLine));
@@ -163,14 +163,14 @@ void BoardWidget::PaintCursor(QPainter& painter) const {
 
 void BoardWidget::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  const auto cell = BoardGeometry(size()).CellAt(event->position());
+  const auto cell = WidgetGeometry(size()).CellAt(event->position());
   if (!cell) return;
   SetCursor(*cell);
   emit CellClicked(cell->row, cell->column);
 }
 
 void BoardWidget::mouseMoveEvent(QMouseEvent* event) {
-  const auto cell = BoardGeometry(size()).CellAt(event->position());
+  const auto cell = WidgetGeometry(size()).CellAt(event->position());
   const bool changed = cell.has_value() != m_hover.has_value() ||
                        (cell && (cell->row != m_hover->row || cell->column != m_hover->column));
   m_hover = cell;

@@ -1,0 +1,37 @@
+# The C interfaces of the two libraries, each name with its ordinal: the one list from which the
+# Linux version scripts, the Windows .def files (with names, and by ordinal only for the
+# program's imports) and the tests' expected export lists are all made.
+set(ORVANE_EXPORTS_Player Initialize@1 Go@2 Back@3 GetBestPos@4 IsWin@5 SetClass@6 GetClass@7)
+set(ORVANE_EXPORTS_UI UIAttach@1 UIShowStone@3 UIGameOver@4 UIRun@6)
+# The window face's own entry, loaded by name at run time; not part of the fixed interface.
+set(ORVANE_EXPORTS_UIWindow OrvaneRunWindow@1)
+
+# orvane_export_names(OUT LIBRARY): the names alone.
+function(orvane_export_names out library)
+  set(names "")
+  foreach(entry IN LISTS ORVANE_EXPORTS_${library})
+    string(REGEX REPLACE "@.*" "" name ${entry})
+    list(APPEND names ${name})
+  endforeach()
+  set(${out} ${names} PARENT_SCOPE)
+endfunction()
+
+# orvane_export_files(LIBRARY): writes exports/LIBRARY.map, LIBRARY.def and LIBRARY-ordinals.def
+# in the build tree.
+function(orvane_export_files library)
+  set(map "{\n  global:\n")
+  set(def "LIBRARY ${library}.dll\nEXPORTS\n")
+  set(ordinals "${def}")
+  foreach(entry IN LISTS ORVANE_EXPORTS_${library})
+    string(REPLACE "@" ";" parts ${entry})
+    list(GET parts 0 name)
+    list(GET parts 1 ordinal)
+    string(APPEND map "    ${name};\n")
+    string(APPEND def "  ${name} @${ordinal}\n")
+    string(APPEND ordinals "  ${name} @${ordinal} NONAME\n")
+  endforeach()
+  string(APPEND map "  local:\n    *;\n};\n")
+  file(WRITE ${CMAKE_BINARY_DIR}/exports/${library}.map "${map}")
+  file(WRITE ${CMAKE_BINARY_DIR}/exports/${library}.def "${def}")
+  file(WRITE ${CMAKE_BINARY_DIR}/exports/${library}-ordinals.def "${ordinals}")
+endfunction()
