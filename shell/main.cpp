@@ -2,11 +2,11 @@
 // values, resets the engine, hands the block and GameCommandProc to the view, and lets the view
 // run the game.
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "controller.h"
 #include "game_block.h"
+#include "platform.h"
 #include "player_api.h"
 #include "ui_api.h"
 
@@ -43,6 +43,7 @@ constexpr const char* kUsage =
 constexpr int kUsageError = 2;
 
 int RunGame() {
+  PrepareThePlatform();
   ResetGameBlock();
   Initialize(nullptr);
   UIAttach(g_gameBlock, GameCommandProc);
@@ -76,10 +77,10 @@ int main(int argc, char** argv) {
     if (argc != 3)
       return UsageError("--view needs one of window|terminal|protocol after", "--view");
     // The view's interface takes no arguments: the choice reaches it through the environment.
-    setenv("ORVANE_VIEW", argv[2], 1);
+    SetEnvironment("ORVANE_VIEW", argv[2]);
   } else if (argc > 1) {
     return UsageError("unknown argument", argv[1]);
   }
-  if (argc > 0 && StartedAsManagerEngine(argv[0])) setenv("ORVANE_VIEW", "protocol", 1);
+  if (argc > 0 && StartedAsManagerEngine(argv[0])) SetEnvironment("ORVANE_VIEW", "protocol");
   return RunGame();
 }

@@ -7,10 +7,21 @@
 
 namespace {
 
+#ifdef _WIN32
+// Windows always has a display; a manager's pipes still mean the protocol.
+bool DisplayPresent() {
+  return true;
+}
+#else
 bool IsSet(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr && *value != '\0';
 }
+
+bool DisplayPresent() {
+  return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
+}
+#endif
 
 const FaceEntry* FindFace(const char* name) {
   for (const FaceEntry& entry : Faces()) {
@@ -32,7 +43,7 @@ std::string ProtocolNote(const char* whatIsPiped) {
 Surroundings ReadSurroundings() {
   const char* forced = std::getenv("ORVANE_VIEW");
   return {forced != nullptr && *forced != '\0' ? forced : nullptr, isatty(STDIN_FILENO) == 1,
-          isatty(STDOUT_FILENO) == 1, IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY")};
+          isatty(STDOUT_FILENO) == 1, DisplayPresent()};
 }
 
 FaceChoice ChooseFace(const Surroundings& surroundings) {

@@ -7,7 +7,9 @@ std::unique_ptr<Face> MakeProtocolFace();
 std::span<const FaceEntry> Faces() {
   static const FaceEntry kFaces[] = {
       {"window", MakeWindowFace},
+#ifndef _WIN32
       {"terminal", MakeTerminalFace},
+#endif
       {"protocol", MakeProtocolFace},
   };
   return kFaces;

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# The Windows build, checked on Linux: the export and import tables, the version resource, the
+# search signature and a protocol session under wine, the loader's refusal of a UI.dll without
+# ordinal 4, and the Win32 window under wine and a virtual display.
+# Usage: windows_test.sh BUILD_WIN_DIR SOURCE_DIR
+set -euo pipefail
+build=$(cd "$1" && pwd)
+source=$(cd "$2" && pwd)
+bin=$build/bin
+objdump=x86_64-w64-mingw32-objdump
+if [ -z "${ORVANE_IN_XVFB:-}" ]; then
+  exec env ORVANE_IN_XVFB=1 xvfb-run -a -s "-screen 0 1280x800x24" bash "$0" "$@"
+fi
+export WINEDEBUG=-all WINEPREFIX=$build/wineprefix
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+fail() { echo "windows_test: $*" >&2; exit 1; }
+step() { echo "windows_test: $*"; }
+
+# Exports: names and ordinals exactly as the one list gives them (the generated .def files).
+for library in Player UI; do
+  expected=$(sed -n 's/^  \([A-Za-z]*\) @\([0-9]*\)$/\2 \1/p' "$build/exports/$library.def" | sort)
+  base=$($objdump -p "$bin/$library.dll" | sed -n 's/.*Ordinal Base \([0-9]*\).*/\1/p')
+  actual=$($objdump -p "$bin/$library.dll" | sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/p' |
+    sed -n "s/^\t\[ *\([0-9]*\)\] \(.*\)$/\1 \2/p" | awk -v base="$base" '{print $1 + base, $2}' | sort)
+  [ "$actual" = "$expected" ] || fail "$library.dll exports [$actual], expected [$expected]"
+  step "$library.dll exports $(echo $actual | tr '\n' ' ')"
+done
+
+# Imports: Orvane.exe binds every function of both libraries by ordinal, none by name.
+for library in Player UI; do
+  table=$($objdump -p "$bin/Orvane.exe" | sed -n "/DLL Name: $library.dll/,/^$/p" | tail -n +3)
+  [ -n "$table" ] || fail "Orvane.exe imports nothing from $library.dll"
+  named=$(echo "$table" | grep -v '^\s*$' | grep -vE '^\s*8000000000000[0-9a-f]{3}\s+[0-9]+\s+<none>$' || true)
+  [ -z "$named" ] || fail "Orvane.exe imports from $library.dll by name: $named"
+  ordinals=$(echo "$table" | awk 'NF {print $2 + 0}' | sort -n | tr '\n' ' ')
+  expected=$(sed -n 's/^  [A-Za-z]* @\([0-9]*\)$/\1/p' "$build/exports/$library.def" | sort -n | tr '\n' ' ')
+  [ "$ordinals" = "$expected" ] || fail "Orvane.exe imports ordinals $ordinals from $library.dll"
+  step "Orvane.exe imports $library.dll by ordinal only: $ordinals"
+done
+
+resource=$(x86_64-w64-mingw32-windres -i "$bin/Orvane.exe" -O rc)
+for field in FILEVERSION PRODUCTVERSION; do
+  echo "$resource" | grep -qE "^ *$field 1, ?0, ?0, ?1$" || fail "the version resource has no $field 1,0,0,1"
+done
+echo "$resource" | grep -q '^1 24 /\* RT_MANIFEST \*/' || fail "the program has no application manifest"
+step "the version resource reads 1.0.0.1, and the manifest is there"
+
+signature=$(wine "$build/bench/orvane-bench.exe" --signature | tr -d '\r')
+[ "$signature" = "$(cat "$source/bench/search_signature.txt")" ] ||
+  fail "the search signature under wine is $signature"
+step "search signature under wine: $signature"
+
+# A protocol session through pipes: every answer a legal move.
+answers=$(printf 'ABOUT\nSTART 15\nBEGIN\nTURN 8,8\nTURN 9,9\nTURN 10,10\nEND\n' | wine "$bin/Orvane.exe" | tr -d '\r')
+status=$?
+[ "$status" -eq 0 ] || fail "the protocol session ended with status $status"
+[ "$(echo "$answers" | sed -n 2,3p | tr '\n' ' ')" = "OK 7,7 " ] || fail "START and BEGIN: $answers"
+taken=" 7,7 8,8 9,9 10,10 "
+for move in $(echo "$answers" | sed -n '4,$p'); do
+  [[ "$move" =~ ^([0-9]|1[0-4]),([0-9]|1[0-4])$ ]] || fail "not a move: $move"
+  [[ "$taken" != *" $move "* ]] || fail "the move $move is on an occupied cell"
+  taken+="$move "
+done
+step "protocol session under wine: $(echo $answers | cut -c1-60)..."
+
+# The loader refuses a program whose library is missing, before any of its code runs. Without
+# UI.dll at all, wine refuses as Windows does. A UI.dll without ordinal 4 is refused by Windows'
+# loader too, but wine binds a stub for a missing ordinal and starts the program, so for that case
+# the test checks what the loader would see: the program needs ordinal 4, the library lacks it.
+mkdir "$work/refused"
+cp "$bin/Orvane.exe" "$bin/Player.dll" "$work/refused/"
+status=0
+wine "$work/refused/Orvane.exe" </dev/null >"$work/refused.out" 2>&1 || status=$?
+[ "$status" -ne 0 ] || fail "Orvane.exe started without UI.dll"
+grep -q '"OK"\|7,7\|name=' "$work/refused.out" && fail "the program's code ran without UI.dll"
+step "without UI.dll wine refuses to start Orvane.exe (status $status)"
+x86_64-w64-mingw32-gcc-posix -shared -o "$work/refused/UI.dll" \
+  "$source/tests/windows/ui_without_game_over.c" "$source/tests/windows/ui_without_game_over.def"
+$objdump -p "$work/refused/UI.dll" | sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/p' | grep -q UIGameOver &&
+  fail "the test's UI.dll has UIGameOver"
+$objdump -p "$bin/Orvane.exe" | sed -n "/DLL Name: UI.dll/,/^$/p" | grep -qE '^\s*8000000000000004\s' ||
+  fail "Orvane.exe does not need ordinal 4 of UI.dll"
+step "a UI.dll without ordinal 4 lacks what Orvane.exe imports (wine would bind a stub)"
+
+# The window: a click on h8 places a stone and the answer; Ctrl+Q ends the program with status 0.
+wine "$bin/Orvane.exe" --view window >"$work/window.out" 2>&1 &
+pid=$!
+window=""
+for _ in $(seq 300); do
+  window=$(xdotool search --onlyvisible --name '^Orvane$' 2>/dev/null | head -1) && [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || fail "the window never opened"
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$window")"
+# The board fills the client area left of the 260-pixel panel, below the menu bar (about 20
+# pixels) and above the 24-pixel status line; h8 is its centre.
+x=$((X + (WIDTH - 260) / 2))
+y=$((Y + 20 + (HEIGHT - 20 - 24) / 2))
+import -window root "$work/before.png"
+xdotool mousemove "$x" "$y" click 1
+sleep 1
+import -window root "$work/after.png"
+changed=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)
+[ "$changed" -gt 500 ] || fail "a click on h8 changed nothing ($changed pixels)"
+centre=$(convert "$work/after.png" -format '%[fx:int(255*lightness)]' -crop "1x1+$((x + 6))+$((y + 6))" info:)
+[ "$centre" -lt 80 ] || fail "no dark stone on h8 (lightness $centre)"
+step "the window placed a stone on h8 and the answer ($changed pixels changed)"
+xdotool windowfocus "$window" 2>/dev/null || true
+xdotool key --window "$window" ctrl+q 2>/dev/null || true
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || fail "closing the window ended the program with status $status"
+step "closing the window: status 0"
+echo "windows_test: passed"

@@ -1,0 +1,34 @@
+#include "win32/win32_commands.h"
+
+#include "win32/win32_window.h"
+
+std::span<const Win32Command> Win32Commands() {
+  static const Win32Command kCommands[] = {
+      {"&File", "&Open game...\tCtrl+O", "Ctrl+O", 'O', "", &Win32Window::OpenGame},
+      {"&File", "&Save game...\tCtrl+S", "Ctrl+S", 'S', "", &Win32Window::SaveGame},
+      {"&Game", "&New game\tCtrl+N", "Ctrl+N, N", 'N', "n", &Win32Window::NewGame},
+      {"&Game", "&Computer moves\tC", "C", 0, "c", &Win32Window::ComputerMove},
+      {"&Game", "&Take back\tCtrl+Z", "Ctrl+Z, U", 'Z', "u", &Win32Window::TakeBack},
+      {"&Game", "&Hint\tCtrl+H", "Ctrl+H, T", 'H', "t", &Win32Window::Hint},
+      {"&Game", "&Quit\tCtrl+Q", "Ctrl+Q", 'Q', "", &Win32Window::Quit},
+      {"&Strength", "Level down\t{", "{", 0, "{", &Win32Window::LevelDown},
+      {"&Strength", "Level up\t}", "}", 0, "}", &Win32Window::LevelUp},
+      {"&Strength", "Width down\t[", "[", 0, "[", &Win32Window::WidthDown},
+      {"&Strength", "Width up\t]", "]", 0, "]", &Win32Window::WidthUp},
+      {"&Strength", "Depth down\t-", "-", 0, "-", &Win32Window::DepthDown},
+      {"&Strength", "Depth up\t+", "+, =", 0, "+=", &Win32Window::DepthUp},
+      {"&Replay", "&First move\tHome", "Home", 0, "", &Win32Window::ReplayFirst},
+      {"&Replay", "&Back one move\t<", "<", 0, "<", &Win32Window::ReplayBack},
+      {"&Replay", "&Forward one move\t>", ">", 0, ">", &Win32Window::ReplayForward},
+      {"&Replay", "The game as it &stands\tEnd", "End", 0, "", &Win32Window::ReplayLive},
+      {"&Help", "&Keys\tF1", "F1, ?", 0, "?", &Win32Window::ShowKeys},
+      {"&Help", "&About Orvane", "", 0, "", &Win32Window::ShowAbout},
+      {nullptr, "Move the cursor left", "Left, H", 0, "h", &Win32Window::CursorLeft},
+      {nullptr, "Move the cursor right", "Right, L", 0, "l", &Win32Window::CursorRight},
+      {nullptr, "Move the cursor up", "Up, K", 0, "k", &Win32Window::CursorUp},
+      {nullptr, "Move the cursor down", "Down, J", 0, "j", &Win32Window::CursorDown},
+      {nullptr, "Place a stone at the cursor (or click a cell)", "Enter, Space", 0, " \r",
+       &Win32Window::PlaceAtCursor},
+  };
+  return kCommands;
+}

@@ -1,0 +1,70 @@
+// The window face on Windows, in plain Win32: the board painted with GDI, the mouse and the keys,
+// a menu with the same commands as the Linux window, a side panel and a status line. Every request
+// goes to the view core; the window only shows what the core holds.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "core/board_geometry.h"
+#include "core/view_core.h"
+
+class Win32Window : public ViewListener {
+ public:
+  explicit Win32Window(ViewCore& core) : m_core(core) {}
+
+  // Opens the window and runs its message loop until it is closed; false when it cannot open.
+  bool Run();
+
+  void OnStoneShown() override;
+  void OnGameOver() override;
+
+  // Commands, as the command table names them
+  void OpenGame();
+  void SaveGame();
+  void NewGame();
+  void ComputerMove();
+  void TakeBack();
+  void Hint();
+  void Quit();
+  void LevelDown();
+  void LevelUp();
+  void WidthDown();
+  void WidthUp();
+  void DepthDown();
+  void DepthUp();
+  void ReplayFirst();
+  void ReplayBack();
+  void ReplayForward();
+  void ReplayLive();
+  void ShowKeys();
+  void ShowAbout();
+  void CursorLeft();
+  void CursorRight();
+  void CursorUp();
+  void CursorDown();
+  void PlaceAtCursor();
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
+  LRESULT Handle(UINT message, WPARAM w, LPARAM l);
+  HMENU BuildMenu();
+  void Run(int command);
+  void OnKey(WPARAM key);
+  void OnChar(WPARAM character);
+  void Place(int32_t row, int32_t column);
+  void Changed(const std::string& message);
+  BoardGeometry Geometry() const;
+  void Paint(HDC dc, RECT area);
+  void PaintBoard(HDC dc);
+  void PaintStone(HDC dc, CellName cell, int32_t colour);
+  void PaintMarks(HDC dc);
+  void PaintPanel(HDC dc, RECT area);
+  std::string PickFile(bool save);
+
+  ViewCore& m_core;
+  HWND m_window = nullptr;
+  CellName m_cursor{7, 7};
+  std::string m_message = "Your move: click a cell, or press c to let the computer open.";
+};
