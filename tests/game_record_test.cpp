@@ -31,8 +31,11 @@ class GameRecordTest : public ::testing::Test {
  protected:
   void SetUp() override { AttachToFreshGame(core); }
 
+  // A file of its own for each test, which may run beside the others.
   std::string WriteFile(const std::string& text) {
-    const std::string path = ::testing::TempDir() + "orvane_record.sgf";
+    const std::string path = ::testing::TempDir() + "orvane_record_" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                             ".sgf";
     std::ofstream(path, std::ios::binary) << text;
     return path;
   }
