@@ -82,7 +82,7 @@ TEST_F(ViewCoreTest, PersonsWinEndsTheGameAndATakeBackReopensIt) {
   EXPECT_TRUE(core.IsOver());
   EXPECT_STREQ(OutcomeMessage(core.GameOutcome()), "Five in a row: you win!");
   bool winning[kCells];
-  core.FindWinningCells(winning);
+  core.FindShownFives(winning);
   for (int32_t column = 3; column < 8; ++column)
     EXPECT_TRUE(winning[7 * kSide + column]);
   EXPECT_FALSE(winning[7 * kSide + 8]);

@@ -6,13 +6,9 @@
 #include "core/levels.h"
 #include "core/notation.h"
 
-namespace {
-
-const char* StoneName(int32_t colour) {
+const char* StoneGlyph(int32_t colour) {
   return colour == 1 ? "\u25CF" : "\u25CB";
 }
-
-}  // namespace
 
 void ViewCore::Attach(int32_t* block, GameCommandProcFn proc) {
   m_block = block;
@@ -28,9 +24,9 @@ void ViewCore::OnStoneShown(int32_t row, int32_t column) {
   const int32_t colour = StoneAt(row, column);
   m_history[m_moveCount++] = {row, column, colour, m_nextStoneByComputer};
   if (m_nextStoneByComputer) m_computerColour = colour;
-  // Within one command the person's stone comes first, and any further stone is the answer.
   // The person's stone is shown before the computer starts to think.
   if (!m_nextStoneByComputer) m_message = "Thinking...";
+  // Within one command the person's stone comes first, and any further stone is the answer.
   m_nextStoneByComputer = true;
   if (m_listener != nullptr) m_listener->OnStoneShown();
 }
@@ -91,8 +87,8 @@ void ViewCore::ReportPlay(Status status, int32_t personColourBefore) {
   }
   m_message.clear();
   if (personColourBefore != 0 && personColourBefore != PersonColour()) {
-    m_message = std::string("Sides changed: you now play ") + StoneName(PersonColour()) +
-                ", the computer plays " + StoneName(m_computerColour) + ". ";
+    m_message = std::string("Sides changed: you now play ") + StoneGlyph(PersonColour()) +
+                ", the computer plays " + StoneGlyph(m_computerColour) + ". ";
   }
   if (last != nullptr && last->byComputer) {
     m_message += "Computer played " + FormatCellName(last->row, last->column) + ". ";

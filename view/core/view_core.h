@@ -143,8 +143,6 @@ class ViewCore {
   int32_t PersonColour() const;
   // What the user should read now, in words that name no key.
   const std::string& Message() const { return m_message; }
-  // Marks the cells of every run of five or more on the board.
-  void FindWinningCells(bool winning[kCells]) const { MarkFives(m_block, winning); }
 
  private:
   Status TakeBackMove(int32_t index);
@@ -174,6 +172,9 @@ class ViewCore {
   std::optional<CellName> m_hintShown;
   bool m_hintWins = false;
 };
+
+// The stones as messages show them: ● for colour 1, ○ for colour 2, in UTF-8.
+const char* StoneGlyph(int32_t colour);
 
 // One line for the user about a refused request or the end of a game.
 const char* StatusMessage(Status status);

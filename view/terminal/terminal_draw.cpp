@@ -21,15 +21,15 @@ constexpr const char* kSmallestSize = "80 x 24";
 }  // namespace
 
 const char* TerminalFace::StoneSymbol(int32_t colour) const {
-  if (colour == 1) return m_screen.Utf8() ? "\u25CF" : "X";
-  if (colour == 2) return m_screen.Utf8() ? "\u25CB" : "O";
+  if (colour == 1) return m_screen.Utf8() ? StoneGlyph(1) : "X";
+  if (colour == 2) return m_screen.Utf8() ? StoneGlyph(2) : "O";
   return m_screen.Utf8() ? "\u00B7" : ".";
 }
 
 std::string TerminalFace::Displayable(std::string text) const {
   if (m_screen.Utf8()) return text;
   for (int32_t colour : {1, 2}) {
-    const std::string glyph = colour == 1 ? "\u25CF" : "\u25CB";
+    const std::string glyph = StoneGlyph(colour);
     for (size_t at = text.find(glyph); at != std::string::npos; at = text.find(glyph, at))
       text.replace(at, glyph.size(), StoneSymbol(colour));
   }

@@ -23,8 +23,8 @@ namespace {
 constexpr int32_t kWidest = 4;
 constexpr int32_t kDeepest = 10;
 
-QString StoneGlyph(int32_t colour) {
-  return colour == 1 ? QStringLiteral("\u25CF") : QStringLiteral("\u25CB");
+QString Glyph(int32_t colour) {
+  return QString::fromUtf8(StoneGlyph(colour));
 }
 
 QString KeysText(const WindowAction& action) {
@@ -176,11 +176,11 @@ void MainWindow::Refresh() {
 
 void MainWindow::RefreshPanel() {
   const int32_t person = m_core.PersonColour();
-  m_sides->setText("You " + StoneGlyph(person) + "    Computer " + StoneGlyph(3 - person));
+  m_sides->setText("You " + Glyph(person) + "    Computer " + Glyph(3 - person));
   const int32_t turn = m_core.Turn();
   m_turn->setText(m_core.IsOver()
                       ? QString("Game ") + OutcomeSummary(m_core.GameOutcome())
-                      : "Turn " + StoneGlyph(turn) + (turn == person ? " you" : " computer"));
+                      : "Turn " + Glyph(turn) + (turn == person ? " you" : " computer"));
   const Strength strength = m_core.KnownStrength();
   m_strength->setText(QString("Strength: %1 (width %2, depth %3)")
                           .arg(LevelName(strength))
@@ -197,7 +197,7 @@ void MainWindow::RefreshPanel() {
     const Move& move = m_core.History()[k];
     m_moves->addItem(QString("%1. %2 %3  %4")
                          .arg(k + 1, 3)
-                         .arg(StoneGlyph(move.colour))
+                         .arg(Glyph(move.colour))
                          .arg(QString::fromStdString(FormatCellName(move.row, move.column)), -3)
                          .arg(move.byComputer ? "computer" : "you"));
   }
