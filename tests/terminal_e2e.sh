@@ -89,6 +89,39 @@ keys : z 9 9 Enter
 wait_for "is not a cell"
 screen | grep -qF "Moves (3)" || fail "a bad cell changed the game"
 
+# Records: :save writes the game and asks before it overwrites; :open reads one back. A long
+# record (40 stones in a pattern where no five can form) shows the end of the move list, and
+# PgUp scrolls it back a column.
+records=$(mktemp -d)
+keys : s a v e Space "$records/game.sgf" Enter
+wait_for "Saved the game to"
+# SGF counts rows from the top: a1 is [ao].
+grep -q ';W\[ao\]' "$records/game.sgf" || fail "the saved record lacks the move a1"
+keys : s a v e Space "$records/game.sgf" Enter
+wait_for "exists: overwrite it? y/n"
+keys n
+wait_for "Not saved."
+long="(;GM[4]SZ[15]"
+letters=abcdefghijklmno
+for cell in $(seq 0 39); do
+  row=$((cell / 15)) column=$((cell % 15))
+  colour=$([ $(((row + 2 * column) % 4)) -lt 2 ] && echo B || echo W)
+  long+=";$colour[${letters:column:1}${letters:row:1}]"
+done
+echo "$long)" >"$records/long.sgf"
+keys : o p e n Space "$records/long.sgf" Enter
+wait_for "Opened a game of 40 moves."
+wait_for "Moves 14-40 of 40 (PgUp PgDn)"
+keys PPage
+wait_for "Moves 5-31 of 40 (PgUp PgDn)"
+keys NPage
+wait_for "Moves 14-40 of 40"
+# The saved game opens as it was left: three moves, the person playing ○.
+keys : o p e n Space "$records/game.sgf" Enter
+wait_for "Moves (3)"
+wait_for "Turn      ○ you"
+rm -rf "$records"
+
 # Strength changes show in the panel as the engine reports them.
 keys ]
 wait_for "Strength  Custom: width 4, depth 6"
