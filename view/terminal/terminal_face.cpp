@@ -91,21 +91,6 @@ void TerminalFace::HandleKey(int code) {
   (this->*key->run)();
 }
 
-void TerminalFace::Hint() {
-  m_core.FindHint();
-  m_message = m_core.Message();
-}
-
-void TerminalFace::StepLevel(int32_t step) {
-  m_core.StepLevel(step);
-  m_message = m_core.Message();
-}
-
-void TerminalFace::Replay(int32_t moves) {
-  m_core.ShowMoves(moves);
-  m_message = m_core.Message();
-}
-
 void TerminalFace::Redraw() {
   clearok(stdscr, TRUE);
 }
@@ -122,17 +107,14 @@ void TerminalFace::Place(int32_t row, int32_t column) {
   m_message = m_core.Message();
 }
 
-void TerminalFace::ComputerMove() {
-  if (!m_core.IsOver()) {
+void TerminalFace::AskCore(Request request) {
+  // A search may take a moment: say so on the screen first.
+  const bool searches = request == Request::kComputerMove || request == Request::kHint;
+  if (searches && !m_core.IsOver()) {
     m_message = "Thinking...";
     Draw();
   }
-  m_core.ComputerMove();
-  m_message = m_core.Message();
-}
-
-void TerminalFace::TakeBack() {
-  m_core.TakeBackLastExchange();
+  Perform(m_core, request);
   m_message = m_core.Message();
 }
 
@@ -154,11 +136,6 @@ void TerminalFace::NewGame() {
   if (m_core.MoveCount() > 0 && !m_core.IsOver() && !Confirm("Start a new game? y/n")) return;
   m_core.NewGame();
   m_cursorRow = m_cursorColumn = kSide / 2;
-  m_message = m_core.Message();
-}
-
-void TerminalFace::ChangeStrength(int32_t widthStep, int32_t depthStep) {
-  m_core.ChangeStrength(widthStep, depthStep);
   m_message = m_core.Message();
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/requests.h"
 #include "core/view_core.h"
 #include "terminal/terminal_layout.h"
 #include "terminal/terminal_screen.h"
@@ -27,22 +28,14 @@ class TerminalFace : public ViewListener {
   void PlaceAtCursor() { Place(m_cursorRow, m_cursorColumn); }
   void Click();
   void PromptForCell();
-  void ComputerMove();
-  void TakeBack();
   void NewGame();
-  void WidthDown() { ChangeStrength(-1, 0); }
-  void WidthUp() { ChangeStrength(1, 0); }
-  void DepthDown() { ChangeStrength(0, -1); }
-  void DepthUp() { ChangeStrength(0, 1); }
   void ShowHelp();
-  void Hint();
-  void LevelDown() { StepLevel(-1); }
-  void LevelUp() { StepLevel(1); }
-  void ReplayBack() { Replay(m_core.ShownMoveCount() - 1); }
-  void ReplayForward() { Replay(m_core.ShownMoveCount() + 1); }
-  void ReplayFirst() { Replay(0); }
-  void ReplayLive() { Replay(m_core.MoveCount()); }
   void Quit();
+  // A request every face makes of the core in the same way.
+  template <Request kRequest>
+  void Ask() {
+    AskCore(kRequest);
+  }
   void MovesBack() { ScrollMoves(1); }
   void MovesForward() { ScrollMoves(-1); }
   void Redraw();
@@ -53,9 +46,7 @@ class TerminalFace : public ViewListener {
   int ReadKey();
   void MoveCursor(int rowStep, int columnStep);
   void Place(int32_t row, int32_t column);
-  void ChangeStrength(int32_t widthStep, int32_t depthStep);
-  void StepLevel(int32_t step);
-  void Replay(int32_t moves);
+  void AskCore(Request request);
   // What was typed at the ':' prompt: a cell, or save FILE / open FILE.
   void RunTyped(const std::string& typed);
   void SaveRecord(const std::string& path);

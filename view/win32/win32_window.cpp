@@ -178,9 +178,9 @@ void Win32Window::OnKey(WPARAM key) {
     case VK_DOWN:
       return CursorDown();
     case VK_HOME:
-      return ReplayFirst();
+      return Ask<Request::kReplayFirst>();
     case VK_END:
-      return ReplayLive();
+      return Ask<Request::kReplayLive>();
     case VK_F1:
       return ShowKeys();
     default:
@@ -226,60 +226,8 @@ void Win32Window::NewGame() {
   m_cursor = {kSide / 2, kSide / 2};
   Changed(m_core.Message());
 }
-void Win32Window::ComputerMove() {
-  m_core.ComputerMove();
-  Changed(m_core.Message());
-}
-void Win32Window::TakeBack() {
-  m_core.TakeBackLastExchange();
-  Changed(m_core.Message());
-}
-void Win32Window::Hint() {
-  m_core.FindHint();
-  Changed(m_core.Message());
-}
 void Win32Window::Quit() {
   DestroyWindow(m_window);
-}
-void Win32Window::LevelDown() {
-  m_core.StepLevel(-1);
-  Changed(m_core.Message());
-}
-void Win32Window::LevelUp() {
-  m_core.StepLevel(1);
-  Changed(m_core.Message());
-}
-void Win32Window::WidthDown() {
-  m_core.ChangeStrength(-1, 0);
-  Changed(m_core.Message());
-}
-void Win32Window::WidthUp() {
-  m_core.ChangeStrength(1, 0);
-  Changed(m_core.Message());
-}
-void Win32Window::DepthDown() {
-  m_core.ChangeStrength(0, -1);
-  Changed(m_core.Message());
-}
-void Win32Window::DepthUp() {
-  m_core.ChangeStrength(0, 1);
-  Changed(m_core.Message());
-}
-void Win32Window::ReplayFirst() {
-  m_core.ShowMoves(0);
-  Changed(m_core.Message());
-}
-void Win32Window::ReplayBack() {
-  m_core.ShowMoves(m_core.ShownMoveCount() - 1);
-  Changed(m_core.Message());
-}
-void Win32Window::ReplayForward() {
-  m_core.ShowMoves(m_core.ShownMoveCount() + 1);
-  Changed(m_core.Message());
-}
-void Win32Window::ReplayLive() {
-  m_core.ShowMoves(m_core.MoveCount());
-  Changed(m_core.Message());
 }
 void Win32Window::CursorLeft() {
   m_cursor.column = (m_cursor.column + kSide - 1) % kSide;

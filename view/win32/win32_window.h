@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/board_geometry.h"
+#include "core/requests.h"
 #include "core/view_core.h"
 
 class Win32Window : public ViewListener {
@@ -24,20 +25,7 @@ class Win32Window : public ViewListener {
   void OpenGame();
   void SaveGame();
   void NewGame();
-  void ComputerMove();
-  void TakeBack();
-  void Hint();
   void Quit();
-  void LevelDown();
-  void LevelUp();
-  void WidthDown();
-  void WidthUp();
-  void DepthDown();
-  void DepthUp();
-  void ReplayFirst();
-  void ReplayBack();
-  void ReplayForward();
-  void ReplayLive();
   void ShowKeys();
   void ShowAbout();
   void CursorLeft();
@@ -45,6 +33,12 @@ class Win32Window : public ViewListener {
   void CursorUp();
   void CursorDown();
   void PlaceAtCursor();
+  // A request every face makes of the core in the same way.
+  template <Request kRequest>
+  void Ask() {
+    Perform(m_core, kRequest);
+    Changed(m_core.Message());
+  }
 
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);

@@ -83,10 +83,10 @@ QWidget* MainWindow::BuildPanel() {
   // Replay buttons: the first move, one back, one forward, the game as it stands.
   auto* buttons = new QHBoxLayout;
   const std::pair<const char*, void (MainWindow::*)()> replay[] = {
-      {"\u00AB", &MainWindow::ReplayFirst},
-      {"\u2039", &MainWindow::ReplayBack},
-      {"\u203A", &MainWindow::ReplayForward},
-      {"\u00BB", &MainWindow::ReplayLive}};
+      {"\u00AB", &MainWindow::Ask<Request::kReplayFirst>},
+      {"\u2039", &MainWindow::Ask<Request::kReplayBack>},
+      {"\u203A", &MainWindow::Ask<Request::kReplayForward>},
+      {"\u00BB", &MainWindow::Ask<Request::kReplayLive>}};
   for (const auto& [glyph, run] : replay) {
     auto* button = new QToolButton;
     button->setText(glyph);
@@ -226,16 +226,6 @@ void MainWindow::NewGame() {
   Refresh();
 }
 
-void MainWindow::ComputerMove() {
-  m_core.ComputerMove();
-  Refresh();
-}
-
-void MainWindow::TakeBack() {
-  m_core.TakeBackLastExchange();
-  Refresh();
-}
-
 void MainWindow::Quit() {
   close();
 }
@@ -244,19 +234,6 @@ void MainWindow::SetStrength(int32_t width, int32_t depth) {
   const Strength now = m_core.KnownStrength();
   m_core.ChangeStrength(width - now.width, depth - now.depth);
   Refresh();
-}
-
-void MainWindow::WidthDown() {
-  SetStrength(m_core.KnownStrength().width - 1, m_core.KnownStrength().depth);
-}
-void MainWindow::WidthUp() {
-  SetStrength(m_core.KnownStrength().width + 1, m_core.KnownStrength().depth);
-}
-void MainWindow::DepthDown() {
-  SetStrength(m_core.KnownStrength().width, m_core.KnownStrength().depth - 1);
-}
-void MainWindow::DepthUp() {
-  SetStrength(m_core.KnownStrength().width, m_core.KnownStrength().depth + 1);
 }
 
 void MainWindow::CursorLeft() {
@@ -272,37 +249,9 @@ void MainWindow::CursorDown() {
   m_board->MoveCursor(1, 0);
 }
 
-void MainWindow::Hint() {
-  m_core.FindHint();
-  Refresh();
-}
-
-void MainWindow::LevelDown() {
-  m_core.StepLevel(-1);
-  Refresh();
-}
-
-void MainWindow::LevelUp() {
-  m_core.StepLevel(1);
-  Refresh();
-}
-
 void MainWindow::Replay(int32_t moves) {
   m_core.ShowMoves(moves);
   Refresh();
-}
-
-void MainWindow::ReplayFirst() {
-  Replay(0);
-}
-void MainWindow::ReplayBack() {
-  Replay(m_core.ShownMoveCount() - 1);
-}
-void MainWindow::ReplayForward() {
-  Replay(m_core.ShownMoveCount() + 1);
-}
-void MainWindow::ReplayLive() {
-  Replay(m_core.MoveCount());
 }
 
 // The file dialogs ask before a file is overwritten.

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 
+#include "core/requests.h"
 #include "core/view_core.h"
 
 class BoardWidget;
@@ -28,22 +29,9 @@ class MainWindow : public QMainWindow, public ViewListener {
 
   // Commands, as the actions' table names them
   void NewGame();
-  void ComputerMove();
-  void TakeBack();
   void Quit();
-  void WidthDown();
-  void WidthUp();
-  void DepthDown();
-  void DepthUp();
-  void Hint();
-  void LevelDown();
-  void LevelUp();
   void OpenGame();
   void SaveGame();
-  void ReplayFirst();
-  void ReplayBack();
-  void ReplayForward();
-  void ReplayLive();
   void ShowKeys();
   void ShowAbout();
   void CursorLeft();
@@ -51,6 +39,12 @@ class MainWindow : public QMainWindow, public ViewListener {
   void CursorUp();
   void CursorDown();
   void PlaceAtCursor();
+  // A request every face makes of the core in the same way.
+  template <Request kRequest>
+  void Ask() {
+    Perform(m_core, kRequest);
+    Refresh();
+  }
 
  private:
   void Place(int32_t row, int32_t column);
