@@ -1,8 +1,8 @@
 #include "transposition_table.h"
 
-#include <cstdint>
-
 #include <array>
+#include <cassert>
+#include <cstdint>
 
 namespace {
 
@@ -32,6 +32,7 @@ uint16_t CodeOf(int32_t row, int32_t column, int32_t colour) {
 
 void TrialStones::Add(int32_t row, int32_t column, int32_t colour) {
   const uint16_t code = CodeOf(row, column, colour);
+  assert(m_count < kMaxStones);
   int32_t k = m_count++;
   for (; k > 0 && m_codes[k - 1] > code; --k)
     m_codes[k] = m_codes[k - 1];
@@ -41,9 +42,12 @@ void TrialStones::Add(int32_t row, int32_t column, int32_t colour) {
 
 void TrialStones::Remove(int32_t row, int32_t column, int32_t colour) {
   const uint16_t code = CodeOf(row, column, colour);
+  // Only a stone of the line is ever taken back, the last one added first.
   int32_t k = 0;
-  while (m_codes[k] != code)
+  while (k < m_count && m_codes[k] != code)
     ++k;
+  assert(k < m_count);
+  if (k == m_count) return;
   for (--m_count; k < m_count; ++k)
     m_codes[k] = m_codes[k + 1];
   m_hash ^= kZobristKeys[code];

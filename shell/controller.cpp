@@ -77,7 +77,9 @@ int32_t PlaceStone(intptr_t row, intptr_t column) {
 int32_t TakeBack(intptr_t row, intptr_t column) {
   if (!IsOnBoard(row, column)) return kRefused;
   if (BoardCell(row, column) == 0) return kRefused;
-  // The view clears the cell and fixes the turn itself once this answers 0.
+  // The view clears the cell and fixes the turn itself once this answers 0. Back answers false
+  // only when the engine holds no stone there; the view clears the cell all the same, so the
+  // engine and the block agree again either way, and its answer changes nothing here.
   Back(static_cast<int32_t>(row), static_cast<int32_t>(column));
   return 0;
 }

@@ -6,7 +6,8 @@ program=$1
 socket="orvane-e2e-$$"
 # -u: the panes speak UTF-8 whatever locale the test runs under.
 tmux_() { LC_ALL=C.UTF-8 tmux -u -L "$socket" "$@"; }
-trap 'tmux_ kill-server 2>/dev/null' EXIT
+errors=$(mktemp)
+trap 'tmux_ kill-server 2>/dev/null; rm -f "$errors"' EXIT
 
 screen() { tmux_ capture-pane -p -t game; }
 
@@ -236,6 +237,13 @@ start_game_small() {
 start_game_small
 keys q
 wait_gone "too small"
+expect_usable_terminal
+
+# A terminal type curses does not know is named in one line, and the program exits with status 2.
+keys "clear; env -u DISPLAY -u WAYLAND_DISPLAY TERM=nosuchterm '$program' --view terminal 2>'$errors'; echo status-\$?" Enter
+wait_for "status-2"
+[ "$(wc -l <"$errors")" = 1 ] || fail "an unknown terminal type gives not one line: $(cat "$errors")"
+grep -qF "'nosuchterm' is unknown" "$errors" || fail "the unknown terminal type is not named: $(cat "$errors")"
 expect_usable_terminal
 
 # A terminal that goes away without a hang-up reaching the program (here: a program in a session

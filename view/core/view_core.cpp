@@ -1,6 +1,7 @@
 #include "core/view_core.h"
 
 #include <algorithm>
+#include <cassert>
 #include <vector>
 
 #include "core/levels.h"
@@ -227,7 +228,12 @@ void ViewCore::SetUpStone(int32_t row, int32_t column, int32_t colour, bool byCo
   m_proc(CMD_PLACE, row, column);
   if (m_moveCount == before) return;
   m_history[before].byComputer = byComputer;
-  if (m_moveCount > before + 1) TakeBackMove(m_moveCount - 1);
+  if (m_moveCount > before + 1) {
+    // The computer's answer has just been placed through the controller, which therefore takes
+    // it back: the take-back cannot be refused.
+    [[maybe_unused]] const Status takenBack = TakeBackMove(m_moveCount - 1);
+    assert(takenBack == Status::kDone);
+  }
   m_computerColour = computerColour;
   // A set-up stone that completes five ends the game; anything else leaves it in play.
   m_outcome =

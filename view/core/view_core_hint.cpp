@@ -1,6 +1,8 @@
 // The hint: the computer plays the colour to move, and the stone is taken back at once.
 #include "core/view_core.h"
 
+#include <cassert>
+
 Status ViewCore::FindHint() {
   BeginRequest();
   if (IsOver()) {
@@ -19,7 +21,9 @@ Status ViewCore::FindHint() {
     return Status::kRefused;
   }
   const CellName cell = *m_hintShown;
-  m_proc(CMD_BACK, cell.row, cell.column);
+  // The controller refuses only an off-board or empty cell, and this one holds the hint's stone.
+  [[maybe_unused]] const int32_t refused = m_proc(CMD_BACK, cell.row, cell.column);
+  assert(refused == 0);
   m_block[cell.row * kSide + cell.column] = 0;
   SetTurn(turn);
   m_hint = cell;

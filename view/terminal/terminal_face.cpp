@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,7 +21,8 @@ namespace {
 constexpr int kEscape = 27;
 // A cell, or a command with a file's path.
 constexpr size_t kLongestTyped = 200;
-// A blocking read fails only when the terminal is gone; give up rather than spin.
+// A read that finds no key although the terminal said one was there means the terminal is gone;
+// give up rather than spin.
 constexpr int kFailedReadsToGiveUp = 100;
 
 class Terminal final : public Face {
@@ -31,7 +33,16 @@ class Terminal final : public Face {
                  stderr);
       return kFaceCannotStart;
     }
-    TerminalFace(core).Run();
+    const auto screen = TerminalScreen::Open();
+    if (!screen) {
+      const char* type = std::getenv("TERM");
+      std::fprintf(stderr,
+                   "Orvane: the terminal view cannot start: the terminal type '%s' is unknown; "
+                   "set TERM to your terminal's type\n",
+                   type == nullptr ? "" : type);
+      return kFaceCannotStart;
+    }
+    TerminalFace(core, *screen).Run();
     return 0;
   }
 };
@@ -42,7 +53,8 @@ std::unique_ptr<Face> MakeTerminalFace() {
   return std::make_unique<Terminal>();
 }
 
-TerminalFace::TerminalFace(ViewCore& core) : m_core(core) {}
+TerminalFace::TerminalFace(ViewCore& core, TerminalScreen& screen)
+    : m_core(core), m_screen(screen) {}
 
 void TerminalFace::Run() {
   m_core.SetListener(this);
@@ -66,9 +78,9 @@ void TerminalFace::OnGameOver() {
   m_message = OutcomeMessage(m_core.GameOutcome());
 }
 
-int TerminalFace::ReadKey() {
+int TerminalFace::ReadKey(WINDOW* window) {
   while (m_failedReads < kFailedReadsToGiveUp) {
-    const int key = getch();
+    const int key = m_screen.ReadKey(window);
     if (key != ERR) {
       m_failedReads = 0;
       return key;
@@ -224,7 +236,7 @@ void TerminalFace::ShowHelp() {
   for (size_t line = 0; line < lines.size(); ++line)
     mvwaddstr(help, static_cast<int>(line) + 1, 2, lines[line].c_str());
   wrefresh(help);
-  wgetch(help);
+  ReadKey(help);
   delwin(help);
   touchwin(stdscr);
 }

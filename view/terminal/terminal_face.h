@@ -12,7 +12,7 @@
 
 class TerminalFace : public ViewListener {
  public:
-  explicit TerminalFace(ViewCore& core);
+  TerminalFace(ViewCore& core, TerminalScreen& screen);
 
   // Plays until the user quits.
   void Run();
@@ -43,7 +43,7 @@ class TerminalFace : public ViewListener {
  private:
   void HandleKey(int key);
   // A key, or ERR once reads have failed so often that the terminal must be gone.
-  int ReadKey();
+  int ReadKey(WINDOW* window = stdscr);
   void MoveCursor(int rowStep, int columnStep);
   void Place(int32_t row, int32_t column);
   void AskCore(Request request);
@@ -70,7 +70,7 @@ class TerminalFace : public ViewListener {
   std::string Describe(int32_t colour) const;
 
   ViewCore& m_core;
-  TerminalScreen m_screen;
+  TerminalScreen& m_screen;
   std::optional<TerminalLayout> m_layout;  // none while the terminal is too small
   int32_t m_movesScrolledBack = 0;         // moves hidden after the list's end
   int32_t m_cursorRow = 7;

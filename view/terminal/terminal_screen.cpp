@@ -1,25 +1,17 @@
 #include "terminal/terminal_screen.h"
 
-#include <curses.h>
 #include <langinfo.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <clocale>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <initializer_list>
 
 namespace {
 
 void RestoreTerminal() {
   if (!isendwin()) endwin();
-}
-
-// Puts the terminal back, then lets the signal end the program as it would have.
-void RestoreAndDie(int signal) {
-  RestoreTerminal();
-  std::signal(signal, SIG_DFL);
-  std::raise(signal);
 }
 
 void SetUpColours() {
@@ -31,17 +23,23 @@ void SetUpColours() {
 
 }  // namespace
 
-TerminalScreen::TerminalScreen() {
+std::unique_ptr<TerminalScreen> TerminalScreen::Open() {
+  std::unique_ptr<TerminalScreen> screen(new TerminalScreen());
+  if (!screen->Start()) return nullptr;
+  return screen;
+}
+
+bool TerminalScreen::Start() {
   std::setlocale(LC_ALL, "");
   m_utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   // In a UTF-8 terminal the borders are drawn with Unicode lines, which every such terminal
   // shows, rather than with the terminal description's line-drawing set, which some show as
   // letters.
   if (m_utf8) setenv("NCURSES_NO_UTF8_ACS", "1", 0);
-  initscr();
+  // Unlike initscr, newterm answers null for an unknown terminal instead of ending the program.
+  if (newterm(nullptr, stdout, stdin) == nullptr) return false;
+  m_started = true;
   std::atexit(RestoreTerminal);
-  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
-    std::signal(signal, RestoreAndDie);
   cbreak();
   noecho();
   keypad(stdscr, TRUE);
@@ -53,8 +51,34 @@ TerminalScreen::TerminalScreen() {
   const char* noColour = std::getenv("NO_COLOR");
   m_colours = has_colors() && (noColour == nullptr || *noColour == '\0');
   if (m_colours) SetUpColours();
+  return true;
 }
 
 TerminalScreen::~TerminalScreen() {
+  if (m_started) RestoreTerminal();
+}
+
+int TerminalScreen::ReadKey(WINDOW* window) {
+  // Reads never block, so that the wait below can also watch for quit signals.
+  nodelay(window, TRUE);
+  for (;;) {
+    EndOnQuitSignal();
+    const int key = wgetch(window);
+    if (key != ERR) return key;
+    if (WaitForKeyboard()) return wgetch(window);
+  }
+}
+
+bool TerminalScreen::WaitForKeyboard() {
+  pollfd watched[] = {{STDIN_FILENO, POLLIN, 0}, {m_signals.WakeFd(), POLLIN, 0}};
+  const int ready = poll(watched, std::size(watched), -1);
+  EndOnQuitSignal();
+  return ready > 0 && watched[0].revents != 0;
+}
+
+void TerminalScreen::EndOnQuitSignal() {
+  const int signal = m_signals.Pending();
+  if (signal == 0) return;
   RestoreTerminal();
+  QuitSignals::Die(signal);
 }

@@ -2,9 +2,17 @@
 // way out of the program: a normal end, an exit, and SIGINT, SIGTERM, SIGHUP and SIGQUIT.
 #pragma once
 
+#include <curses.h>
+
+#include <memory>
+
+#include "terminal/quit_signals.h"
+
 class TerminalScreen {
  public:
-  TerminalScreen();
+  // The screen in curses mode, or null when curses does not know the terminal (TERM), in which
+  // case nothing has changed.
+  static std::unique_ptr<TerminalScreen> Open();
   ~TerminalScreen();
   TerminalScreen(const TerminalScreen&) = delete;
   TerminalScreen& operator=(const TerminalScreen&) = delete;
@@ -12,7 +20,20 @@ class TerminalScreen {
   bool Utf8() const { return m_utf8; }
   bool Colours() const { return m_colours; }
 
+  // The next key typed into the window, waiting as long as it takes; ERR when the terminal said
+  // a key was there but gave none, as it does once it is gone. A quit signal that arrives while
+  // waiting restores the terminal and ends the program.
+  int ReadKey(WINDOW* window);
+
  private:
+  TerminalScreen() = default;
+  bool Start();
+  // Waits for the keyboard; false when a signal that curses handles (a new size) woke it.
+  bool WaitForKeyboard();
+  void EndOnQuitSignal();
+
+  QuitSignals m_signals;
+  bool m_started = false;
   bool m_utf8 = false;
   bool m_colours = false;
 };

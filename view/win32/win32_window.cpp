@@ -62,6 +62,7 @@ bool Win32Window::Run() {
   windowClass.hInstance = GetModuleHandleA(nullptr);
   windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
   windowClass.lpszClassName = kClassName;
+  // A class that failed to register makes CreateWindowA fail, which is answered below.
   RegisterClassA(&windowClass);
   m_window = CreateWindowA(kClassName, "Orvane", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
                            900, 700, nullptr, BuildMenu(), windowClass.hInstance, this);

@@ -5,8 +5,11 @@
 
 #include <QApplication>
 #include <QSocketNotifier>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <iterator>
+#include <memory>
 
 #include "face.h"
 #include "window/main_window.h"
@@ -20,8 +23,11 @@ namespace {
 int g_signalPipe[2] = {-1, -1};
 
 void OnQuitSignal(int) {
+  const int savedErrno = errno;
   const char byte = 1;
+  // A full socket already holds a wake-up, so a write that fails loses nothing.
   [[maybe_unused]] const ssize_t written = write(g_signalPipe[0], &byte, 1);
+  errno = savedErrno;
 }
 
 void ReportQtFatal(QtMsgType type, const QMessageLogContext&, const QString& message) {
@@ -31,13 +37,42 @@ void ReportQtFatal(QtMsgType type, const QMessageLogContext&, const QString& mes
   }
 }
 
-void QuitOnSignals(QApplication& application) {
-  if (socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0) return;
-  auto* notifier = new QSocketNotifier(g_signalPipe[1], QSocketNotifier::Read, &application);
-  QObject::connect(notifier, &QSocketNotifier::activated, &application, &QApplication::quit);
-  for (int signal : {SIGTERM, SIGINT})
-    std::signal(signal, OnQuitSignal);
-}
+// While it lives, SIGTERM and SIGINT quit the application's event loop; afterwards they act as
+// before again and the pair is closed.
+class QuitOnSignals {
+ public:
+  explicit QuitOnSignals(QApplication& application) {
+    // Without the pair the signals keep their default action and end the program at once, which
+    // leaves nothing behind for a window; closing the window still quits normally.
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) != 0) return;
+    m_notifier = std::make_unique<QSocketNotifier>(g_signalPipe[1], QSocketNotifier::Read);
+    QObject::connect(m_notifier.get(), &QSocketNotifier::activated, &application,
+                     &QApplication::quit);
+    struct sigaction action = {};
+    action.sa_handler = OnQuitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (size_t k = 0; k < std::size(kSignals); ++k)
+      sigaction(kSignals[k], &action, &m_before[k]);
+  }
+  ~QuitOnSignals() {
+    if (g_signalPipe[0] < 0) return;
+    m_notifier.reset();
+    for (size_t k = 0; k < std::size(kSignals); ++k)
+      sigaction(kSignals[k], &m_before[k], nullptr);
+    for (int& end : g_signalPipe) {
+      close(end);
+      end = -1;
+    }
+  }
+  QuitOnSignals(const QuitOnSignals&) = delete;
+  QuitOnSignals& operator=(const QuitOnSignals&) = delete;
+
+ private:
+  static constexpr int kSignals[] = {SIGTERM, SIGINT};
+  struct sigaction m_before[std::size(kSignals)] = {};
+  std::unique_ptr<QSocketNotifier> m_notifier;
+};
 
 }  // namespace
 
@@ -54,7 +89,7 @@ extern "C" __attribute__((visibility("default"))) int OrvaneRunWindow(ViewCore* 
   qInstallMessageHandler(nullptr);
   QApplication::setApplicationName("Orvane");
   QApplication::setApplicationVersion(ORVANE_VERSION);
-  QuitOnSignals(application);
+  const QuitOnSignals quitOnSignals(application);
   MainWindow window(*core);
   window.show();
   application.exec();
