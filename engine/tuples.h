@@ -5,21 +5,14 @@
 
 #include "player.h"
 
-inline constexpr int32_t kTupleLength = 5;
-
-struct Step {
-  int32_t row;
-  int32_t column;
-};
+inline constexpr int32_t kTupleLength = kFiveLength;
+// A cell lies in at most this many tuples: one per start within reach in each direction.
+inline constexpr int32_t kTuplesPerCell = kDirectionCount * kTupleLength;
 
 // The step from one cell of a tuple to the next, by direction number.
-inline constexpr Step kDirectionStep[kDirectionCount] = {{1, -1}, {1, 0}, {1, 1}, {0, 1}};
-
-// Range tests compare as unsigned, so a negative coordinate is off the board.
-constexpr bool IsOnBoard(int32_t row, int32_t column) {
-  return static_cast<uint32_t>(row) < static_cast<uint32_t>(kBoardSize) &&
-         static_cast<uint32_t>(column) < static_cast<uint32_t>(kBoardSize);
-}
+inline constexpr const Step (&kDirectionStep)[kDirectionCount] = kLineSteps;
+static_assert(kDirectionStep[DIR_ANTIDIAG].column == -1 && kDirectionStep[DIR_HORIZONTAL].row == 0,
+              "the direction numbers follow the order of the line steps");
 
 constexpr bool IsValidStart(int32_t direction, int32_t row, int32_t column) {
   const Step step = kDirectionStep[direction];
@@ -38,7 +31,7 @@ struct TupleName {
 // start lies farthest back first, each next one starting one cell further on.
 struct TuplesThroughCell {
   int32_t count;
-  TupleName tuples[4 * kTupleLength];
+  TupleName tuples[kTuplesPerCell];
 };
 
 constexpr TuplesThroughCell ListTuplesThrough(int32_t row, int32_t column) {

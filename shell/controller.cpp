@@ -16,17 +16,11 @@ void ResetGameBlock() {
 
 namespace {
 
-constexpr int32_t kBoardSide = UI_BOARD_SIDE;
 constexpr int32_t kRefused = -1;
 
 // The controller's own rule for passing the turn: 2 after 1, and 1 after anything else.
 int32_t NextColour(int32_t turn) {
   return turn == 1 ? 2 : 1;
-}
-
-// Row and column arrive as address-wide integers; a negative value is off the board.
-bool IsOnBoard(intptr_t row, intptr_t column) {
-  return static_cast<uintptr_t>(row) < kBoardSide && static_cast<uintptr_t>(column) < kBoardSide;
 }
 
 int32_t& BoardCell(intptr_t row, intptr_t column) {

@@ -4,9 +4,10 @@
 
 #include <cstdint>
 
+#include "game_facts.h"
 #include "ui_api.h"
 
-inline constexpr int32_t kBoardCells = UI_BOARD_CELLS;
+static_assert(UI_BOARD_CELLS == kBoardCells, "the block holds the board the game is played on");
 inline constexpr int32_t kTurnIndex = UI_TURN_INDEX;
 inline constexpr int32_t kReservedIndex = UI_RESERVED_INDEX;
 inline constexpr int32_t kGameBlockSize = UI_BLOCK_SIZE;

@@ -6,6 +6,7 @@
 
 #include "controller.h"
 #include "game_block.h"
+#include "orvane_version.h"
 #include "platform.h"
 #include "player_api.h"
 #include "ui_api.h"

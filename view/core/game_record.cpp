@@ -1,4 +1,5 @@
 #include "core/game_record.h"
+#include "orvane_version.h"
 
 #include <cctype>
 #include <fstream>
@@ -140,7 +141,8 @@ std::optional<Move> ReadPoint(const std::string& value, int32_t colour, std::str
   const int32_t row =
       value.size() == 2 ? std::tolower(static_cast<unsigned char>(value[1])) - 'a' : -1;
   if (!IsOnBoard(row, column)) {
-    *error = "move [" + value + "] is off the 15 x 15 board";
+    *error = "move [" + value +
+             "] is off the " ORVANE_BOARD_SIDE_TEXT " x " ORVANE_BOARD_SIDE_TEXT " board";
     return {};
   }
   return Move{row, column, colour, false};
@@ -149,7 +151,8 @@ std::optional<Move> ReadPoint(const std::string& value, int32_t colour, std::str
 }  // namespace
 
 std::string WriteSgf(const Move* moves, int32_t count, Outcome outcome, int32_t computerColour) {
-  std::string sgf = "(;FF[4]GM[4]SZ[15]CA[UTF-8]AP[Orvane:" ORVANE_VERSION "]";
+  std::string sgf =
+      "(;FF[4]GM[4]SZ[" ORVANE_BOARD_SIDE_TEXT "]CA[UTF-8]AP[Orvane:" ORVANE_VERSION "]";
   if (computerColour != 0) sgf += computerColour == 1 ? "PB[Orvane]" : "PW[Orvane]";
   if (outcome == Outcome::kPersonWon || outcome == Outcome::kComputerWon) {
     const bool firstWon = count > 0 && moves[count - 1].colour == 1;
@@ -171,8 +174,10 @@ RecordReading ReadSgf(std::string_view text) {
     const std::string& first = property.values.front();
     if (property.id == "GM" && first != "4") {
       reading.error = "it records game GM[" + first + "], not five in a row (GM[4])";
-    } else if (property.id == "SZ" && first != "15" && first != "15:15") {
-      reading.error = "its board is " + first + ", and Orvane plays on 15 x 15";
+    } else if (property.id == "SZ" && first != ORVANE_BOARD_SIDE_TEXT &&
+               first != ORVANE_BOARD_SIDE_TEXT ":" ORVANE_BOARD_SIDE_TEXT) {
+      reading.error = "its board is " + first +
+                      ", and Orvane plays on " ORVANE_BOARD_SIDE_TEXT " x " ORVANE_BOARD_SIDE_TEXT;
     }
     const bool move = property.id == "B" || property.id == "W";
     const bool setup = property.id == "AB" || property.id == "AW";

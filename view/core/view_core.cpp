@@ -47,7 +47,6 @@ void ViewCore::OnGameOver(int32_t colour) {
 }
 
 int32_t MarkFives(const int32_t* board, bool marks[]) {
-  constexpr int32_t kSteps[4][2] = {{0, 1}, {1, 0}, {1, 1}, {1, -1}};
   const auto stone = [board](int32_t row, int32_t column) {
     return IsOnBoard(row, column) ? board[row * kSide + column] : 0;
   };
@@ -57,16 +56,16 @@ int32_t MarkFives(const int32_t* board, bool marks[]) {
   for (int32_t cell = 0; cell < kCells; ++cell) {
     const int32_t row = cell / kSide, column = cell % kSide, colour = board[cell];
     if (colour == 0) continue;
-    for (const auto& step : kSteps) {
+    for (const Step& step : kLineSteps) {
       // Only from the first stone of a run, so each run is walked once.
-      if (stone(row - step[0], column - step[1]) == colour) continue;
+      if (stone(row - step.row, column - step.column) == colour) continue;
       int32_t length = 1;
-      while (stone(row + length * step[0], column + length * step[1]) == colour)
+      while (stone(row + length * step.row, column + length * step.column) == colour)
         ++length;
-      if (length < 5) continue;
+      if (length < kFiveLength) continue;
       found = colour;
       for (int32_t k = 0; k < length; ++k)
-        marks[(row + k * step[0]) * kSide + column + k * step[1]] = true;
+        marks[(row + k * step.row) * kSide + column + k * step.column] = true;
     }
   }
   return found;

@@ -9,16 +9,14 @@
 #include <string>
 
 #include "core/notation.h"
+#include "game_facts.h"
 
 #include "ui_api.h"
 
-inline constexpr int32_t kSide = UI_BOARD_SIDE;
-inline constexpr int32_t kCells = UI_BOARD_CELLS;
-
-// Range tests compare as unsigned, so a negative coordinate is off the board.
-inline bool IsOnBoard(int32_t row, int32_t column) {
-  return static_cast<uint32_t>(row) < kSide && static_cast<uint32_t>(column) < kSide;
-}
+inline constexpr int32_t kSide = kBoardSide;
+inline constexpr int32_t kCells = kBoardCells;
+static_assert(UI_BOARD_SIDE == kBoardSide && UI_BOARD_CELLS == kBoardCells,
+              "the game block holds the board the game is played on");
 
 struct Move {
   int32_t row;

@@ -8,6 +8,7 @@
 
 #include "core/text.h"
 #include "face.h"
+#include "orvane_version.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ void ProtocolFace::HandleLine(const std::string& line) {
     // BOARD and SWAP2BOARD blocks are read to DONE even when refused, so no stone line is
     // taken for a command.
     if (command.needsGame && !m_started && word != "BOARD") {
-      Reply("ERROR no game started: send START 15 first");
+      Reply("ERROR no game started: send START " ORVANE_BOARD_SIDE_TEXT " first");
       return;
     }
     (this->*command.handler)(arguments);
@@ -101,19 +102,23 @@ void ProtocolFace::NewGame() {
 
 void ProtocolFace::Start(std::string_view arguments) {
   const auto size = ParseNumber(arguments);
-  if (!size) return Reply("ERROR START needs the board size, as in START 15");
+  if (!size)
+    return Reply("ERROR START needs the board size, as in START " ORVANE_BOARD_SIDE_TEXT "");
   if (*size != kSide)
     return Reply("ERROR unsupported board size " + std::to_string(*size) +
-                 ": only 15 is supported");
+                 ": only " ORVANE_BOARD_SIDE_TEXT " is supported");
   NewGame();
   Reply("OK");
 }
 
 void ProtocolFace::RectStart(std::string_view arguments) {
   const auto size = ParseNumbers(arguments, 2);
-  if (!size) return Reply("ERROR RECTSTART needs width,height, as in RECTSTART 15,15");
+  if (!size)
+    return Reply("ERROR RECTSTART needs width,height, as in RECTSTART " ORVANE_BOARD_SIDE_TEXT
+                 "," ORVANE_BOARD_SIDE_TEXT "");
   if ((*size)[0] != kSide || (*size)[1] != kSide) {
-    return Reply("ERROR unsupported board size: only 15,15 is supported");
+    return Reply("ERROR unsupported board size: only " ORVANE_BOARD_SIDE_TEXT
+                 "," ORVANE_BOARD_SIDE_TEXT " is supported");
   }
   NewGame();
   Reply("OK");
@@ -239,7 +244,8 @@ void ProtocolFace::Board(std::string_view) {
     m_running = false;
     return;
   }
-  if (!m_started) return Reply("ERROR no game started: send START 15 first");
+  if (!m_started)
+    return Reply("ERROR no game started: send START " ORVANE_BOARD_SIDE_TEXT " first");
   if (!problem.empty()) return Reply("ERROR " + problem);
   if (RefuseMoveCommand()) return;
 
@@ -285,8 +291,8 @@ void ProtocolFace::Info(std::string_view arguments) {
 }
 
 void ProtocolFace::About(std::string_view) {
-  Reply(R"(name="Orvane", version=")" ORVANE_VERSION
-        R"(", author="The Orvane team", country="EU")");
+  Reply(R"(name="Orvane", version=")" ORVANE_VERSION R"(", author=")" ORVANE_AUTHOR
+        R"(", country="EU")");
 }
 
 void ProtocolFace::Swap2Board(std::string_view) {

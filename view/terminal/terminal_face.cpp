@@ -147,7 +147,7 @@ void TerminalFace::Quit() {
 void TerminalFace::NewGame() {
   if (m_core.MoveCount() > 0 && !m_core.IsOver() && !Confirm("Start a new game? y/n")) return;
   m_core.NewGame();
-  m_cursorRow = m_cursorColumn = kSide / 2;
+  m_cursorRow = m_cursorColumn = kBoardCentre;
   m_message = m_core.Message();
 }
 
@@ -199,7 +199,9 @@ void TerminalFace::RunTyped(const std::string& typed) {
   } else if (const auto cell = ParseCellName(typed)) {
     Place(cell->row, cell->column);
   } else {
-    m_message = "'" + typed + "' is not a cell: type a letter a-o and a number 1-15, as h8.";
+    m_message = "'" + typed +
+                "' is not a cell: type a letter a-o and a number 1-" ORVANE_TEXT_OF(
+                    ORVANE_BOARD_SIDE) ", as h8.";
   }
 }
 

@@ -73,8 +73,8 @@ class TerminalFace : public ViewListener {
   TerminalScreen& m_screen;
   std::optional<TerminalLayout> m_layout;  // none while the terminal is too small
   int32_t m_movesScrolledBack = 0;         // moves hidden after the list's end
-  int32_t m_cursorRow = 7;
-  int32_t m_cursorColumn = 7;
+  int32_t m_cursorRow = kBoardCentre;
+  int32_t m_cursorColumn = kBoardCentre;
   std::string m_message;
   std::string m_prompt;  // shown on the message line while a cell is typed
   bool m_prompting = false;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/notation.h"
+#include "game_facts.h"
 
 struct TerminalLayout {
   int cellWidth;   // columns from one cell to the next
@@ -21,8 +22,8 @@ struct TerminalLayout {
   int CellX(int32_t column) const { return BoardLeft() + cellWidth * column; }
   int CellY(int32_t row) const { return BoardTop() + cellHeight * row; }
   // Below the board's last row, where the lower column letters go.
-  int BoardBottom() const { return CellY(14) + 1; }
-  int PanelLeft() const { return CellX(14) + 7; }
+  int BoardBottom() const { return CellY(kBoardSide - 1) + 1; }
+  int PanelLeft() const { return CellX(kBoardSide - 1) + 7; }
   int MessageLine() const { return BoardBottom() + 2; }
   // The move list: its title's line, and how many lines and columns of moves follow it.
   int MovesTop() const { return top + 7; }

@@ -7,6 +7,7 @@
 
 #include "core/game_record.h"
 #include "core/levels.h"
+#include "orvane_version.h"
 #include "win32/win32_commands.h"
 
 namespace {
@@ -290,7 +291,8 @@ void Win32Window::ShowKeys() {
 
 void Win32Window::ShowAbout() {
   MessageBoxA(m_window,
-              "Orvane " ORVANE_VERSION "\n\nFive in a row on a 15 x 15 board against the computer.",
+              "Orvane " ORVANE_VERSION "\n\nFive in a row on a " ORVANE_BOARD_SIDE_TEXT
+              " x " ORVANE_BOARD_SIDE_TEXT " board against the computer.",
               "About Orvane", MB_OK);
 }
 

@@ -59,6 +59,6 @@ class Win32Window : public ViewListener {
 
   ViewCore& m_core;
   HWND m_window = nullptr;
-  CellName m_cursor{7, 7};
+  CellName m_cursor{kBoardCentre, kBoardCentre};
   std::string m_message = "Your move: click a cell, or press c to let the computer open.";
 };

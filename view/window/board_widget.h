@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/notation.h"
+#include "game_facts.h"
 
 class ViewCore;
 
@@ -44,6 +45,6 @@ class BoardWidget : public QWidget {
 
   const ViewCore& m_core;
   QPixmap m_background;
-  CellName m_cursor{7, 7};
+  CellName m_cursor{kBoardCentre, kBoardCentre};
   std::optional<CellName> m_hover;
 };

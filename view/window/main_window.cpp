@@ -15,13 +15,11 @@
 
 #include "core/game_record.h"
 #include "core/levels.h"
+#include "orvane_version.h"
 #include "window/board_widget.h"
 #include "window/window_actions.h"
 
 namespace {
-
-constexpr int32_t kWidest = 4;
-constexpr int32_t kDeepest = 10;
 
 QString Glyph(int32_t colour) {
   return QString::fromUtf8(StoneGlyph(colour));
@@ -106,8 +104,8 @@ void MainWindow::BuildMenus() {
   QMenu* strength = menus[static_cast<int>(Menu::kStrength)];
   BuildLevelItems(strength);
   strength->addSeparator();
-  strength->addMenu(BuildClassMenu("&Width", kWidest, true));
-  strength->addMenu(BuildClassMenu("&Depth", kDeepest, false));
+  strength->addMenu(BuildClassMenu("&Width", kMaxWidth, true));
+  strength->addMenu(BuildClassMenu("&Depth", kMaxDepth, false));
   strength->addSeparator();
   for (const WindowAction& entry : WindowActions()) {
     auto* action = new QAction(entry.text, this);
@@ -286,7 +284,8 @@ void MainWindow::ShowKeys() {
 
 void MainWindow::ShowAbout() {
   ShowModeless(this, "About Orvane",
-               "<b>Orvane " ORVANE_VERSION
-               "</b><p>Five in a row on a 15 \u00D7 15 board against "
+               "<b>Orvane " ORVANE_VERSION "</b><p>Five in a row on a " ORVANE_BOARD_SIDE_TEXT
+               " \u00D7 " ORVANE_BOARD_SIDE_TEXT
+               " board against "
                "the computer.</p>");
 }

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "face.h"
+#include "orvane_version.h"
 #include "window/main_window.h"
 #include "window/window_check.h"
 #include "window/window_entry.h"
