@@ -65,7 +65,7 @@ Timing Time(SearchFn search, const BenchPosition& position, int32_t width, int32
   CPlayer player;
   SetUp(player, position);
   player.SetClass(width, depth);
-  ResetSearchNodeCount();
+  player.ResetSearchNodeCount();
   int32_t runs = 0;
   const auto start = std::chrono::steady_clock::now();
   double elapsed = 0;
@@ -77,7 +77,7 @@ Timing Time(SearchFn search, const BenchPosition& position, int32_t width, int32
     elapsed =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   } while (elapsed < 200);
-  return {elapsed / runs, SearchNodeCount() / static_cast<uint64_t>(runs)};
+  return {elapsed / runs, player.SearchNodeCount() / static_cast<uint64_t>(runs)};
 }
 
 void PrintTable() {

@@ -12,12 +12,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
-inline constexpr int32_t kBoardSize = 15;
-inline constexpr int32_t kCellCount = kBoardSize * kBoardSize;
-inline constexpr int32_t kDirectionCount = 4;
-inline constexpr int32_t kMaxWidth = 4;
-inline constexpr int32_t kMaxDepth = 10;
+#include "game_facts.h"
+
+inline constexpr int32_t kBoardSize = kBoardSide;
+inline constexpr int32_t kCellCount = kBoardCells;
+inline constexpr int32_t kDirectionCount = kLineDirections;
 // A tuple entry that holds a stone of the other colour: the tuple is dead for this colour.
 inline constexpr int32_t kDead = -1;
 
@@ -67,6 +68,23 @@ struct Candidate {
   int32_t column;
 };
 
+class TranspositionTable;
+
+// The fast search's table, made at its first use. A copy of a position starts without one, since
+// entries only live within one search.
+class SearchTable {
+ public:
+  SearchTable();
+  ~SearchTable();
+  SearchTable(const SearchTable&) : SearchTable() {}
+  SearchTable& operator=(const SearchTable&) { return *this; }
+
+  TranspositionTable& Get();
+
+ private:
+  std::unique_ptr<TranspositionTable> m_table;
+};
+
 class CPlayer {
  public:
   CPlayer();
@@ -91,6 +109,13 @@ class CPlayer {
   int32_t ListCandidates(Candidate* list, int32_t colour);
   int32_t Search(int32_t row, int32_t column, int32_t colour, int32_t ply);
 
+  // What the searches remember: their table, and how many trial stones they have placed since
+  // the count was last reset (the lines they examined)
+  TranspositionTable& Table() { return m_table.Get(); }
+  uint64_t SearchNodeCount() const { return m_searchNodes; }
+  void ResetSearchNodeCount() { m_searchNodes = 0; }
+  void CountSearchNode() { ++m_searchNodes; }
+
   int32_t m_tuple[2][kDirectionCount][kBoardSize][kBoardSize] = {};
   Cell m_cell[kBoardSize][kBoardSize] = {};
   int32_t m_weight[6] = {};
@@ -103,6 +128,8 @@ class CPlayer {
   // so a removal leaves the cell's scores as they were before its stone, which a removal in the
   // reverse order of placement relies on; afterwards it gives the cell its live tuples' sums.
   bool m_reset = false;
+  SearchTable m_table;
+  uint64_t m_searchNodes = 0;
 
   template <bool kWritePriorities>
   int32_t SelectCandidates(Candidate* list, int32_t colour);

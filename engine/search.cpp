@@ -9,19 +9,13 @@
 #include "search.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "threat_stats.h"
 #include "transposition_table.h"
+#include "tuples.h"
 
 namespace {
-
-constexpr int32_t kCentre = 7;
-
-// A stone lies in at most this many tuples, so it empties at most this many fully empty ones.
-constexpr int32_t kTuplesPerCell = 20;
-
-TranspositionTable g_table;
-uint64_t g_searchNodes = 0;
 
 // What can still happen below a node, judged from the longest live tuple of each side.
 struct Reach {
@@ -35,8 +29,11 @@ class FastSearch {
       : m_player(player),
         m_stats(ThreatStats::Count(player)),
         m_scoresExact(ScoresMatchTheBoard(player)),
-        m_depth(player.m_depth) {
-    g_table.NewSearch();
+        m_depth(player.m_depth),
+        m_table(player.Table()) {
+    // The line of trial stones is never longer than the table's entries hold.
+    assert(m_depth >= 1 && m_depth + 1 <= TrialStones::kMaxStones);
+    m_table.NewSearch();
   }
 
   int32_t Choose(const Candidate* list, int32_t count, int32_t colour) {
@@ -59,7 +56,7 @@ class FastSearch {
   // The value Search gives the stone when it lies strictly between alpha and beta; otherwise a
   // bound on the same side of the window (at most alpha, or at least beta).
   int32_t Value(Candidate cell, int32_t colour, int32_t ply, int32_t alpha, int32_t beta) {
-    CountSearchNode();
+    m_player.CountSearchNode();
     const ThreatStats saved = m_stats;
     m_stats.Place(m_player, cell.row, cell.column, colour);
     m_player.Go(cell.row, cell.column, colour);
@@ -84,7 +81,7 @@ class FastSearch {
       if (!reach.opponentCanFive && beta <= 0) return 0;
     }
     Bounds known{-(m_depth + 1), m_depth + 1, -1};
-    if (g_table.Find(m_line, &known)) {
+    if (m_table.Find(m_line, &known)) {
       if (known.lower == known.upper || known.lower >= beta) return known.lower;
       if (known.upper <= alpha) return known.upper;
     }
@@ -93,7 +90,7 @@ class FastSearch {
     Bounds found{-(m_depth + 1), m_depth + 1, decidingReply};
     if (value > alpha) found.lower = value;
     if (value < beta) found.upper = value;
-    g_table.Store(m_line, found);
+    m_table.Store(m_line, found);
     return value;
   }
 
@@ -131,18 +128,19 @@ class FastSearch {
 
   // Whether every ranking below this node lists a candidate. A fully empty tuple gives each of
   // its cells a score, so while one is left the ranking is never empty; the deepest ranking
-  // below has depth - 1 - ply more stones, each emptying at most 20 of them.
+  // below has depth - 1 - ply more stones, each emptying at most kTuplesPerCell of them.
   bool CandidatesLastBelow(int32_t ply) const {
     return m_scoresExact && m_stats.fullyEmpty > kTuplesPerCell * (m_depth - 1 - ply);
   }
 
-  // A side with n stones in its longest live tuple needs 5 - n more to complete five. The
-  // replier's k-th stone comes at ply + 2k - 1, the stone's own colour's at ply + 2k.
+  // A side with n stones in its longest live tuple needs kTupleLength - n more to complete five.
+  // The replier's k-th stone comes at ply + 2k - 1, the stone's own colour's at ply + 2k.
   Reach ReachBelow(int32_t colour, int32_t ply) const {
     const int32_t replierLongest = m_stats.Longest(3 - colour);
     const int32_t ownLongest = m_stats.Longest(colour);
-    const bool replierCan = replierLongest >= 0 && ply + 2 * (5 - replierLongest) - 1 <= m_depth;
-    const bool ownCan = ownLongest >= 0 && ply + 2 * (5 - ownLongest) <= m_depth;
+    const bool replierCan =
+        replierLongest >= 0 && ply + 2 * (kTupleLength - replierLongest) - 1 <= m_depth;
+    const bool ownCan = ownLongest >= 0 && ply + 2 * (kTupleLength - ownLongest) <= m_depth;
     const bool moversStone = ply % 2 == 0;
     return {moversStone ? ownCan : replierCan, moversStone ? replierCan : ownCan};
   }
@@ -152,19 +150,10 @@ class FastSearch {
   TrialStones m_line;
   const bool m_scoresExact;
   const int32_t m_depth;
+  TranspositionTable& m_table;
 };
 
 }  // namespace
-
-uint64_t SearchNodeCount() {
-  return g_searchNodes;
-}
-void ResetSearchNodeCount() {
-  g_searchNodes = 0;
-}
-void CountSearchNode() {
-  ++g_searchNodes;
-}
 
 int32_t ChooseCandidate(CPlayer& player, const Candidate* list, int32_t count, int32_t colour) {
   return FastSearch(player).Choose(list, count, colour);
@@ -174,8 +163,8 @@ int32_t CPlayer::OpenSearch(int32_t* out, int32_t colour, Candidate* list, bool*
   *settled = false;
   if (m_winner != 0) return -1;
   if (BoardIsEmpty()) {
-    out[0] = kCentre;
-    out[1] = kCentre;
+    out[0] = kBoardCentre;
+    out[1] = kBoardCentre;
     *settled = true;
     return -1;
   }

@@ -25,8 +25,3 @@ int32_t ChooseCandidate(CPlayer& player, const Candidate* list, int32_t count, i
 // lines of the tree, which are walked backwards until every cell has had its last value. Expects
 // the root ranking's priorities in place.
 void ReplayFinalPriorities(CPlayer& player, const Candidate* list, int32_t count, int32_t colour);
-
-// How many trial stones the searches have placed since the last reset: the lines they examined.
-uint64_t SearchNodeCount();
-void ResetSearchNodeCount();
-void CountSearchNode();

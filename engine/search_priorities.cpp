@@ -30,7 +30,7 @@ class PriorityReplay {
   // only settle cells that are empty at its top, so the walk leaves it once none of those is
   // left.
   void Walk(Candidate cell, int32_t colour, int32_t ply) {
-    CountSearchNode();
+    m_player.CountSearchNode();
     const bool coversUnsettled = m_unsettled[cell.row][cell.column];
     m_open -= coversUnsettled;
     m_player.Go(cell.row, cell.column, colour);

@@ -53,6 +53,14 @@ void TrialStones::Remove(int32_t row, int32_t column, int32_t colour) {
   m_hash ^= kZobristKeys[code];
 }
 
+SearchTable::SearchTable() = default;
+SearchTable::~SearchTable() = default;
+
+TranspositionTable& SearchTable::Get() {
+  if (!m_table) m_table = std::make_unique<TranspositionTable>();
+  return *m_table;
+}
+
 bool TranspositionTable::Holds(const Entry& entry, const TrialStones& stones) {
   if (entry.count != stones.Count()) return false;
   for (int32_t k = 0; k < stones.Count(); ++k) {
@@ -78,6 +86,9 @@ static_assert(TrialStones::kMaxStones <= UINT8_MAX, "a stone count fits a uint8_
 static_assert(kBoardSize * kBoardSize * 2 <= UINT16_MAX, "a stone code fits a uint16_t");
 
 void TranspositionTable::Store(const TrialStones& stones, const Bounds& bounds) {
+  assert(-(kMaxDepth + 1) <= bounds.lower && bounds.lower <= bounds.upper &&
+         bounds.upper <= kMaxDepth + 1);
+  assert(-1 <= bounds.bestReply && bounds.bestReply < kMaxWidth);
   Entry& entry = Slot(stones.Hash());
   entry.hash = stones.Hash();
   entry.generation = m_generation;

@@ -5,6 +5,7 @@
 // allocation; entries from an earlier search are ignored through a generation number.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 
 #include "player.h"
@@ -35,7 +36,11 @@ struct Bounds {
 class TranspositionTable {
  public:
   // Starts a new search: every entry stored so far is forgotten.
-  void NewSearch() { ++m_generation; }
+  void NewSearch() {
+    // A generation that came round again would take old entries for this search's.
+    assert(m_generation != UINT32_MAX);
+    ++m_generation;
+  }
   bool Find(const TrialStones& stones, Bounds* bounds) const;
   void Store(const TrialStones& stones, const Bounds& bounds);
 

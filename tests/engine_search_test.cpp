@@ -81,10 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(EngineSearchEdges, ExhaustiveSearchExaminesTheWholeTreeOfAQuietPosition) {
   CPlayer player = ResetWith({{7, 7, 1}});
-  ResetSearchNodeCount();
+  player.ResetSearchNodeCount();
   int32_t out[2];
   ASSERT_TRUE(player.GetBestPosExhaustive(out, 2));
-  EXPECT_EQ(SearchNodeCount(), 3u + 9 + 27 + 81 + 243 + 729 + 2187);
+  EXPECT_EQ(player.SearchNodeCount(), 3u + 9 + 27 + 81 + 243 + 729 + 2187);
 }
 
 TEST(EngineSearchEdges, EmptyBoardAnswersTheCentreForAnyColourWithoutRanking) {
