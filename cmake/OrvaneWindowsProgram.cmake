@@ -20,6 +20,7 @@ add_executable(Orvane main.cpp platform_windows.cpp ${CMAKE_CURRENT_BINARY_DIR}/
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/orvane.rc PROPERTIES
   OBJECT_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/orvane.manifest)
 add_dependencies(Orvane ordinal_imports Player UI)
-target_link_libraries(Orvane PRIVATE orvane_controller orvane_version ${import_libraries} comctl32)
+target_link_libraries(Orvane PRIVATE orvane_controller orvane_player_api orvane_version
+                                     ${import_libraries} comctl32)
 target_compile_definitions(Orvane PRIVATE ORVANE_MANAGER_NAME="${ORVANE_MANAGER_NAME}")
 set_target_properties(Orvane PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ORVANE_BIN_DIR})
