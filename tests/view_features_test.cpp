@@ -79,9 +79,7 @@ TEST_P(HintTest, NamesTheEnginesCellAndLeavesTheGameAsItWas) {
     move.byComputer = move.colour == 2;
     moves.push_back(move);
   }
-  core.SetComputerColour(2);
-  core.SetUpPosition(moves.data(), static_cast<int32_t>(moves.size()));
-  core.SetTurn(1);
+  core.SetUpGame(moves.data(), static_cast<int32_t>(moves.size()), 2, 1);
   const Snapshot before(core);
   const Status status = core.FindHint();
   EXPECT_TRUE(Snapshot(core) == before) << "the hint changed the game";

@@ -1,5 +1,7 @@
 #include "core_harness.h"
 
+#include <vector>
+
 #include "controller.h"
 #include "game_block.h"
 #include "player_api.h"
@@ -45,10 +47,8 @@ int32_t CommandsSentFromViewCalls() {
 }
 
 void PutFourInARow(ViewCore& core, int32_t colour, int32_t row) {
-  const Strength strength = core.GetStrength();
-  core.SetStrength(1, 1);
+  std::vector<Move> moves(core.History(), core.History() + core.MoveCount());
   for (int32_t column = 3; column < 7; ++column)
-    core.SetUpStone(row, column, colour, false);
-  core.SetStrength(strength.width, strength.depth);
-  core.SetTurn(1);
+    moves.push_back({row, column, colour, false});
+  core.SetUpGame(moves.data(), static_cast<int32_t>(moves.size()), core.ComputerColour(), 1);
 }

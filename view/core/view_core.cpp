@@ -262,14 +262,30 @@ void ViewCore::SetUpPosition(const Move* moves, int32_t count) {
   SetStrength(strength.width, strength.depth);
 }
 
+void ViewCore::SetUpGame(const Move* moves, int32_t count, int32_t computerColour, int32_t toMove) {
+  m_computerColour = computerColour;
+  SetUpPosition(moves, count);
+  if (!IsOver()) SetTurn(toMove);
+}
+
+void ViewCore::PlaceComputerStoneAt(int32_t row, int32_t column) {
+  const int32_t computer = Turn();
+  SetUpStone(row, column, computer, true);
+  m_computerColour = computer;
+  SetTurn(3 - computer);
+}
+
+Status ViewCore::PlaceOpponentStone(int32_t row, int32_t column) {
+  if (m_computerColour != 0) SetTurn(3 - m_computerColour);
+  return PlacePersonStone(row, column);
+}
+
 void ViewCore::OpenRecord(const Move* moves, int32_t count) {
   const int32_t toMove = count > 0 && moves[count - 1].colour == 1 ? 2 : 1;
-  m_computerColour = 3 - toMove;
   std::vector<Move> sided(moves, moves + count);
   for (Move& move : sided)
-    move.byComputer = move.colour == m_computerColour;
-  SetUpPosition(sided.data(), count);
-  if (!IsOver()) SetTurn(toMove);
+    move.byComputer = move.colour == 3 - toMove;
+  SetUpGame(sided.data(), count, 3 - toMove, toMove);
   m_message = "Opened a game of " + std::to_string(count) + " moves.";
 }
 

@@ -89,10 +89,19 @@ class ViewCore {
   void SetUpStone(int32_t row, int32_t column, int32_t colour, bool byComputer);
   // Starts a new game holding exactly these stones, whatever they are: stones that make no five
   // go in first, so that a five on the board is made last and ends the game; stones left over
-  // then stay on the board only. The colour to move is then the caller's to set.
+  // then stay on the board only. The computer keeps its colour; the colour to move is the one
+  // the last stone placed leaves.
   void SetUpPosition(const Move* moves, int32_t count);
-  // Who plays which colour, as a view may fix it (the protocol face does).
-  void SetComputerColour(int32_t colour) { m_computerColour = colour; }
+  // Sets up the stones as SetUpPosition does, with the computer playing computerColour (0: not
+  // yet known) and, unless the position already holds five, toMove to move.
+  void SetUpGame(const Move* moves, int32_t count, int32_t computerColour, int32_t toMove);
+  // Plays the computer's stone on a cell the view chose instead of the engine, in the colour to
+  // move, which becomes the computer's; the other colour moves next.
+  void PlaceComputerStoneAt(int32_t row, int32_t column);
+  // Plays the person's stone in the colour opposite the computer's (before the computer has a
+  // colour, the colour to move), and the computer's answer, as a view that decides the sides
+  // itself needs (the protocol face: the manager's stone is always the opponent's).
+  Status PlaceOpponentStone(int32_t row, int32_t column);
   Strength SetStrength(int32_t width, int32_t depth);
   // Steps the width and the depth up or down, within the engine's limits.
   Strength ChangeStrength(int32_t widthStep, int32_t depthStep);
@@ -125,9 +134,6 @@ class ViewCore {
   // Starts a new game holding the moves of a record; the person plays the colour to move.
   void OpenRecord(const Move* moves, int32_t count);
 
-  // Setting the turn directly, as a view may (the protocol face fixes the opponent's colour)
-  void SetTurn(int32_t colour) { m_block[UI_TURN_INDEX] = colour; }
-
   // The game as shown
   int32_t StoneAt(int32_t row, int32_t column) const { return m_block[row * kSide + column]; }
   int32_t Turn() const { return m_block[UI_TURN_INDEX]; }
@@ -143,6 +149,7 @@ class ViewCore {
   const std::string& Message() const { return m_message; }
 
  private:
+  void SetTurn(int32_t colour) { m_block[UI_TURN_INDEX] = colour; }
   Status TakeBackMove(int32_t index);
   // Every request starts here: the hint goes, and a replayed position becomes the live one.
   void BeginRequest();

@@ -160,10 +160,7 @@ void ProtocolFace::PlayAnyFreeCell() {
     }
   }
   if (!nearest) return Reply("ERROR no move left: the board is full");
-  const int32_t computer = m_core.Turn();
-  m_core.SetUpStone(nearest->row, nearest->column, computer, true);
-  m_core.SetComputerColour(computer);
-  m_core.SetTurn(3 - computer);
+  m_core.PlaceComputerStoneAt(nearest->row, nearest->column);
   Reply(FormatCell(nearest->row, nearest->column));
 }
 
@@ -195,9 +192,7 @@ void ProtocolFace::Turn(std::string_view arguments) {
   if (m_core.StoneAt(cell->row, cell->column) != 0) {
     return Reply("ERROR " + FormatCell(cell->row, cell->column) + " is occupied");
   }
-  const int32_t computer = m_core.ComputerColour();
-  m_core.SetTurn(computer != 0 ? 3 - computer : m_core.Turn());
-  m_core.PlacePersonStone(cell->row, cell->column);
+  m_core.PlaceOpponentStone(cell->row, cell->column);
   ReplyWithMove();
 }
 
@@ -260,10 +255,8 @@ void ProtocolFace::Board(std::string_view) {
     const bool ownStone = stone.field == kOwnStone;
     moves.push_back({stone.y, stone.x, ownStone ? engine : 3 - engine, ownStone});
   }
-  m_core.SetComputerColour(engine);
-  m_core.SetUpPosition(moves.data(), static_cast<int32_t>(moves.size()));
+  m_core.SetUpGame(moves.data(), static_cast<int32_t>(moves.size()), engine, engine);
   if (m_core.IsOver()) return Reply("ERROR the game is over: the position holds five in a row");
-  m_core.SetTurn(engine);
   m_core.ComputerMove();
   ReplyWithMove();
 }
