@@ -8,7 +8,9 @@
 // in which stones enter and leave the position (the reset replays a board through Go); both update
 // the counts and scores of the at most 20 tuples through the cell, so the ranking reads scores
 // without recomputing anything. GetBestPos ranks the empty cells and searches the best few of
-// them for forced fives, placing and taking back trial stones on the one position.
+// them for forced fives, placing and taking back trial stones on the one position. Each object
+// also owns what its searches remember: the transposition table of the fast search and the count
+// of the lines they examined.
 #pragma once
 
 #include <cstdint>
