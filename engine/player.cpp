@@ -3,7 +3,7 @@
 #include "tuples.h"
 
 namespace {
-constexpr int32_t kWeights[6] = {10, 100, 500, 2500, 12500, 12500};
+constexpr int32_t kWeights[kFiveLength + 1] = {10, 100, 500, 2500, 12500, 12500};
 constexpr int32_t kDefaultWidth = 3;
 constexpr int32_t kDefaultDepth = 6;
 

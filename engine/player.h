@@ -120,7 +120,7 @@ class CPlayer {
 
   int32_t m_tuple[2][kDirectionCount][kBoardSize][kBoardSize] = {};
   Cell m_cell[kBoardSize][kBoardSize] = {};
-  int32_t m_weight[6] = {};
+  int32_t m_weight[kFiveLength + 1] = {};
   int32_t m_winner = 0;
   int32_t m_width = 0;
   int32_t m_depth = 0;

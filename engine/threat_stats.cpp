@@ -29,7 +29,7 @@ void ThreatStats::Place(const CPlayer& player, int32_t row, int32_t column, int3
 }
 
 int32_t ThreatStats::Longest(int32_t colour) const {
-  for (int32_t stones = 5; stones >= 0; --stones) {
+  for (int32_t stones = kTupleLength; stones >= 0; --stones) {
     if (liveTuples[colour - 1][stones] > 0) return stones;
   }
   return -1;

@@ -7,7 +7,7 @@
 #include "player.h"
 
 struct ThreatStats {
-  int32_t liveTuples[2][6] = {};  // [colour - 1][stones of that colour]
+  int32_t liveTuples[2][kFiveLength + 1] = {};  // [colour - 1][stones of that colour]
   int32_t fullyEmpty = 0;
 
   static ThreatStats Count(const CPlayer& player);

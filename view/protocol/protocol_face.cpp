@@ -152,7 +152,7 @@ void ProtocolFace::PlayAnyFreeCell() {
   int32_t nearestDistance = kCells;
   for (int32_t row = 0; row < kSide; ++row) {
     for (int32_t column = 0; column < kSide; ++column) {
-      const int32_t distance = std::abs(row - kSide / 2) + std::abs(column - kSide / 2);
+      const int32_t distance = std::abs(row - kBoardCentre) + std::abs(column - kBoardCentre);
       if (m_core.StoneAt(row, column) == 0 && distance < nearestDistance) {
         nearest = CellName{row, column};
         nearestDistance = distance;

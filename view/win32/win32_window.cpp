@@ -225,7 +225,7 @@ void Win32Window::PlaceAtCursor() {
 }
 void Win32Window::NewGame() {
   m_core.NewGame();
-  m_cursor = {kSide / 2, kSide / 2};
+  m_cursor = {kBoardCentre, kBoardCentre};
   Changed(m_core.Message());
 }
 void Win32Window::Quit() {

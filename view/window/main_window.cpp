@@ -220,7 +220,7 @@ void MainWindow::PlaceAtCursor() {
 
 void MainWindow::NewGame() {
   m_core.NewGame();
-  m_board->SetCursor({kSide / 2, kSide / 2});
+  m_board->SetCursor({kBoardCentre, kBoardCentre});
   Refresh();
 }
 
