@@ -242,4 +242,29 @@ TEST_F(ViewCoreTest, StrengthAtItsLimitsSaysSo) {
   EXPECT_EQ(core.Message(), "Strength: Custom (width 1, depth 2).");
 }
 
+// A view that decides the sides itself: the opponent's stone takes the colour opposite the
+// computer's whatever the block says moves next, a stone the view places for the computer gives
+// the computer that colour, and a game set up with its sides moves the colour it names.
+TEST_F(ViewCoreTest, SidesDecidedByTheViewHold) {
+  core.PlaceComputerStoneAt(7, 7);
+  EXPECT_EQ(core.ComputerColour(), 1);
+  EXPECT_EQ(core.Turn(), 2);
+  ASSERT_EQ(core.MoveCount(), 1);
+  EXPECT_TRUE(core.History()[0].byComputer);
+
+  ASSERT_EQ(core.PlaceOpponentStone(0, 0), Status::kDone);
+  ASSERT_EQ(core.MoveCount(), 3);
+  EXPECT_EQ(core.History()[1].colour, 2);
+  EXPECT_EQ(core.History()[2].colour, 1);
+  EXPECT_EQ(core.Turn(), 2);
+
+  const Move stones[] = {{7, 7, 1, true}, {0, 0, 2, false}, {7, 8, 1, true}};
+  core.SetUpGame(stones, 3, 1, 1);
+  EXPECT_EQ(core.MoveCount(), 3);
+  EXPECT_EQ(core.ComputerColour(), 1);
+  EXPECT_EQ(core.Turn(), 1);
+  ASSERT_EQ(core.PlaceOpponentStone(1, 1), Status::kDone);
+  EXPECT_EQ(core.History()[3].colour, 2);
+}
+
 }  // namespace
