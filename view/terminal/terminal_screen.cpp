@@ -56,6 +56,8 @@ bool TerminalScreen::Start() {
 
 TerminalScreen::~TerminalScreen() {
   if (m_started) RestoreTerminal();
+  // A quit signal that came after the last key still ends the program as that signal.
+  EndOnQuitSignal();
 }
 
 int TerminalScreen::ReadKey(WINDOW* window) {
