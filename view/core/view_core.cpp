@@ -100,13 +100,9 @@ void ViewCore::BeginRequest() {
   m_hint.reset();
   if (!Replaying()) return;
   // Going on from the shown move: the moves after it are taken back.
-  const int32_t keep = m_shownMoves;
+  const int32_t keep = MovesKeptOnPlay();
   ShowLive();
   while (m_moveCount > keep && TakeBackMove(m_moveCount - 1) == Status::kDone) {
-  }
-  // As with a take-back, play goes on where it is the person's move.
-  while (m_moveCount > 0 && m_computerColour != 0 && Turn() == m_computerColour &&
-         TakeBackMove(m_moveCount - 1) == Status::kDone) {
   }
 }
 

@@ -122,6 +122,9 @@ class ViewCore {
   void ShowLive() { m_shownMoves = -1; }
   int32_t ShownStoneAt(int32_t row, int32_t column) const;
   const Move* ShownLastMove() const;
+  // How many moves stay when play goes on from the shown move: the shown ones, or one fewer
+  // where the computer would be to move.
+  int32_t MovesKeptOnPlay() const;
   // Marks the cells of every run of five or more in the shown position.
   void FindShownFives(bool fives[kCells]) const;
 
