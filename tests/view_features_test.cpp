@@ -197,6 +197,13 @@ TEST_F(FeaturesTest, PlayingFromReplayAsksAndDropsExactlyTheLaterMoves) {
     EXPECT_EQ(core.MoveCount(), 8) << "asking drops nothing";
   }
   core.ShowMoves(5);
+  // A stone refused in the shown position is asked nothing and drops nothing.
+  EXPECT_EQ(QuestionBeforePlacing(core, played[0].row, played[0].column), "");
+  EXPECT_EQ(core.PlacePersonStone(played[0].row, played[0].column), Status::kOccupied);
+  EXPECT_EQ(core.PlacePersonStone(-1, 3), Status::kOffBoard);
+  EXPECT_EQ(core.MoveCount(), 8);
+  ASSERT_TRUE(core.Replaying());
+  EXPECT_EQ(QuestionBeforePlacing(core, 14, 14), QuestionBefore(core, Dropping::kPlayFromReplay));
   ASSERT_EQ(core.PlacePersonStone(14, 14), Status::kDone);
   ASSERT_EQ(core.MoveCount(), 6);
   for (int32_t k = 0; k < 4; ++k) {

@@ -34,6 +34,11 @@ std::string QuestionBefore(const ViewCore& core, Dropping action) {
   return {};
 }
 
+std::string QuestionBeforePlacing(const ViewCore& core, int32_t row, int32_t column) {
+  if (core.CanPlaceOnShown(row, column) != Status::kDone) return {};
+  return QuestionBefore(core, Dropping::kPlayFromReplay);
+}
+
 bool PlaysOn(Request request) {
   return request == Request::kComputerMove || request == Request::kTakeBack ||
          request == Request::kHint;

@@ -18,5 +18,8 @@ enum class Dropping {
 // The question to ask before the action, or empty when it drops nothing worth asking about.
 std::string QuestionBefore(const ViewCore& core, Dropping action);
 
+// The question before the person's stone on the cell; none where the stone is refused anyway.
+std::string QuestionBeforePlacing(const ViewCore& core, int32_t row, int32_t column);
+
 // Whether the request plays on from the shown move, and so drops the moves after it.
 bool PlaysOn(Request request);

@@ -106,23 +106,29 @@ void ViewCore::BeginRequest() {
   }
 }
 
+Status ViewCore::CanPlaceOnShown(int32_t row, int32_t column) const {
+  if (!IsOnBoard(row, column)) return Status::kOffBoard;
+  return ShownStoneAt(row, column) != 0 ? Status::kOccupied : Status::kDone;
+}
+
 Status ViewCore::PlacePersonStone(int32_t row, int32_t column) {
-  BeginRequest();
-  Status status = Status::kDone;
-  if (!IsOnBoard(row, column)) {
-    status = Status::kOffBoard;
-  } else if (IsOver()) {
-    status = Status::kGameOver;
-  } else if (StoneAt(row, column) != 0) {
-    status = Status::kOccupied;
-  } else {
-    m_nextStoneByComputer = false;
-    const int32_t before = m_moveCount;
-    m_proc(CMD_PLACE, row, column);
-    if (m_moveCount == before) status = Status::kRefused;
+  // Refused before any move of a replayed game is dropped.
+  Status status = CanPlaceOnShown(row, column);
+  if (status == Status::kDone) {
+    BeginRequest();
+    status = PlaceOnLiveBoard(row, column);
   }
   ReportPlay(status, 0);
   return status;
+}
+
+Status ViewCore::PlaceOnLiveBoard(int32_t row, int32_t column) {
+  if (IsOver()) return Status::kGameOver;
+  if (StoneAt(row, column) != 0) return Status::kOccupied;
+  m_nextStoneByComputer = false;
+  const int32_t before = m_moveCount;
+  m_proc(CMD_PLACE, row, column);
+  return m_moveCount == before ? Status::kRefused : Status::kDone;
 }
 
 Status ViewCore::ComputerMove() {

@@ -80,6 +80,8 @@ class ViewCore {
 
   // Requests of the user; each leaves a message for the user in Message().
   Status PlacePersonStone(int32_t row, int32_t column);
+  // Whether the cell is on the board and free in the position shown, replayed or live.
+  Status CanPlaceOnShown(int32_t row, int32_t column) const;
   // The computer plays the colour to move. In the middle of a game that is the person's colour,
   // so the sides change, and the message says so.
   Status ComputerMove();
@@ -155,6 +157,7 @@ class ViewCore {
 
  private:
   Status TakeBackMove(int32_t index);
+  Status PlaceOnLiveBoard(int32_t row, int32_t column);
   // Every request starts here: the hint goes, and a replayed position becomes the live one.
   void BeginRequest();
   // After a take-back: the game stays over while any five stands, and reopens otherwise.

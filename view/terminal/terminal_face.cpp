@@ -106,7 +106,8 @@ void TerminalFace::MoveCursor(int rowStep, int columnStep) {
 void TerminalFace::Place(int32_t row, int32_t column) {
   m_cursorRow = row;
   m_cursorColumn = column;
-  if (!MayDrop(Dropping::kPlayFromReplay)) return;
+  const std::string question = QuestionBeforePlacing(m_core, row, column);
+  if (!question.empty() && !Confirm(question)) return;
   m_core.PlacePersonStone(row, column);
   m_message = m_core.Message();
 }

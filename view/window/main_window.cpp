@@ -223,7 +223,7 @@ void MainWindow::RefreshPanel() {
 
 void MainWindow::Place(int32_t row, int32_t column) {
   m_board->SetCursor({row, column});
-  if (!MayDrop(Dropping::kPlayFromReplay)) return;
+  if (!Confirmed(QuestionBeforePlacing(m_core, row, column))) return;
   m_core.PlacePersonStone(row, column);
   Refresh();
 }
@@ -307,7 +307,10 @@ void MainWindow::RememberRecordFolder(const QString& path) {
 }
 
 bool MainWindow::MayDrop(Dropping action) {
-  const std::string question = QuestionBefore(m_core, action);
+  return Confirmed(QuestionBefore(m_core, action));
+}
+
+bool MainWindow::Confirmed(const std::string& question) {
   return question.empty() ||
          QMessageBox::question(this, "Orvane", QString::fromStdString(question)) ==
              QMessageBox::Yes;

@@ -56,6 +56,8 @@ class MainWindow : public QMainWindow, public ViewListener {
   // Asks the core's question in a dialog before an action that drops moves; true when it may go
   // ahead.
   bool MayDrop(Dropping action);
+  // True when the question is empty or answered yes.
+  bool Confirmed(const std::string& question);
   // Which game of a file of several to open: 1 for a file of one; 0 when the person cancels.
   int32_t ChooseGame(const QString& path);
   void RememberRecordFolder(const QString& path);
