@@ -199,6 +199,19 @@ TEST_F(GameRecordTest, AFileOfSeveralGamesSaysWhichIsOpen) {
   EXPECT_EQ(core.MoveCount(), 2);
 }
 
+// A finished record goes on after a take-back like any game: the engine holds its stones.
+TEST_F(GameRecordTest, AnOpenedWonGameReopensOnATakeBack) {
+  std::string message;
+  ASSERT_TRUE(OpenRecordFile(WriteFile("(;GM[4]" ORVANE_LATE_FIVE), core, &message)) << message;
+  ASSERT_EQ(core.GameOutcome(), Outcome::kPersonWon);
+  ASSERT_EQ(core.TakeBackLastExchange(), Status::kDone);
+  EXPECT_EQ(core.MoveCount(), 8);
+  EXPECT_FALSE(core.IsOver());
+  EXPECT_EQ(core.Turn(), 1);
+  EXPECT_EQ(core.PlacePersonStone(7, 10), Status::kDone) << "k8 again";
+  EXPECT_EQ(core.GameOutcome(), Outcome::kPersonWon);
+}
+
 // Where the computer's side is to move in an opened game, it moves at once.
 TEST_F(GameRecordTest, OpenedGameWaitingForOrvaneGetsItsMove) {
   std::string message;
