@@ -11,6 +11,14 @@ bool IsLetter(char c) {
   return std::isalpha(static_cast<unsigned char>(c)) != 0;
 }
 
+std::string Described(char c) {
+  if (std::isprint(static_cast<unsigned char>(c)) == 0) return "an unreadable character";
+  std::string quoted = "'";
+  quoted += c;
+  quoted += '\'';
+  return quoted;
+}
+
 class SgfReader {
  public:
   explicit SgfReader(std::string_view text) : m_text(text) {}
@@ -66,7 +74,10 @@ class SgfReader {
         const bool onMainLine = mainLineOpen && depth == mainDepth;
         if (!Node(onMainLine ? &game.mainLine : nullptr)) return false;
       } else {
-        return Fail(std::string("it is damaged: '") + c + "' where a node or a game should be");
+        std::string message = "it is damaged: ";
+        message += Described(c);
+        message += " where a node or a game should be";
+        return Fail(message);
       }
     } while (depth > 0);
     m_collection.games.push_back(std::move(game));
