@@ -70,6 +70,20 @@ TEST_F(KeptStateTest, TheGameInProgressAndTheClassComeBack) {
   EXPECT_EQ(next.PlacePersonStone(14, 14), Status::kDone);
 }
 
+// A folder that cannot be written is said once, and the game goes on all the same.
+TEST_F(KeptStateTest, AnUnwritableFolderIsReportedOnce) {
+  fs::create_directories(m_folder);
+  std::ofstream(m_folder / "state") << "a file where the folder should be";
+  KeptForPerson kept = Kept();
+  core.PlacePersonStone(7, 7);
+  const auto problem = kept.Keep(core);
+  ASSERT_TRUE(problem.has_value());
+  EXPECT_NE(problem->find("Could not keep your game"), std::string::npos) << *problem;
+  core.PlacePersonStone(0, 0);
+  EXPECT_EQ(kept.Keep(core), std::nullopt);
+  EXPECT_EQ(core.MoveCount(), 4);
+}
+
 TEST_F(KeptStateTest, FinishedAndEmptyGamesAreNotResumed) {
   KeptForPerson kept = Kept();
   PutFourInARow(core, 1, 7);

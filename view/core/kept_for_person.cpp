@@ -15,7 +15,12 @@ std::optional<std::string> KeptForPerson::Restore(ViewCore& core) {
 std::optional<std::string> KeptForPerson::Keep(const ViewCore& core) {
   const auto gameProblem = m_game.Keep(core);
   const auto settingsProblem = m_settings.RememberStrength(core.KnownStrength());
-  if (gameProblem) return gameProblem;
-  if (settingsProblem) return "Could not remember your choices: " + *settingsProblem + ".";
-  return {};
+  std::string problem = gameProblem.value_or("");
+  if (problem.empty() && settingsProblem)
+    problem = "Could not remember your choices: " + *settingsProblem + ".";
+  // Said once, not after every key while the folder stays unwritable.
+  if (problem == m_lastProblem) return {};
+  m_lastProblem = problem;
+  if (problem.empty()) return {};
+  return problem;
 }

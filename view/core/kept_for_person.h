@@ -19,7 +19,7 @@ class KeptForPerson {
   // At a face's start: the remembered class, then the game in progress. Answers what to tell the
   // person: "Resumed your game of 14 moves", or why the kept game could not be resumed.
   std::optional<std::string> Restore(ViewCore& core);
-  // After every request: the game and the class. Answers a problem to show, if any.
+  // After every request: the game and the class. Answers a problem to show when it is new.
   std::optional<std::string> Keep(const ViewCore& core);
 
   Settings& Choices() { return m_settings; }
@@ -27,4 +27,5 @@ class KeptForPerson {
  private:
   Settings m_settings;
   SavedGame m_game;
+  std::string m_lastProblem;
 };
