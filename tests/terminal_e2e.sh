@@ -156,6 +156,21 @@ wait_for "Replay    move 2 of 3"
 board_area | grep -qF "●<" && fail "the replayed position still shows the last stone"
 keys End
 wait_gone "Replay    move"
+# Playing from an earlier move asks how many later moves go; no keeps them all, yes drops them.
+# At move 2 the computer (●) would be to move, so play goes on from move 1.
+keys "<"
+wait_for "Replay    move 2 of 3"
+keys : b 2 Enter
+wait_for "Play on from move 1 and drop the 2 moves after it? y/n"
+keys n
+wait_for "Go on playing."
+wait_for "Replay    move 2 of 3"
+keys : b 2 Enter
+wait_for "drop the 2 moves after it? y/n"
+keys y
+wait_for "2 ○ b2"
+wait_for "Moves (3)"
+screen | grep -qF "○ a1" && fail "the dropped move a1 is still in the list"
 
 # n in the middle of a game asks first: any key but y goes on with the game.
 keys n
