@@ -23,7 +23,7 @@ std::span<const TerminalKey> TerminalKeys() {
       {{':'},
        ":",
        ": type a cell",
-       "type a cell such as h8, or save FILE / open FILE",
+       "type a cell such as h8, or save FILE / open FILE [GAME]",
        &TerminalFace::PromptForCell},
       {{'c'},
        "c",

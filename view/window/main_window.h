@@ -5,6 +5,8 @@
 
 #include <QMainWindow>
 
+#include "core/drop_questions.h"
+#include "core/kept_for_person.h"
 #include "core/requests.h"
 #include "core/view_core.h"
 
@@ -42,11 +44,23 @@ class MainWindow : public QMainWindow, public ViewListener {
   // A request every face makes of the core in the same way.
   template <Request kRequest>
   void Ask() {
+    if (PlaysOn(kRequest) && !MayDrop(Dropping::kPlayFromReplay)) return;
     Perform(m_core, kRequest);
     Refresh();
   }
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
+  // Asks the core's question in a dialog before an action that drops moves; true when it may go
+  // ahead.
+  bool MayDrop(Dropping action);
+  // True when the question is empty or answered yes.
+  bool Confirmed(const std::string& question);
+  // Which game of a file of several to open: 1 for a file of one; 0 when the person cancels.
+  int32_t ChooseGame(const QString& path);
+  void RememberRecordFolder(const QString& path);
   void Place(int32_t row, int32_t column);
   void SetStrength(int32_t width, int32_t depth);
   void BuildMenus();
@@ -59,6 +73,7 @@ class MainWindow : public QMainWindow, public ViewListener {
   void RefreshPanel();
 
   ViewCore& m_core;
+  KeptForPerson m_kept;
   BoardWidget* m_board;
   QLabel* m_sides;
   QLabel* m_turn;

@@ -47,8 +47,10 @@ class QuitOnSignals {
     // leaves nothing behind for a window; closing the window still quits normally.
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) != 0) return;
     m_notifier = std::make_unique<QSocketNotifier>(g_signalPipe[1], QSocketNotifier::Read);
+    // Exits at once: quit() would ask the window, which asks the person, and the game in
+    // progress is kept already.
     QObject::connect(m_notifier.get(), &QSocketNotifier::activated, &application,
-                     &QApplication::quit);
+                     [&application] { application.exit(0); });
     struct sigaction action = {};
     action.sa_handler = OnQuitSignal;
     sigemptyset(&action.sa_mask);
