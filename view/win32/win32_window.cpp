@@ -8,13 +8,16 @@
 #include "core/game_record.h"
 #include "core/levels.h"
 #include "win32/win32_commands.h"
+#include "win32/win32_text.h"
 
 namespace {
 
 constexpr int kPanelWidth = 260;
 constexpr int kStatusHeight = 24;
 constexpr int kFirstCommandId = 1000;
-const char* const kClassName = "OrvaneBoard";
+const wchar_t* const kClassName = L"OrvaneBoard";
+// The icon the programs carry as their first resource.
+constexpr WORD kProgramIcon = 1;
 
 const COLORREF kWood = RGB(0xDC, 0xB3, 0x5C);
 const COLORREF kLine = RGB(0x3A, 0x2A, 0x10);
@@ -47,7 +50,16 @@ void Circle(HDC dc, PixelPoint centre, double radius) {
 }
 
 void Text(HDC dc, int x, int y, const std::string& text) {
-  TextOutA(dc, x, y, text.c_str(), static_cast<int>(text.size()));
+  const std::wstring wide = Wide(text);
+  TextOutW(dc, x, y, wide.c_str(), static_cast<int>(wide.size()));
+}
+
+// The font Windows uses for messages, which has the stones' glyphs; the stock font has not.
+HFONT MessageFont() {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+  return CreateFontIndirectW(&metrics.lfMessageFont);
 }
 
 const char* StoneName(int32_t colour) {
@@ -57,22 +69,23 @@ const char* StoneName(int32_t colour) {
 }  // namespace
 
 bool Win32Window::Run() {
-  WNDCLASSA windowClass{};
+  WNDCLASSW windowClass{};
   windowClass.lpfnWndProc = Procedure;
-  windowClass.hInstance = GetModuleHandleA(nullptr);
-  windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.hIcon = LoadIconW(windowClass.hInstance, MAKEINTRESOURCEW(kProgramIcon));
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   windowClass.lpszClassName = kClassName;
-  RegisterClassA(&windowClass);
-  m_window = CreateWindowA(kClassName, "Orvane", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+  RegisterClassW(&windowClass);
+  m_window = CreateWindowW(kClassName, L"Orvane", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
                            900, 700, nullptr, BuildMenu(), windowClass.hInstance, this);
   if (m_window == nullptr) return false;
   m_core.SetListener(this);
   m_core.GetStrength();
   ShowWindow(m_window, SW_SHOWNORMAL);
   MSG message;
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     TranslateMessage(&message);
-    DispatchMessageA(&message);
+    DispatchMessageW(&message);
   }
   m_core.SetListener(nullptr);
   return true;
@@ -88,22 +101,22 @@ HMENU Win32Window::BuildMenu() {
     if (command.menu == nullptr) continue;
     if (currentName == nullptr || std::string(currentName) != command.menu) {
       current = CreatePopupMenu();
-      AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(current), command.menu);
+      AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(current), Wide(command.menu).c_str());
       currentName = command.menu;
     }
-    AppendMenuA(current, MF_STRING, kFirstCommandId + k, command.text);
+    AppendMenuW(current, MF_STRING, kFirstCommandId + k, Wide(command.text).c_str());
   }
   return bar;
 }
 
 LRESULT CALLBACK Win32Window::Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
   if (message == WM_NCCREATE) {
-    auto* self = static_cast<Win32Window*>(reinterpret_cast<CREATESTRUCTA*>(l)->lpCreateParams);
-    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    auto* self = static_cast<Win32Window*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     self->m_window = window;
   }
-  auto* self = reinterpret_cast<Win32Window*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-  return self != nullptr ? self->Handle(message, w, l) : DefWindowProcA(window, message, w, l);
+  auto* self = reinterpret_cast<Win32Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  return self != nullptr ? self->Handle(message, w, l) : DefWindowProcW(window, message, w, l);
 }
 
 LRESULT Win32Window::Handle(UINT message, WPARAM w, LPARAM l) {
@@ -149,7 +162,7 @@ LRESULT Win32Window::Handle(UINT message, WPARAM w, LPARAM l) {
       PostQuitMessage(0);
       return 0;
     default:
-      return DefWindowProcA(m_window, message, w, l);
+      return DefWindowProcW(m_window, message, w, l);
   }
 }
 
@@ -247,18 +260,18 @@ void Win32Window::CursorDown() {
 }
 
 std::string Win32Window::PickFile(bool save) {
-  char path[MAX_PATH] = "game.sgf";
-  OPENFILENAMEA dialog{};
+  wchar_t path[MAX_PATH] = L"game.sgf";
+  OPENFILENAMEW dialog{};
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = m_window;
-  dialog.lpstrFilter = "Game records (*.sgf)\0*.sgf\0All files\0*.*\0";
+  dialog.lpstrFilter = L"Game records (*.sgf)\0*.sgf\0All files\0*.*\0";
   dialog.lpstrFile = path;
   dialog.nMaxFile = MAX_PATH;
-  dialog.lpstrDefExt = "sgf";
+  dialog.lpstrDefExt = L"sgf";
   // The dialog asks before a file is overwritten.
   dialog.Flags = save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST;
-  const BOOL picked = save ? GetSaveFileNameA(&dialog) : GetOpenFileNameA(&dialog);
-  return picked ? path : "";
+  const BOOL picked = save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
+  return picked ? Utf8(path) : "";
 }
 
 void Win32Window::SaveGame() {
@@ -284,13 +297,15 @@ void Win32Window::ShowKeys() {
     name.erase(std::remove(name.begin(), name.end(), '&'), name.end());
     text += std::string(command.keys) + "\t" + name + "\n";
   }
-  MessageBoxA(m_window, text.c_str(), "Orvane keys", MB_OK);
+  MessageBoxW(m_window, Wide(text).c_str(), L"Orvane keys", MB_OK);
 }
 
 void Win32Window::ShowAbout() {
-  MessageBoxA(m_window,
-              "Orvane " ORVANE_VERSION "\n\nFive in a row on a 15 x 15 board against the computer.",
-              "About Orvane", MB_OK);
+  MessageBoxW(m_window,
+              Wide("Orvane " ORVANE_VERSION
+                   "\n\nFive in a row on a 15 \u00D7 15 board against the computer.")
+                  .c_str(),
+              L"About Orvane", MB_OK);
 }
 
 BoardGeometry Win32Window::Geometry() const {
@@ -307,6 +322,7 @@ void Win32Window::Paint(HDC dc, RECT area) {
   FillRect(dc, &board, wood);
   DeleteObject(wood);
   SetBkMode(dc, TRANSPARENT);
+  Selected font(dc, MessageFont());
   PaintBoard(dc);
   PaintMarks(dc);
   PaintPanel(dc, area);
