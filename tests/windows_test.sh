@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Windows build, checked on Linux: the export and import tables, the subsystems, the icon and
 # version resources, the search signature and protocol sessions under wine, the loader's refusal
-# of a UI.dll without ordinal 4, the installer's silent install, Start menu entry and uninstall,
-# and the Win32 window under wine and a virtual display.
+# of a UI.dll without ordinal 4, the window's menus against the command table, the installer's
+# silent install, Start menu entry and uninstall, and the Win32 window under wine and a virtual
+# display.
 # Usage: windows_test.sh BUILD_WIN_DIR SOURCE_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -88,6 +89,10 @@ session() {
 session "$bin/Orvane.exe"
 session "$bin/Orvane.exe" --view protocol
 session "$bin/pbrain-orvane.exe"
+
+# The window's menus, read back from Windows in UTF-16, say what the command table says.
+menus=$(wine "$build/tests/windows/win32_menu_check.exe" | tr -d '\r') || fail "the menus differ from the command table: $menus"
+step "the window's $(echo "$menus" | wc -l) menu items match the command table"
 
 # The loader refuses a program whose library is missing, before any of its code runs. Without
 # UI.dll at all, wine refuses as Windows does. A UI.dll without ordinal 4 is refused by Windows'

@@ -1,5 +1,8 @@
 #include "win32/win32_commands.h"
 
+#include <string>
+
+#include "win32/win32_text.h"
 #include "win32/win32_window.h"
 
 std::span<const Win32Command> Win32Commands() {
@@ -32,4 +35,22 @@ std::span<const Win32Command> Win32Commands() {
        &Win32Window::PlaceAtCursor},
   };
   return kCommands;
+}
+
+HMENU BuildMenuBar() {
+  HMENU bar = CreateMenu();
+  HMENU current = nullptr;
+  const char* currentName = nullptr;
+  const auto commands = Win32Commands();
+  for (size_t k = 0; k < commands.size(); ++k) {
+    const Win32Command& command = commands[k];
+    if (command.menu == nullptr) continue;
+    if (currentName == nullptr || std::string(currentName) != command.menu) {
+      current = CreatePopupMenu();
+      AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(current), Wide(command.menu).c_str());
+      currentName = command.menu;
+    }
+    AppendMenuW(current, MF_STRING, kFirstCommandId + k, Wide(command.text).c_str());
+  }
+  return bar;
 }

@@ -2,6 +2,8 @@
 // which the menus, the keyboard and the key help are made.
 #pragma once
 
+#include <windows.h>
+
 #include <span>
 
 class Win32Window;
@@ -16,3 +18,8 @@ struct Win32Command {
 };
 
 std::span<const Win32Command> Win32Commands();
+
+// The menu item of command k has the id kFirstCommandId + k.
+constexpr int kFirstCommandId = 1000;
+// The menu bar, one menu for each menu name in the table, in the table's order.
+HMENU BuildMenuBar();

@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kPanelWidth = 260;
 constexpr int kStatusHeight = 24;
-constexpr int kFirstCommandId = 1000;
 const wchar_t* const kClassName = L"OrvaneBoard";
 // The icon the programs carry as their first resource.
 constexpr WORD kProgramIcon = 1;
@@ -77,7 +76,7 @@ bool Win32Window::Run() {
   windowClass.lpszClassName = kClassName;
   RegisterClassW(&windowClass);
   m_window = CreateWindowW(kClassName, L"Orvane", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
-                           900, 700, nullptr, BuildMenu(), windowClass.hInstance, this);
+                           900, 700, nullptr, BuildMenuBar(), windowClass.hInstance, this);
   if (m_window == nullptr) return false;
   m_core.SetListener(this);
   m_core.GetStrength();
@@ -89,24 +88,6 @@ bool Win32Window::Run() {
   }
   m_core.SetListener(nullptr);
   return true;
-}
-
-HMENU Win32Window::BuildMenu() {
-  HMENU bar = CreateMenu();
-  HMENU current = nullptr;
-  const char* currentName = nullptr;
-  const auto commands = Win32Commands();
-  for (size_t k = 0; k < commands.size(); ++k) {
-    const Win32Command& command = commands[k];
-    if (command.menu == nullptr) continue;
-    if (currentName == nullptr || std::string(currentName) != command.menu) {
-      current = CreatePopupMenu();
-      AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(current), Wide(command.menu).c_str());
-      currentName = command.menu;
-    }
-    AppendMenuW(current, MF_STRING, kFirstCommandId + k, Wide(command.text).c_str());
-  }
-  return bar;
 }
 
 LRESULT CALLBACK Win32Window::Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {

@@ -43,7 +43,6 @@ class Win32Window : public ViewListener {
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
   LRESULT Handle(UINT message, WPARAM w, LPARAM l);
-  HMENU BuildMenu();
   void Run(int command);
   void OnKey(WPARAM key);
   void OnChar(WPARAM character);
