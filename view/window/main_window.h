@@ -5,7 +5,7 @@
 
 #include <QMainWindow>
 
-#include "core/requests.h"
+#include "core/commands.h"
 #include "core/view_core.h"
 
 class BoardWidget;
@@ -27,24 +27,18 @@ class MainWindow : public QMainWindow, public ViewListener {
   void OnStoneShown() override;
   void OnGameOver() override;
 
-  // Commands, as the actions' table names them
+  // Performs a command of the table: its request in the core, or what the window does itself.
+  void Run(Command command);
+
+  // What the window does itself
   void NewGame();
   void Quit();
   void OpenGame();
   void SaveGame();
+  void ShowHowToPlay();
   void ShowKeys();
   void ShowAbout();
-  void CursorLeft();
-  void CursorRight();
-  void CursorUp();
-  void CursorDown();
   void PlaceAtCursor();
-  // A request every face makes of the core in the same way.
-  template <Request kRequest>
-  void Ask() {
-    Perform(m_core, kRequest);
-    Refresh();
-  }
 
  private:
   void Place(int32_t row, int32_t column);
