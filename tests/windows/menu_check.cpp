@@ -1,22 +1,28 @@
-// Reads the Win32 window's menu bar back from Windows, item by item in UTF-16, and compares each
-// menu's name and each item's label, key and command id with the command table. Prints what
-// differs and exits with status 1, or prints the items and exits with status 0.
+// Reads the Win32 window's menu bar back from Windows, item by item in UTF-16, and compares it
+// with the core's command table: the menus' titles, and in each menu the table's entries, in the
+// table's order, each with its label, its first window key and its id; and the named levels in
+// the Strength menu. Prints the items and what differs; exits with status 1 when anything does.
 #include <windows.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "core/commands.h"
+#include "core/levels.h"
 #include "win32/win32_commands.h"
 #include "win32/win32_text.h"
 
 namespace {
 
-struct Item {
-  std::string menu;
-  std::string text;  // label, a tab, the key
-  int id;
-};
+int g_differences = 0;
+
+void Expect(const std::string& shown, const std::string& expected, const std::string& what) {
+  if (shown == expected) return;
+  std::printf("%s: the menu shows \"%s\", the table says \"%s\"\n", what.c_str(), shown.c_str(),
+              expected.c_str());
+  ++g_differences;
+}
 
 std::string MenuString(HMENU menu, int position) {
   wchar_t text[256];
@@ -24,46 +30,63 @@ std::string MenuString(HMENU menu, int position) {
   return Utf8(std::wstring_view(text, static_cast<size_t>(length)));
 }
 
-std::vector<Item> ItemsShown(HMENU bar) {
-  std::vector<Item> items;
-  for (int m = 0; m < GetMenuItemCount(bar); ++m) {
-    HMENU menu = GetSubMenu(bar, m);
-    for (int k = 0; k < GetMenuItemCount(menu); ++k) {
-      items.push_back(
-          {MenuString(bar, m), MenuString(menu, k), static_cast<int>(GetMenuItemID(menu, k))});
-    }
+// The items of a menu with an id in [first, last), as id and text, in the menu's order.
+std::vector<std::pair<int, std::string>> Items(HMENU menu, int first, int last) {
+  std::vector<std::pair<int, std::string>> items;
+  for (int k = 0; k < GetMenuItemCount(menu); ++k) {
+    const int id = static_cast<int>(GetMenuItemID(menu, k));
+    if (id >= first && id < last) items.emplace_back(id, MenuString(menu, k));
   }
   return items;
 }
 
-std::vector<Item> ItemsInTable() {
-  std::vector<Item> items;
-  const auto commands = Win32Commands();
-  for (size_t k = 0; k < commands.size(); ++k) {
-    if (commands[k].menu != nullptr)
-      items.push_back({commands[k].menu, commands[k].text, kFirstCommandId + static_cast<int>(k)});
+void CheckCommands(HMENU menu, Menu which, const std::string& title) {
+  const auto items = Items(menu, kFirstCommandId, kFirstLevelId);
+  size_t next = 0;
+  for (const CommandInfo& info : Commands()) {
+    if (info.menu != which) continue;
+    const std::string what = title + " > " + PlainLabel(info);
+    if (next >= items.size()) {
+      Expect("(nothing)", info.label, what);
+      continue;
+    }
+    const auto& [id, text] = items[next++];
+    const std::vector<std::string> keys = KeyNames(info, kWindowFace);
+    const size_t tab = text.find('\t');
+    Expect(text.substr(0, tab), info.label, what + ", its label");
+    Expect(tab == std::string::npos ? "" : text.substr(tab + 1), keys.empty() ? "" : keys.front(),
+           what + ", its key");
+    Expect(std::to_string(id), std::to_string(kFirstCommandId + static_cast<int>(info.command)),
+           what + ", its id");
+    std::printf("%s\t%s\n", what.c_str(), tab == std::string::npos ? "" : text.c_str() + tab + 1);
   }
-  return items;
+  for (; next < items.size(); ++next)
+    Expect(items[next].second, "(nothing)", title + ", an item not in the table");
+}
+
+void CheckLevels(HMENU strength) {
+  const auto items = Items(strength, kFirstLevelId, kFirstWidthId);
+  const auto levels = Levels();
+  Expect(std::to_string(items.size()), std::to_string(levels.size()), "the number of levels");
+  for (size_t k = 0; k < std::min(items.size(), levels.size()); ++k) {
+    const std::string& text = items[k].second;
+    Expect(text.substr(0, text.find(' ')), levels[k].name, "level " + std::to_string(k + 1));
+  }
 }
 
 }  // namespace
 
 int main() {
-  const std::vector<Item> shown = ItemsShown(BuildMenuBar());
-  const std::vector<Item> table = ItemsInTable();
-  int differences = 0;
-  for (size_t k = 0; k < std::max(shown.size(), table.size()); ++k) {
-    const Item none{"(none)", "(none)", 0};
-    const Item& a = k < shown.size() ? shown[k] : none;
-    const Item& b = k < table.size() ? table[k] : none;
-    if (a.menu == b.menu && a.text == b.text && a.id == b.id) {
-      std::printf("%s > %s\n", a.menu.c_str(), a.text.c_str());
-      continue;
-    }
-    std::printf("item %zu: the menu shows %s > %s (%d), the table has %s > %s (%d)\n", k,
-                a.menu.c_str(), a.text.c_str(), a.id, b.menu.c_str(), b.text.c_str(), b.id);
-    ++differences;
+  HMENU bar = BuildMenuBar();
+  Expect(std::to_string(GetMenuItemCount(bar)), std::to_string(std::size(kMenuTitles)),
+         "the number of menus");
+  for (size_t m = 0; m < std::size(kMenuTitles) && m < static_cast<size_t>(GetMenuItemCount(bar));
+       ++m) {
+    const std::string title = MenuString(bar, static_cast<int>(m));
+    Expect(title, kMenuTitles[m], "menu " + std::to_string(m + 1));
+    HMENU menu = GetSubMenu(bar, static_cast<int>(m));
+    CheckCommands(menu, static_cast<Menu>(m), title);
+    if (static_cast<Menu>(m) == Menu::kStrength) CheckLevels(menu);
   }
-  if (table.empty()) std::puts("the table has no menu items");
-  return differences == 0 && !table.empty() ? 0 : 1;
+  return g_differences == 0 ? 0 : 1;
 }

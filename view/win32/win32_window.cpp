@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/game_record.h"
+#include "core/how_to_play.h"
 #include "core/levels.h"
 #include "win32/win32_commands.h"
 #include "win32/win32_text.h"
@@ -131,7 +132,10 @@ LRESULT Win32Window::Handle(UINT message, WPARAM w, LPARAM l) {
       return 0;
     }
     case WM_COMMAND:
-      Run(static_cast<int>(LOWORD(w)) - kFirstCommandId);
+      RunMenuItem(LOWORD(w));
+      return 0;
+    case WM_INITMENUPOPUP:
+      CheckStrength(GetMenu(m_window));
       return 0;
     case WM_KEYDOWN:
       OnKey(w);
@@ -147,48 +151,86 @@ LRESULT Win32Window::Handle(UINT message, WPARAM w, LPARAM l) {
   }
 }
 
-void Win32Window::Run(int command) {
-  const auto commands = Win32Commands();
-  if (command >= 0 && static_cast<size_t>(command) < commands.size())
-    (this->*commands[static_cast<size_t>(command)].run)();
+void Win32Window::Run(Command command) {
+  const CommandInfo& info = CommandOf(command);
+  if (info.request) {
+    Perform(m_core, *info.request);
+    return Changed(m_core.Message());
+  }
+  switch (command) {
+    case Command::kOpenGame:
+      return OpenGame();
+    case Command::kSaveGame:
+      return SaveGame();
+    case Command::kNewGame:
+      return NewGame();
+    case Command::kQuit:
+      DestroyWindow(m_window);
+      return;
+    case Command::kHowToPlay:
+      return ShowHowToPlay();
+    case Command::kKeys:
+      return ShowKeys();
+    case Command::kAbout:
+      return ShowAbout();
+    case Command::kCursorLeft:
+      return MoveCursor(0, -1);
+    case Command::kCursorDown:
+      return MoveCursor(1, 0);
+    case Command::kCursorUp:
+      return MoveCursor(-1, 0);
+    case Command::kCursorRight:
+      return MoveCursor(0, 1);
+    case Command::kPlaceAtCursor:
+      return Place(m_cursor.row, m_cursor.column);
+    default:
+      return;  // the commands with a request, performed above
+  }
+}
+
+void Win32Window::RunMenuItem(int id) {
+  const auto levels = Levels();
+  const Strength now = m_core.KnownStrength();
+  if (id >= kFirstCommandId && id - kFirstCommandId < static_cast<int>(Commands().size())) {
+    Run(Commands()[static_cast<size_t>(id - kFirstCommandId)].command);
+  } else if (id >= kFirstLevelId && id - kFirstLevelId < static_cast<int>(levels.size())) {
+    const Strength wanted = levels[static_cast<size_t>(id - kFirstLevelId)].strength;
+    SetStrength(wanted.width, wanted.depth);
+  } else if (id > kFirstWidthId && id <= kFirstWidthId + kWidest) {
+    SetStrength(id - kFirstWidthId, now.depth);
+  } else if (id > kFirstDepthId && id <= kFirstDepthId + kDeepest) {
+    SetStrength(now.width, id - kFirstDepthId);
+  }
 }
 
 void Win32Window::OnKey(WPARAM key) {
-  if (GetKeyState(VK_CONTROL) < 0) {
-    const auto commands = Win32Commands();
-    for (size_t k = 0; k < commands.size(); ++k) {
-      if (commands[k].ctrlKey != 0 && static_cast<WPARAM>(commands[k].ctrlKey) == key)
-        return Run(static_cast<int>(k));
-    }
-    return;
-  }
-  switch (key) {
-    case VK_LEFT:
-      return CursorLeft();
-    case VK_RIGHT:
-      return CursorRight();
-    case VK_UP:
-      return CursorUp();
-    case VK_DOWN:
-      return CursorDown();
-    case VK_HOME:
-      return Ask<Request::kReplayFirst>();
-    case VK_END:
-      return Ask<Request::kReplayLive>();
-    case VK_F1:
-      return ShowKeys();
-    default:
-      return;
-  }
+  if (const auto command = CommandOfKey(key, GetKeyState(VK_CONTROL) < 0)) Run(*command);
 }
 
 void Win32Window::OnChar(WPARAM character) {
-  if (GetKeyState(VK_CONTROL) < 0 || character > 0x7F) return;
-  const auto commands = Win32Commands();
-  for (size_t k = 0; k < commands.size(); ++k) {
-    if (std::string(commands[k].plainKeys).find(static_cast<char>(character)) != std::string::npos)
-      return Run(static_cast<int>(k));
+  if (GetKeyState(VK_CONTROL) < 0) return;
+  if (const auto command = CommandOfCharacter(static_cast<wchar_t>(character))) Run(*command);
+}
+
+void Win32Window::SetStrength(int32_t width, int32_t depth) {
+  const Strength now = m_core.KnownStrength();
+  m_core.ChangeStrength(width - now.width, depth - now.depth);
+  Changed(m_core.Message());
+}
+
+// The Strength menu marks the level, the width and the depth in play.
+void Win32Window::CheckStrength(HMENU menu) const {
+  const Strength now = m_core.KnownStrength();
+  const auto levels = Levels();
+  for (size_t k = 0; k < levels.size(); ++k) {
+    const bool current =
+        levels[k].strength.width == now.width && levels[k].strength.depth == now.depth;
+    CheckMenuItem(menu, kFirstLevelId + static_cast<UINT>(k), current ? MF_CHECKED : MF_UNCHECKED);
   }
+  CheckMenuRadioItem(menu, kFirstWidthId + 1, kFirstWidthId + kWidest, kFirstWidthId + now.width,
+                     MF_BYCOMMAND);
+  CheckMenuRadioItem(menu, kFirstDepthId + 1, kFirstDepthId + kDeepest, kFirstDepthId + now.depth,
+                     MF_BYCOMMAND);
 }
 
 void Win32Window::OnStoneShown() {
@@ -212,31 +254,14 @@ void Win32Window::Place(int32_t row, int32_t column) {
   Changed(m_core.Message());
 }
 
-void Win32Window::PlaceAtCursor() {
-  Place(m_cursor.row, m_cursor.column);
-}
 void Win32Window::NewGame() {
   m_core.NewGame();
   m_cursor = {kSide / 2, kSide / 2};
   Changed(m_core.Message());
 }
-void Win32Window::Quit() {
-  DestroyWindow(m_window);
-}
-void Win32Window::CursorLeft() {
-  m_cursor.column = (m_cursor.column + kSide - 1) % kSide;
-  Changed(m_message);
-}
-void Win32Window::CursorRight() {
-  m_cursor.column = (m_cursor.column + 1) % kSide;
-  Changed(m_message);
-}
-void Win32Window::CursorUp() {
-  m_cursor.row = (m_cursor.row + kSide - 1) % kSide;
-  Changed(m_message);
-}
-void Win32Window::CursorDown() {
-  m_cursor.row = (m_cursor.row + 1) % kSide;
+
+void Win32Window::MoveCursor(int32_t rows, int32_t columns) {
+  m_cursor = {(m_cursor.row + rows + kSide) % kSide, (m_cursor.column + columns + kSide) % kSide};
   Changed(m_message);
 }
 
@@ -271,14 +296,20 @@ void Win32Window::OpenGame() {
 
 void Win32Window::ShowKeys() {
   std::string text;
-  for (const Win32Command& command : Win32Commands()) {
-    if (*command.keys == '\0') continue;
-    std::string name = command.text;
-    name = name.substr(0, name.find('\t'));
-    name.erase(std::remove(name.begin(), name.end(), '&'), name.end());
-    text += std::string(command.keys) + "\t" + name + "\n";
+  for (const CommandInfo& info : Commands()) {
+    std::string keys;
+    for (const std::string& name : KeyNames(info, kWindowFace))
+      keys += (keys.empty() ? "" : ", ") + name;
+    if (!keys.empty()) text += keys + "\t" + PlainLabel(info) + "\n";
   }
   MessageBoxW(m_window, Wide(text).c_str(), L"Orvane keys", MB_OK);
+}
+
+void Win32Window::ShowHowToPlay() {
+  std::string text;
+  for (const HelpParagraph& paragraph : HowToPlay())
+    text += std::string(paragraph.title) + "\n" + paragraph.text + "\n\n";
+  MessageBoxW(m_window, Wide(text).c_str(), L"How to play Orvane", MB_OK);
 }
 
 void Win32Window::ShowAbout() {
