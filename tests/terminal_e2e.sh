@@ -6,7 +6,6 @@ program=$1
 socket="orvane-e2e-$$"
 # -u: the panes speak UTF-8 whatever locale the test runs under.
 tmux_() { LC_ALL=C.UTF-8 tmux -u -L "$socket" "$@"; }
-trap 'tmux_ kill-server 2>/dev/null' EXIT
 
 screen() { tmux_ capture-pane -p -t game; }
 
@@ -40,10 +39,22 @@ keys() { tmux_ send-keys -t game "$@"; }
 # The board's rows without the side panel.
 board_area() { screen | head -17 | perl -CS -ne 'print substr($_, 0, 35), "\n"'; }
 
-# Starts the game, with any extra environment entries given.
-start_game() {
-  keys "clear; env -u DISPLAY -u WAYLAND_DISPLAY LANG=C.UTF-8 LC_ALL=C.UTF-8 ORVANE_VIEW= $* '$program'" Enter
+# The person's state and config folders, never the real ones; each game starts without a kept
+# game unless resumed on purpose.
+home=$(mktemp -d)
+trap 'tmux_ kill-server 2>/dev/null; rm -rf "$home"' EXIT
+folders="XDG_STATE_HOME=$home/state XDG_CONFIG_HOME=$home/config"
+
+# Starts the program with the person's folders as they are, with any extra environment entries.
+resume_game() {
+  keys "clear; env -u DISPLAY -u WAYLAND_DISPLAY LANG=C.UTF-8 LC_ALL=C.UTF-8 ORVANE_VIEW= $folders $* '$program'" Enter
   wait_for "Orvane - five in a row"
+}
+
+# Starts a new game, with any extra environment entries given.
+start_game() {
+  rm -rf "$home/state" "$home/config"
+  resume_game "$@"
   wait_for "Moves (0)"
 }
 
@@ -89,9 +100,9 @@ keys : z 9 9 Enter
 wait_for "is not a cell"
 screen | grep -qF "Moves (3)" || fail "a bad cell changed the game"
 
-# Records: :save writes the game and asks before it overwrites; :open reads one back. A long
-# record (40 stones in a pattern where no five can form) shows the end of the move list, and
-# PgUp scrolls it back a column.
+# Records: :save writes the game and asks before it overwrites; :open asks before it drops the
+# game in progress and reads one back. A long record (40 set-up stones in a pattern where no five
+# can form) shows the end of the move list, and PgUp scrolls it back a column.
 records=$(mktemp -d)
 keys : s a v e Space "$records/game.sgf" Enter
 wait_for "Saved the game to"
@@ -106,10 +117,12 @@ letters=abcdefghijklmno
 for cell in $(seq 0 39); do
   row=$((cell / 15)) column=$((cell % 15))
   colour=$([ $(((row + 2 * column) % 4)) -lt 2 ] && echo B || echo W)
-  long+=";$colour[${letters:column:1}${letters:row:1}]"
+  long+=";A$colour[${letters:column:1}${letters:row:1}]"
 done
 echo "$long)" >"$records/long.sgf"
 keys : o p e n Space "$records/long.sgf" Enter
+wait_for "Open another game and drop this one of 3 moves? y/n"
+keys y
 wait_for "Opened a game of 40 moves."
 wait_for "Moves 14-40 of 40 (PgUp PgDn)"
 keys PPage
@@ -118,6 +131,8 @@ keys NPage
 wait_for "Moves 14-40 of 40"
 # The saved game opens as it was left: three moves, the person playing ○.
 keys : o p e n Space "$records/game.sgf" Enter
+wait_for "drop this one of 40 moves? y/n"
+keys y
 wait_for "Moves (3)"
 wait_for "Turn      ○ you"
 rm -rf "$records"
@@ -144,14 +159,52 @@ wait_gone "Replay    move"
 
 # n in the middle of a game asks first: any key but y goes on with the game.
 keys n
-wait_for "Start a new game? y/n"
+wait_for "Start a new game and drop this one of 3 moves? y/n"
 keys x
 wait_for "Go on playing."
 screen | grep -qF "Moves (3)" || fail "declining a new game changed the game"
 keys n
-wait_for "Start a new game? y/n"
+wait_for "Start a new game and drop this one of 3 moves? y/n"
 keys y
 wait_for "New game"
+keys q
+wait_gone "Orvane - five in a row"
+
+# The game in progress is kept after every move: killed with SIGKILL, the program resumes it at
+# its next start with the same moves, sides and level.
+start_game
+keys "{"
+wait_for "Strength  "
+level=$(screen | grep -oE "Strength  [A-Za-z]+: width [0-9]+, depth [0-9]+")
+keys c
+wait_for "1 ● h8"
+keys : a 1 Enter
+wait_for "Moves (3)"
+third=$(screen | grep -oE "3 ● [a-o][0-9]+")
+[ -n "$third" ] || fail "the computer's second stone is not in the move list"
+game_pid=$(pgrep -P "$(tmux_ display-message -p -t game '#{pane_pid}')" | head -n 1)
+[ -n "$game_pid" ] || fail "no game process to kill"
+kill -KILL "$game_pid"
+keys "stty sane; tput rmcup; clear" Enter
+resume_game
+wait_for "Resumed your game of 3 moves; n starts a new one."
+wait_for "Moves (3)"
+wait_for "2 ○ a1"
+wait_for "$third"
+wait_for "Turn      ○ you"
+screen | grep -qF "$level" || fail "the level was not remembered: $level"
+keys q
+wait_for "Quit? Your game of 3 moves is kept for next time. y/n"
+keys y
+wait_gone "Orvane - five in a row"
+# A damaged kept game is set aside with a message, and the program starts all the same.
+kept="$home/state/orvane/game.sgf"
+[ -f "$kept" ] || fail "no kept game in the state folder"
+echo "(;GM[4];B[hh]" >"$kept"
+resume_game
+wait_for "could not be resumed"
+wait_for "Moves (0)"
+[ -f "$kept.damaged" ] || fail "the damaged game was not set aside"
 keys q
 wait_gone "Orvane - five in a row"
 
@@ -183,7 +236,7 @@ wait_gone "the list of keys"
 # q in the middle of a game asks first. A vt100 has no second screen to leave, so the last one
 # stays until the shell clears it.
 keys q
-wait_for "Quit this game? y/n"
+wait_for "Quit? Your game of"
 keys y
 keys clear Enter
 wait_gone "Orvane - five in a row"
@@ -230,7 +283,7 @@ wait_gone "Orvane - five in a row"
 # A terminal too small says so instead of drawing the board.
 tmux_ resize-window -t game -x 60 -y 20 2>/dev/null || tmux_ resize-pane -t game -x 60 -y 20
 start_game_small() {
-  keys "clear; env -u DISPLAY -u WAYLAND_DISPLAY LANG=C.UTF-8 ORVANE_VIEW= '$program'" Enter
+  keys "clear; env -u DISPLAY -u WAYLAND_DISPLAY LANG=C.UTF-8 ORVANE_VIEW= $folders '$program'" Enter
   wait_for "too small"
 }
 start_game_small
@@ -241,7 +294,7 @@ expect_usable_terminal
 # A terminal that goes away without a hang-up reaching the program (here: a program in a session
 # of its own) ends the game even in the middle of typing a cell, instead of spinning.
 tmux_ new-session -d -s gone -x 80 -y 24 \
-  "setsid -w env -u DISPLAY -u WAYLAND_DISPLAY LANG=C.UTF-8 '$program' --view terminal"
+  "setsid -w env -u DISPLAY -u WAYLAND_DISPLAY LANG=C.UTF-8 $folders '$program' --view terminal"
 for _ in $(seq 100); do
   tmux_ capture-pane -p -t gone | grep -qF "Moves (0)" && break
   sleep 0.1

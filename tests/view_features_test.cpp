@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/drop_questions.h"
 #include "core/levels.h"
 #include "core/view_core.h"
 #include "core_harness.h"
@@ -175,6 +176,56 @@ TEST_F(FeaturesTest, PlayingFromAShownMoveGoesOnFromThere) {
   EXPECT_EQ(core.MoveCount(), 4);
   EXPECT_EQ(core.History()[2].row, 0);
   EXPECT_EQ(core.Turn(), core.PersonColour());
+}
+
+// Before play goes on from a shown move, the question says how many moves go, and exactly those
+// go: the later ones, and the shown one where it leaves the computer to move.
+TEST_F(FeaturesTest, PlayingFromReplayAsksAndDropsExactlyTheLaterMoves) {
+  for (const int32_t column : {0, 2, 4, 6})
+    core.PlacePersonStone(0, column);
+  ASSERT_EQ(core.MoveCount(), 8);
+  EXPECT_EQ(QuestionBefore(core, Dropping::kPlayFromReplay), "");
+  const std::vector<Move> played(core.History(), core.History() + 8);
+  const std::pair<int32_t, const char*> cases[] = {
+      {5, "Play on from move 4 and drop the 4 moves after it?"},
+      {2, "Play on from move 2 and drop the 6 moves after it?"},
+      {0, "Play on from the empty board and drop the 8 moves after it?"},
+  };
+  for (const auto& [shown, question] : cases) {
+    core.ShowMoves(shown);
+    EXPECT_EQ(QuestionBefore(core, Dropping::kPlayFromReplay), question);
+    EXPECT_EQ(core.MoveCount(), 8) << "asking drops nothing";
+  }
+  core.ShowMoves(5);
+  ASSERT_EQ(core.PlacePersonStone(14, 14), Status::kDone);
+  ASSERT_EQ(core.MoveCount(), 6);
+  for (int32_t k = 0; k < 4; ++k) {
+    EXPECT_EQ(core.History()[k].row, played[k].row) << k;
+    EXPECT_EQ(core.History()[k].column, played[k].column) << k;
+  }
+  EXPECT_EQ(core.History()[4].row, 14);
+}
+
+TEST_F(FeaturesTest, AGameIsDroppedUnaskedOnlyWhenNothingIsInProgress) {
+  const Dropping actions[] = {Dropping::kNewGame, Dropping::kOpenRecord, Dropping::kQuit};
+  for (const Dropping action : actions)
+    EXPECT_EQ(QuestionBefore(core, action), "") << "an empty board";
+  core.PlacePersonStone(7, 7);
+  EXPECT_EQ(QuestionBefore(core, Dropping::kNewGame),
+            "Start a new game and drop this one of 2 moves?");
+  EXPECT_EQ(QuestionBefore(core, Dropping::kOpenRecord),
+            "Open another game and drop this one of 2 moves?");
+  EXPECT_EQ(QuestionBefore(core, Dropping::kQuit),
+            "Quit? Your game of 2 moves is kept for next time.");
+  core.NewGame();
+  PutFourInARow(core, 1, 3);
+  core.PlacePersonStone(3, 7);
+  ASSERT_TRUE(core.IsOver());
+  for (const Dropping action : actions)
+    EXPECT_EQ(QuestionBefore(core, action), "") << "a finished game";
+  core.ShowMoves(2);
+  EXPECT_NE(QuestionBefore(core, Dropping::kPlayFromReplay), "")
+      << "a finished game is not changed from replay unasked";
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ fi
 
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+# The person's folders, never the real ones.
+export XDG_STATE_HOME="$work/state" XDG_CONFIG_HOME="$work/config"
 fail() { echo "window_e2e: $*" >&2; exit 1; }
 
 # Pixels that differ between two screenshots.
@@ -53,6 +55,9 @@ if [ -n "$screenshot" ]; then
   xdotool mousemove --window "$window" 294 366
   sleep 0.3
   import -window "$window" "$screenshot"
+  # Ctrl+Q would ask before it leaves the game in progress.
+  xdotool key --window "$window" u u u u
+  sleep 0.3
 fi
 # The window is gone before the key is released, which xdotool reports as an error.
 xdotool key --window "$window" ctrl+q 2>/dev/null || true

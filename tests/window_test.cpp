@@ -1,9 +1,16 @@
 // The window face's widgets under Qt's offscreen platform, with the real controller and engine
 // behind the view core.
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
+#include <memory>
 
 #include "core_harness.h"
 #include "game_block.h"
@@ -29,17 +36,35 @@ class WindowTest : public QObject {
   void strengthMenuSetsAndChecksTheClass();
   void winIsOutlinedAndLaterClicksAreRefused();
   void hintLevelsAndReplay();
+  void droppingAGameAsksOnlyWhileItIsInProgress();
+  void aClickInReplayAsksBeforeDroppingLaterMoves();
+  void theGameAndTheClassAreKeptForTheNextWindow();
 
  private:
+  // Answers the dialogs that come up, in order: a question with the next answer (No when none is
+  // left), any other dialog by closing it. The questions are kept in m_questions.
+  void AnswerDialogs();
   QPoint CellPoint(int32_t row, int32_t column, double dx = 0, double dy = 0) const;
   QColor PixelNear(int32_t row, int32_t column, double dx, double dy) const;
   QAction* FindAction(const QString& text) const;
 
   ViewCore* m_core = nullptr;
   MainWindow* m_window = nullptr;
+  // The person's folders, new for each test, so no test resumes another's game.
+  std::unique_ptr<QTemporaryDir> m_home;
+  QTimer m_dialogs;
+  QList<QMessageBox::StandardButton> m_answers;
+  QStringList m_questions;
 };
 
 void WindowTest::init() {
+  m_home = std::make_unique<QTemporaryDir>();
+  qputenv("XDG_STATE_HOME", (m_home->path() + "/state").toUtf8());
+  qputenv("XDG_CONFIG_HOME", (m_home->path() + "/config").toUtf8());
+  m_answers.clear();
+  m_questions.clear();
+  connect(&m_dialogs, &QTimer::timeout, this, &WindowTest::AnswerDialogs, Qt::UniqueConnection);
+  m_dialogs.start(20);
   m_core = new ViewCore;
   AttachToFreshGame(*m_core);
   m_window = new MainWindow(*m_core);
@@ -53,6 +78,20 @@ void WindowTest::cleanup() {
   QCOMPARE(CommandsSentFromViewCalls(), 0);
   delete m_window;
   delete m_core;
+  m_dialogs.stop();
+}
+
+void WindowTest::AnswerDialogs() {
+  auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+  if (dialog == nullptr) return;
+  auto* box = qobject_cast<QMessageBox*>(dialog);
+  if (box == nullptr) {
+    dialog->reject();
+    return;
+  }
+  m_questions << box->text();
+  const auto answer = m_answers.isEmpty() ? QMessageBox::No : m_answers.takeFirst();
+  box->button(answer)->click();
 }
 
 QPoint WindowTest::CellPoint(int32_t row, int32_t column, double dx, double dy) const {
@@ -147,6 +186,7 @@ void WindowTest::keys_data() {
 
 void WindowTest::keys() {
   QFETCH(QString, keys);
+  m_answers << QMessageBox::Yes;  // a new game in the middle of one asks first
   for (const QString& key : keys.split(' ')) {
     const QKeySequence sequence(key);
     QTest::keySequence(m_window, sequence);
@@ -183,6 +223,7 @@ void WindowTest::menuActions() {
   QFETCH(bool, open);
   QFETCH(bool, dialog);
   QVERIFY(m_core->PlacePersonStone(7, 7) == Status::kDone);
+  m_answers << QMessageBox::Yes;
   QAction* found = FindAction(action);
   QVERIFY2(found != nullptr, qPrintable(action));
   found->trigger();
@@ -253,6 +294,86 @@ void WindowTest::hintLevelsAndReplay() {
   FindAction("The game as it stands")->trigger();
   QVERIFY(!m_core->Replaying());
   QVERIFY(PixelNear(answer.row, answer.column, 0.25, 0.25).lightness() > 150);
+}
+
+void WindowTest::droppingAGameAsksOnlyWhileItIsInProgress() {
+  QVERIFY(m_core->PlacePersonStone(7, 7) == Status::kDone);
+  for (const char* action : {"New game", "Open game...", "Quit"}) {
+    m_questions.clear();
+    FindAction(action)->trigger();  // answered No
+    QCOMPARE(m_questions.size(), 1);
+    QVERIFY2(m_questions[0].contains("2 moves"), qPrintable(m_questions[0]));
+    QCOMPARE(m_core->MoveCount(), 2);
+    QVERIFY(m_window->isVisible());
+  }
+  m_questions.clear();
+  m_window->close();
+  QCOMPARE(m_questions.size(), 1);
+  QVERIFY(m_window->isVisible());
+
+  // A finished game is dropped without a question.
+  m_answers << QMessageBox::Yes;
+  FindAction("New game")->trigger();
+  PutFourInARow(*m_core, 1, 7);
+  QTest::mouseClick(m_window->Board(), Qt::LeftButton, {}, CellPoint(7, 7));
+  QVERIFY(m_core->IsOver());
+  m_questions.clear();
+  FindAction("New game")->trigger();
+  QCOMPARE(m_core->MoveCount(), 0);
+  QVERIFY(m_core->PlacePersonStone(7, 7) == Status::kDone);
+  FindAction("Take back")->trigger();
+  m_window->close();
+  QVERIFY(!m_window->isVisible());
+  QVERIFY2(m_questions.isEmpty(), qPrintable(m_questions.join("; ")));
+}
+
+void WindowTest::aClickInReplayAsksBeforeDroppingLaterMoves() {
+  for (const int32_t column : {0, 2, 4})
+    QVERIFY(m_core->PlacePersonStone(0, column) == Status::kDone);
+  const std::vector<Move> before(m_core->History(), m_core->History() + 6);
+  FindAction("First move")->trigger();
+  FindAction("Forward one move")->trigger();
+  FindAction("Forward one move")->trigger();
+  QCOMPARE(m_core->ShownMoveCount(), 2);
+  QTest::mouseClick(m_window->Board(), Qt::LeftButton, {}, CellPoint(14, 14));  // answered No
+  QCOMPARE(m_questions.size(), 1);
+  QVERIFY2(m_questions[0].contains("move 2 and drop the 4 moves"), qPrintable(m_questions[0]));
+  QCOMPARE(m_core->MoveCount(), 6);
+  QVERIFY(m_core->Replaying());
+  m_answers << QMessageBox::Yes;
+  QTest::mouseClick(m_window->Board(), Qt::LeftButton, {}, CellPoint(14, 14));
+  QCOMPARE(m_core->MoveCount(), 4);
+  for (int32_t k = 0; k < 2; ++k) {
+    QCOMPARE(m_core->History()[k].row, before[k].row);
+    QCOMPARE(m_core->History()[k].column, before[k].column);
+  }
+  QCOMPARE(m_core->History()[2].row, 14);
+}
+
+void WindowTest::theGameAndTheClassAreKeptForTheNextWindow() {
+  FindAction("Level down")->trigger();
+  const Strength level = m_core->KnownStrength();
+  QVERIFY(m_core->PlacePersonStone(7, 7) == Status::kDone);
+  QTest::mouseClick(m_window->Board(), Qt::LeftButton, {}, CellPoint(3, 3));
+  QCOMPARE(m_core->MoveCount(), 4);
+  const std::vector<int32_t> board(g_board, g_board + kCells);
+  m_answers << QMessageBox::Yes;
+  m_window->close();
+  delete m_window;
+  m_window = nullptr;
+
+  AttachToFreshGame(*m_core);
+  m_window = new MainWindow(*m_core);
+  QCOMPARE(m_core->MoveCount(), 4);
+  QCOMPARE(std::vector<int32_t>(g_board, g_board + kCells), board);
+  QCOMPARE(m_core->PersonColour(), 1);
+  QCOMPARE(m_core->Turn(), 1);
+  QCOMPARE(m_core->KnownStrength().width, level.width);
+  QCOMPARE(m_core->KnownStrength().depth, level.depth);
+  QStringList shown;
+  for (const QLabel* label : m_window->statusBar()->findChildren<QLabel*>())
+    shown << label->text();
+  QVERIFY2(shown.join(" ").contains("Resumed your game of 4 moves"), qPrintable(shown.join(" ")));
 }
 
 QTEST_MAIN(WindowTest)

@@ -1,135 +1,46 @@
 #include "core/game_record.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
+
+#include "core/atomic_file.h"
+#include "core/sgf_reader.h"
 
 namespace {
 
-// Files larger than this are no game record of a 15 x 15 board.
-constexpr std::streamsize kLargestRecord = 1 << 20;
+// Files larger than this are no game record of a 15 x 15 board, even with every comment.
+constexpr std::streamsize kLargestRecord = 4 << 20;
+
+// The properties beside the moves that a record keeps, in the order they are written.
+struct InfoProperty {
+  const char* id;
+  std::string RecordInfo::*field;
+};
+constexpr InfoProperty kInfoProperties[] = {
+    {"GN", &RecordInfo::gameName},  {"EV", &RecordInfo::event},     {"DT", &RecordInfo::date},
+    {"PB", &RecordInfo::blackName}, {"PW", &RecordInfo::whiteName}, {"RE", &RecordInfo::result},
+};
 
 std::string SgfPoint(const Move& move) {
   return {static_cast<char>('a' + move.column), static_cast<char>('a' + move.row)};
 }
 
-// Reads one SGF game tree's main line into properties in the order they come.
-class SgfReader {
- public:
-  explicit SgfReader(std::string_view text) : m_text(text) {}
-
-  struct Property {
-    std::string id;
-    std::vector<std::string> values;
-  };
-
-  // The properties of the main line's nodes, or an error.
-  std::optional<std::vector<Property>> MainLine(std::string* error, bool* variations) {
-    std::vector<Property> properties;
-    SkipSpace();
-    if (!Take('(')) {
-      *error = "it does not start with '(', as an SGF record does";
-      return {};
-    }
-    if (!Tree(properties, error, variations)) return {};
-    return properties;
+std::string Escaped(const std::string& value) {
+  std::string escaped;
+  for (char c : value) {
+    if (c == ']' || c == '\\') escaped.push_back('\\');
+    escaped.push_back(c);
   }
+  return escaped;
+}
 
- private:
-  char Peek() const { return m_at < m_text.size() ? m_text[m_at] : '\0'; }
-  bool Take(char c) {
-    if (Peek() != c) return false;
-    ++m_at;
-    return true;
-  }
-  void SkipSpace() {
-    while (m_at < m_text.size() && std::isspace(static_cast<unsigned char>(m_text[m_at])))
-      ++m_at;
-  }
-
-  // Nodes up to the first subtree or the end of this tree.
-  bool Sequence(std::vector<Property>& properties, std::string* error) {
-    SkipSpace();
-    if (Peek() != ';') {
-      *error = "a game tree holds no node";
-      return false;
-    }
-    while (SkipSpace(), Take(';')) {
-      for (SkipSpace(); std::isalpha(static_cast<unsigned char>(Peek())); SkipSpace()) {
-        Property property;
-        while (std::isalpha(static_cast<unsigned char>(Peek()))) {
-          // Old files spell identifiers with lower-case letters in them, which do not count.
-          if (std::isupper(static_cast<unsigned char>(Peek()))) property.id.push_back(Peek());
-          ++m_at;
-        }
-        for (SkipSpace(); Peek() == '['; SkipSpace()) {
-          std::string value;
-          if (!Value(value, error)) return false;
-          property.values.push_back(value);
-        }
-        if (property.values.empty()) {
-          *error = "property " + property.id + " has no value";
-          return false;
-        }
-        properties.push_back(std::move(property));
-      }
-    }
-    return true;
-  }
-
-  bool Value(std::string& value, std::string* error) {
-    ++m_at;  // '['
-    for (; m_at < m_text.size() && m_text[m_at] != ']'; ++m_at) {
-      if (m_text[m_at] == '\\' && m_at + 1 < m_text.size()) ++m_at;
-      value.push_back(m_text[m_at]);
-    }
-    if (!Take(']')) {
-      *error = "a property value is not closed with ']'";
-      return false;
-    }
-    return true;
-  }
-
-  // A game tree after its '(': its nodes, then its first subtree, which goes on with the main
-  // line, and its other subtrees, which are variations; then its ')'.
-  bool Tree(std::vector<Property>& properties, std::string* error, bool* variations) {
-    if (!Sequence(properties, error)) return false;
-    SkipSpace();
-    if (Take('(') && !Tree(properties, error, variations)) return false;
-    for (SkipSpace(); Peek() == '('; SkipSpace()) {
-      *variations = true;
-      if (!SkipTree(error)) return false;
-    }
-    if (!Take(')')) {
-      *error = "the game tree is not closed with ')'";
-      return false;
-    }
-    return true;
-  }
-
-  bool SkipTree(std::string* error) {
-    int depth = 0;
-    for (; m_at < m_text.size(); ++m_at) {
-      const char c = m_text[m_at];
-      if (c == '[') {
-        std::string ignored;
-        if (!Value(ignored, error)) return false;
-        --m_at;
-      } else if (c == '(') {
-        ++depth;
-      } else if (c == ')' && --depth == 0) {
-        ++m_at;
-        return true;
-      }
-    }
-    *error = "a variation is not closed with ')'";
-    return false;
-  }
-
-  std::string_view m_text;
-  size_t m_at = 0;
-};
+const char* ColourWord(int32_t colour) {
+  return colour == 1 ? "black" : "white";
+}
 
 std::optional<Move> ReadPoint(const std::string& value, int32_t colour, std::string* error) {
   if (value.empty() || value == "tt") {
@@ -146,85 +57,185 @@ std::optional<Move> ReadPoint(const std::string& value, int32_t colour, std::str
   return Move{row, column, colour, false};
 }
 
+// The game and the board a record is of, or why it is of another.
+std::string CheckGameAndBoard(const SgfProperty& property) {
+  const std::string& first = property.values.front();
+  if (property.id == "GM" && first != "4") {
+    return first == "1"
+               ? "this is a record of another game (go), not five in a row"
+               : "this is a record of another game (GM[" + first + "]), not five in a row (GM[4])";
+  }
+  if (property.id == "SZ" && first != "15" && first != "15:15")
+    return "its board is " + first + ", and Orvane plays on 15 x 15";
+  return {};
+}
+
+// Takes the stones of the main line in order: moves alternate, setup stones may come anywhere and
+// let either colour move next, no cell is played twice and nothing follows a five.
+class StoneReader {
+ public:
+  explicit StoneReader(RecordReading& reading) : m_reading(reading) {}
+
+  bool Take(const SgfProperty& property) {
+    const bool move = property.id == "B" || property.id == "W";
+    const bool setup = property.id == "AB" || property.id == "AW";
+    if (!move && !setup) return true;
+    const int32_t colour = property.id.back() == 'B' ? 1 : 2;
+    for (const std::string& value : property.values) {
+      if (!TakeStone(value, colour, move)) return false;
+    }
+    return true;
+  }
+
+ private:
+  bool TakeStone(const std::string& value, int32_t colour, bool move) {
+    std::string& error = m_reading.error;
+    const auto stone = ReadPoint(value, colour, &error);
+    if (!stone) return false;
+    const int32_t number = static_cast<int32_t>(m_reading.record.moves.size()) + 1;
+    const std::string cell = FormatCellName(stone->row, stone->column);
+    bool fives[kCells];
+    if (MarkFives(m_board, fives) != 0) {
+      error = "it goes on after five in a row, at move " + std::to_string(number);
+    } else if (m_board[stone->row * kSide + stone->column] != 0) {
+      error = "it plays " + cell + " twice, at move " + std::to_string(number);
+    } else if (move && colour == m_lastMoveColour) {
+      error = "move " + std::to_string(number) + " (" + cell + ") is " + ColourWord(colour) +
+              " again: the moves must alternate";
+    }
+    if (!error.empty()) return false;
+    // After setup stones either colour may move.
+    m_lastMoveColour = move ? colour : 0;
+    m_board[stone->row * kSide + stone->column] = colour;
+    m_reading.record.moves.push_back(*stone);
+    return true;
+  }
+
+  RecordReading& m_reading;
+  int32_t m_board[kCells] = {};
+  int32_t m_lastMoveColour = 0;
+};
+
+void ReadGame(const SgfGame& game, RecordReading& reading) {
+  StoneReader stones(reading);
+  for (const SgfProperty& property : game.mainLine) {
+    reading.error = CheckGameAndBoard(property);
+    if (!reading.error.empty() || !stones.Take(property)) return;
+    for (const InfoProperty& info : kInfoProperties) {
+      if (property.id == info.id) reading.record.info.*info.field = property.values.front();
+    }
+  }
+}
+
+// The result as the game now stands: a five decides it; otherwise the record's own is kept.
+std::string ResultOf(const ViewCore& core) {
+  const Outcome outcome = core.GameOutcome();
+  const Move* last = core.LastMove();
+  if (last == nullptr || (outcome != Outcome::kPersonWon && outcome != Outcome::kComputerWon))
+    return core.Info().result;
+  const std::string winner = last->colour == 1 ? "B+" : "W+";
+  return core.Info().result.rfind(winner, 0) == 0 ? core.Info().result : winner;
+}
+
 }  // namespace
 
-std::string WriteSgf(const Move* moves, int32_t count, Outcome outcome, int32_t computerColour) {
+GameRecord RecordOf(const ViewCore& core) {
+  GameRecord record{{core.History(), core.History() + core.MoveCount()}, core.Info()};
+  const int32_t orvane = core.ComputerColour();
+  if (orvane == 1 && record.info.blackName.empty()) record.info.blackName = kOrvanePlayerName;
+  if (orvane == 2 && record.info.whiteName.empty()) record.info.whiteName = kOrvanePlayerName;
+  record.info.result = ResultOf(core);
+  return record;
+}
+
+std::string WriteSgf(const GameRecord& record) {
   std::string sgf = "(;FF[4]GM[4]SZ[15]CA[UTF-8]AP[Orvane:" ORVANE_VERSION "]";
-  if (computerColour != 0) sgf += computerColour == 1 ? "PB[Orvane]" : "PW[Orvane]";
-  if (outcome == Outcome::kPersonWon || outcome == Outcome::kComputerWon) {
-    const bool firstWon = count > 0 && moves[count - 1].colour == 1;
-    sgf += firstWon ? "RE[B+]" : "RE[W+]";
+  for (const InfoProperty& info : kInfoProperties) {
+    const std::string& value = record.info.*info.field;
+    if (!value.empty()) sgf += std::string(info.id) + "[" + Escaped(value) + "]";
   }
-  for (int32_t k = 0; k < count; ++k) {
-    sgf += moves[k].colour == 1 ? ";B[" : ";W[";
-    sgf += SgfPoint(moves[k]) + "]";
+  // A stone of the same colour as the one before was set up, not played: it is written as a
+  // setup stone, in its place, so that the moves alternate as every reader expects.
+  int32_t previousColour = 0;
+  for (const Move& move : record.moves) {
+    const bool setup = move.colour == previousColour;
+    sgf += std::string("\n;") + (setup ? "A" : "") + (move.colour == 1 ? "B[" : "W[");
+    sgf += SgfPoint(move) + "]";
+    previousColour = move.colour;
   }
   return sgf + ")\n";
 }
 
-RecordReading ReadSgf(std::string_view text) {
+RecordReading ReadSgf(std::string_view text, int32_t game) {
   RecordReading reading;
-  const auto properties = SgfReader(text).MainLine(&reading.error, &reading.variationsIgnored);
-  if (!properties) return reading;
-  int32_t board[kCells] = {};
-  for (const auto& property : *properties) {
-    const std::string& first = property.values.front();
-    if (property.id == "GM" && first != "4") {
-      reading.error = "it records game GM[" + first + "], not five in a row (GM[4])";
-    } else if (property.id == "SZ" && first != "15" && first != "15:15") {
-      reading.error = "its board is " + first + ", and Orvane plays on 15 x 15";
-    }
-    const bool move = property.id == "B" || property.id == "W";
-    const bool setup = property.id == "AB" || property.id == "AW";
-    if (!reading.error.empty()) break;
-    if (!move && !setup) continue;
-    const int32_t colour = property.id.back() == 'B' ? 1 : 2;
-    for (const std::string& value : property.values) {
-      const auto stone = ReadPoint(value, colour, &reading.error);
-      if (!stone) break;
-      bool fives[kCells];
-      if (MarkFives(board, fives) != 0) {
-        reading.error = "it goes on after five in a row";
-      } else if (board[stone->row * kSide + stone->column] != 0) {
-        reading.error = "it plays " + FormatCellName(stone->row, stone->column) + " twice";
-      }
-      if (!reading.error.empty()) break;
-      board[stone->row * kSide + stone->column] = colour;
-      reading.moves.push_back(*stone);
-    }
-    if (!reading.error.empty()) break;
+  const SgfCollection collection = ReadSgfCollection(text);
+  reading.error = collection.error;
+  reading.games = static_cast<int32_t>(collection.games.size());
+  if (reading.error.empty() && (game < 1 || game > reading.games)) {
+    reading.error = reading.games == 1
+                        ? "it holds one game only"
+                        : "it holds " + std::to_string(reading.games) +
+                              " games: choose one from 1 to " + std::to_string(reading.games);
   }
-  if (!reading.error.empty()) reading.moves.clear();
+  if (!reading.error.empty()) return reading;
+  const SgfGame& chosen = collection.games[static_cast<size_t>(game - 1)];
+  reading.variationsIgnored = chosen.variations;
+  ReadGame(chosen, reading);
+  if (!reading.error.empty()) reading.record = {};
   return reading;
 }
 
-bool SaveRecordFile(const std::string& path, const ViewCore& core, std::string* message) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << WriteSgf(core.History(), core.MoveCount(), core.GameOutcome(), core.ComputerColour());
-  file.close();
-  *message = file ? "Saved the game to " + path + "." : "Could not write " + path + ".";
-  return static_cast<bool>(file);
-}
-
-bool OpenRecordFile(const std::string& path, ViewCore& core, std::string* message) {
+RecordReading ReadRecordFile(const std::string& path, int32_t game) {
+  RecordReading reading;
+  const std::string named = "'" + path + "'";
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) {
+    reading.error = named + " is a folder, not a game record.";
+    return reading;
+  }
   std::ifstream file(path, std::ios::binary);
   if (!file) {
-    *message = "Could not open " + path + ".";
-    return false;
+    reading.error = "Could not open " + named + ": " + std::strerror(errno) + ".";
+    return reading;
   }
   std::string text(kLargestRecord + 1, '\0');
   file.read(text.data(), kLargestRecord + 1);
-  if (file.gcount() > kLargestRecord) {
-    *message = path + " is too large for a game record.";
-    return false;
-  }
   text.resize(static_cast<size_t>(file.gcount()));
-  const RecordReading reading = ReadSgf(text);
+  if (text.size() > kLargestRecord) {
+    reading.error = named + " is too large for a game record.";
+  } else if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+    reading.error = named + " is empty: it holds no game record.";
+  } else {
+    reading = ReadSgf(text, game);
+    if (!reading.error.empty())
+      reading.error = named + " is not a game Orvane can open: " + reading.error + ".";
+  }
+  return reading;
+}
+
+std::string RecordPath(const std::string& typed) {
+  return std::filesystem::path(typed).extension().empty() ? typed + ".sgf" : typed;
+}
+
+bool SaveRecordFile(const std::string& path, const ViewCore& core, std::string* message) {
+  const auto failure = WriteFileAtomically(path, WriteSgf(RecordOf(core)));
+  *message = failure ? "Could not write '" + path + "': " + *failure + "."
+                     : "Saved the game to " + path + ".";
+  return !failure;
+}
+
+bool OpenRecordFile(const std::string& path, ViewCore& core, std::string* message, int32_t game) {
+  const RecordReading reading = ReadRecordFile(path, game);
   if (!reading.error.empty()) {
-    *message = path + " is not a game Orvane can open: " + reading.error + ".";
+    *message = reading.error;
     return false;
   }
-  core.OpenRecord(reading.moves.data(), static_cast<int32_t>(reading.moves.size()));
-  *message = core.Message() + (reading.variationsIgnored ? " Its variations were left out." : "");
+  const std::vector<Move>& moves = reading.record.moves;
+  core.OpenRecord(moves.data(), static_cast<int32_t>(moves.size()), reading.record.info);
+  *message = core.Message();
+  if (reading.games > 1) {
+    *message += " (Game " + std::to_string(game) + " of " + std::to_string(reading.games) + ".)";
+  }
+  if (reading.variationsIgnored) *message += " Its variations were left out.";
   return true;
 }

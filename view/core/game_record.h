@@ -1,25 +1,44 @@
-// Game records in SGF, as five-in-a-row programs write them: FF[4], GM[4], SZ[15], and the
-// moves as B[..] and W[..] in SGF's letters, column first, from the top left corner. Reading takes
-// the main line of any such file, setup stones (AB, AW) included, and ignores variations and
-// every other property.
+// Game records in SGF, as five-in-a-row programs write them: FF[4], GM[4], SZ[15], the moves as
+// B[..] and W[..] in SGF's letters, column first, from the top left corner, and the result, the
+// players, the date and the event. Reading takes the main line of one game of a file, setup
+// stones (AB, AW) included, keeps the record's order and colours, and ignores variations and
+// every other property. A file may hold several games, as match managers write them.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/record_info.h"
 #include "core/view_core.h"
 
-std::string WriteSgf(const Move* moves, int32_t count, Outcome outcome, int32_t computerColour);
+struct GameRecord {
+  std::vector<Move> moves;
+  RecordInfo info;
+};
+
+// The game in the core as a record: its history, and the record it came from with the names of
+// the sides and the result brought up to date.
+GameRecord RecordOf(const ViewCore& core);
+std::string WriteSgf(const GameRecord& record);
 
 struct RecordReading {
-  std::vector<Move> moves;
+  GameRecord record;
+  int32_t games = 0;  // how many games the file holds
   std::string error;  // empty when the record was read
   bool variationsIgnored = false;
 };
-RecordReading ReadSgf(std::string_view text);
+// Reads game `game` (from 1) of the text.
+RecordReading ReadSgf(std::string_view text, int32_t game = 1);
+
+// Reads game `game` of a file; the error says what is wrong in words for the person.
+RecordReading ReadRecordFile(const std::string& path, int32_t game = 1);
+
+// The path a record is saved to: ".sgf" is added to a name without an extension.
+std::string RecordPath(const std::string& typed);
 
 // Files, with the path taken as given; the message says what happened, for the user. Opening
-// changes the game only when the whole file was read.
+// changes the game only when the whole record was read; saving replaces a file atomically.
 bool SaveRecordFile(const std::string& path, const ViewCore& core, std::string* message);
-bool OpenRecordFile(const std::string& path, ViewCore& core, std::string* message);
+bool OpenRecordFile(const std::string& path, ViewCore& core, std::string* message,
+                    int32_t game = 1);

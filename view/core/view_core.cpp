@@ -100,13 +100,9 @@ void ViewCore::BeginRequest() {
   m_hint.reset();
   if (!Replaying()) return;
   // Going on from the shown move: the moves after it are taken back.
-  const int32_t keep = m_shownMoves;
+  const int32_t keep = MovesKeptOnPlay();
   ShowLive();
   while (m_moveCount > keep && TakeBackMove(m_moveCount - 1) == Status::kDone) {
-  }
-  // As with a take-back, play goes on where it is the person's move.
-  while (m_moveCount > 0 && m_computerColour != 0 && Turn() == m_computerColour &&
-         TakeBackMove(m_moveCount - 1) == Status::kDone) {
   }
 }
 
@@ -210,6 +206,7 @@ void ViewCore::NewGame() {
   m_moveCount = 0;
   m_outcome = Outcome::kInPlay;
   m_computerColour = 0;
+  m_recordInfo = {};
   m_message = "New game: place a stone, or let the computer open.";
 }
 
@@ -241,11 +238,13 @@ void ViewCore::SetUpPosition(const Move* moves, int32_t count) {
   bool inFive[kCells];
   MarkFives(board, inFive);
   const int32_t computerColour = m_computerColour;
+  const RecordInfo info = m_recordInfo;
   // The stones go in without a search: the class is lowered while the computer's answers to
   // them are played and taken back.
   const Strength strength = GetStrength();
   NewGame();
   m_computerColour = computerColour;
+  m_recordInfo = info;
   SetStrength(1, 1);
   for (const bool fivesLast : {false, true}) {
     for (int32_t k = 0; k < count; ++k) {
@@ -255,17 +254,52 @@ void ViewCore::SetUpPosition(const Move* moves, int32_t count) {
     }
   }
   SetStrength(strength.width, strength.depth);
+  KeepOrder(moves, count);
 }
 
-void ViewCore::OpenRecord(const Move* moves, int32_t count) {
+void ViewCore::KeepOrder(const Move* moves, int32_t count) {
+  if (m_moveCount != count) return;
+  bool boardOnly[kCells] = {};
+  for (int32_t k = 0; k < count; ++k)
+    boardOnly[m_history[k].row * kSide + m_history[k].column] = m_history[k].boardOnly;
+  for (int32_t k = 0; k < count; ++k) {
+    m_history[k] = moves[k];
+    m_history[k].boardOnly = boardOnly[moves[k].row * kSide + moves[k].column];
+  }
+}
+
+namespace {
+
+int32_t OrvaneColour(const RecordInfo& info, int32_t otherwise) {
+  const bool black = info.blackName == kOrvanePlayerName;
+  const bool white = info.whiteName == kOrvanePlayerName;
+  if (black == white) return otherwise;
+  return black ? 1 : 2;
+}
+
+}  // namespace
+
+void ViewCore::OpenRecord(const Move* moves, int32_t count, const RecordInfo& info) {
+  int32_t board[kCells] = {};
+  for (int32_t k = 0; k < count; ++k)
+    board[moves[k].row * kSide + moves[k].column] = moves[k].colour;
+  bool fives[kCells];
+  const bool finished = MarkFives(board, fives) != 0;
   const int32_t toMove = count > 0 && moves[count - 1].colour == 1 ? 2 : 1;
-  m_computerColour = 3 - toMove;
+  m_computerColour = OrvaneColour(info, finished ? 2 : 3 - toMove);
   std::vector<Move> sided(moves, moves + count);
   for (Move& move : sided)
     move.byComputer = move.colour == m_computerColour;
+  m_recordInfo = info;
   SetUpPosition(sided.data(), count);
   if (!IsOver()) SetTurn(toMove);
-  m_message = "Opened a game of " + std::to_string(count) + " moves.";
+  const std::string opened = "Opened a game of " + std::to_string(count) + " moves. ";
+  if (!IsOver() && toMove == m_computerColour) {
+    ComputerMove();
+    m_message = opened + m_message;
+  } else {
+    m_message = opened + (IsOver() ? OutcomeMessage(m_outcome) : "Your move.");
+  }
 }
 
 Strength ViewCore::SetStrength(int32_t width, int32_t depth) {

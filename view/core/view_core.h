@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/notation.h"
+#include "core/record_info.h"
 
 #include "ui_api.h"
 
@@ -121,11 +122,19 @@ class ViewCore {
   void ShowLive() { m_shownMoves = -1; }
   int32_t ShownStoneAt(int32_t row, int32_t column) const;
   const Move* ShownLastMove() const;
+  // How many moves stay when play goes on from the shown move: the shown ones, or one fewer
+  // where the computer would be to move.
+  int32_t MovesKeptOnPlay() const;
   // Marks the cells of every run of five or more in the shown position.
   void FindShownFives(bool fives[kCells]) const;
 
-  // Starts a new game holding the moves of a record; the person plays the colour to move.
-  void OpenRecord(const Move* moves, int32_t count);
+  // Starts a new game holding the moves of a record, in the record's order. The person plays the
+  // side that is not Orvane's in the record's names; where they do not say, the colour to move
+  // in a game in play and the first colour in a finished one. When the computer is to move, it
+  // moves.
+  void OpenRecord(const Move* moves, int32_t count, const RecordInfo& info);
+  // The record the game was opened from, kept until a new game.
+  const RecordInfo& Info() const { return m_recordInfo; }
 
   // Setting the turn directly, as a view may (the protocol face fixes the opponent's colour)
   void SetTurn(int32_t colour) { m_block[UI_TURN_INDEX] = colour; }
@@ -153,6 +162,8 @@ class ViewCore {
   // The message after a stone was asked for, by the person or of the computer.
   // personColourBefore: the person's colour before the request, or 0 when it cannot change.
   void ReportPlay(Status status, int32_t personColourBefore);
+  // After a set-up: the history in the given order, whatever order the engine took the stones in.
+  void KeepOrder(const Move* moves, int32_t count);
 
   ViewListener* m_listener = nullptr;
   int32_t* m_block = nullptr;
@@ -165,6 +176,7 @@ class ViewCore {
   // While a command runs: whether the next stone shown is the computer's.
   bool m_nextStoneByComputer = false;
   std::string m_message;
+  RecordInfo m_recordInfo;
   std::optional<CellName> m_hint;
   int32_t m_shownMoves = -1;  // -1: the live game
   // While a hint is found the program's reports are kept here instead of reaching the faces.

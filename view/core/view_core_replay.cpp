@@ -31,3 +31,13 @@ void ViewCore::FindShownFives(bool fives[kCells]) const {
     board[cell] = ShownStoneAt(cell / kSide, cell % kSide);
   MarkFives(board, fives);
 }
+
+int32_t ViewCore::MovesKeptOnPlay() const {
+  if (!Replaying()) return m_moveCount;
+  // As with a take-back, play goes on where it is the person's move: the colour of the first
+  // move dropped is the colour to move.
+  int32_t keep = m_shownMoves;
+  while (keep > 0 && m_computerColour != 0 && m_history[keep].colour == m_computerColour)
+    --keep;
+  return keep;
+}

@@ -12,6 +12,7 @@
 #include "core/game_record.h"
 #include "core/notation.h"
 #include "core/text.h"
+#include "core/user_folders.h"
 #include "face.h"
 #include "terminal/terminal_keys.h"
 
@@ -46,13 +47,15 @@ TerminalFace::TerminalFace(ViewCore& core) : m_core(core) {}
 
 void TerminalFace::Run() {
   m_core.SetListener(this);
-  m_core.GetStrength();
   m_message = "Your move: place a stone, or press c to let the computer open.";
+  if (const auto restored = m_kept.Restore(m_core))
+    m_message = *restored + (m_core.MoveCount() > 0 ? "; n starts a new one." : "");
   while (!m_quitting) {
     Draw();
     const int key = ReadKey();
     if (key == ERR) break;
     HandleKey(key);
+    if (const auto problem = m_kept.Keep(m_core)) m_message = *problem;
   }
   m_core.SetListener(nullptr);
 }
@@ -130,11 +133,13 @@ void TerminalFace::MoveCursor(int rowStep, int columnStep) {
 void TerminalFace::Place(int32_t row, int32_t column) {
   m_cursorRow = row;
   m_cursorColumn = column;
+  if (!MayDrop(Dropping::kPlayFromReplay)) return;
   m_core.PlacePersonStone(row, column);
   m_message = m_core.Message();
 }
 
 void TerminalFace::AskCore(Request request) {
+  if (PlaysOn(request) && !MayDrop(Dropping::kPlayFromReplay)) return;
   // A search may take a moment: say so on the screen first.
   const bool searches = request == Request::kComputerMove || request == Request::kHint;
   if (searches && !m_core.IsOver()) {
@@ -145,22 +150,25 @@ void TerminalFace::AskCore(Request request) {
   m_message = m_core.Message();
 }
 
-bool TerminalFace::Confirm(const char* question) {
-  m_message = question;
+bool TerminalFace::Confirm(const std::string& question) {
+  m_message = question + " y/n";
   Draw();
   const int answer = ReadKey();
   m_message = "Go on playing.";
   return answer == 'y' || answer == 'Y';
 }
 
-// A game with stones on the board that is not over is worth a question before it is dropped.
+bool TerminalFace::MayDrop(Dropping action) {
+  const std::string question = QuestionBefore(m_core, action);
+  return question.empty() || Confirm(question);
+}
+
 void TerminalFace::Quit() {
-  const bool inProgress = m_core.MoveCount() > 0 && !m_core.IsOver();
-  m_quitting = !inProgress || Confirm("Quit this game? y/n");
+  m_quitting = MayDrop(Dropping::kQuit);
 }
 
 void TerminalFace::NewGame() {
-  if (m_core.MoveCount() > 0 && !m_core.IsOver() && !Confirm("Start a new game? y/n")) return;
+  if (!MayDrop(Dropping::kNewGame)) return;
   m_core.NewGame();
   m_cursorRow = m_cursorColumn = kSide / 2;
   m_message = m_core.Message();
@@ -210,7 +218,7 @@ void TerminalFace::RunTyped(const std::string& typed) {
   } else if (word == "SAVE") {
     SaveRecord(path);
   } else if (word == "OPEN") {
-    OpenRecordFile(path, m_core, &m_message);
+    OpenRecord(rest);
   } else if (const auto cell = ParseCellName(typed)) {
     Place(cell->row, cell->column);
   } else {
@@ -219,14 +227,23 @@ void TerminalFace::RunTyped(const std::string& typed) {
 }
 
 // A file is never overwritten without asking.
-void TerminalFace::SaveRecord(const std::string& path) {
+void TerminalFace::SaveRecord(const std::string& typed) {
+  const std::string path = RecordPath(ExpandHome(typed));
   std::error_code error;
-  if (std::filesystem::exists(path, error) &&
-      !Confirm(("'" + path + "' exists: overwrite it? y/n").c_str())) {
+  if (std::filesystem::exists(path, error) && !Confirm("'" + path + "' exists: overwrite it?")) {
     m_message = "Not saved.";
     return;
   }
   SaveRecordFile(path, m_core, &m_message);
+}
+
+void TerminalFace::OpenRecord(std::string_view typed) {
+  const size_t space = typed.find_last_of(" \t");
+  const auto game =
+      space == std::string_view::npos ? std::nullopt : ParseNumber(typed.substr(space + 1));
+  if (game) typed = Trim(typed.substr(0, space));
+  if (!MayDrop(Dropping::kOpenRecord)) return;
+  OpenRecordFile(ExpandHome(std::string(typed)), m_core, &m_message, game.value_or(1));
 }
 
 void TerminalFace::ShowHelp() {

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "core/commands.h"
+#include "core/drop_questions.h"
+#include "core/kept_for_person.h"
 #include "core/view_core.h"
 #include "terminal/terminal_layout.h"
 #include "terminal/terminal_screen.h"
@@ -42,10 +44,14 @@ class TerminalFace : public ViewListener {
   void Quit();
   // What was typed at the ':' prompt: a cell, or save FILE / open FILE.
   void RunTyped(const std::string& typed);
-  void SaveRecord(const std::string& path);
+  void SaveRecord(const std::string& typed);
+  // ":open FILE" or ":open FILE N", the Nth game of a file of several.
+  void OpenRecord(std::string_view typed);
 
   // Asks a yes-or-no question on the message line; true for y.
-  bool Confirm(const char* question);
+  bool Confirm(const std::string& question);
+  // Asks the core's question before an action that drops moves; true when it may go ahead.
+  bool MayDrop(Dropping action);
 
   // Drawing (terminal_draw.cpp)
   void Draw();
@@ -63,6 +69,7 @@ class TerminalFace : public ViewListener {
   std::string Describe(int32_t colour) const;
 
   ViewCore& m_core;
+  KeptForPerson m_kept;
   TerminalScreen m_screen;
   std::optional<TerminalLayout> m_layout;  // none while the terminal is too small
   int32_t m_movesScrolledBack = 0;         // moves hidden after the list's end

@@ -16,7 +16,10 @@ struct OwnKey {
 };
 
 constexpr OwnKey kOwnKeys[] = {
-    {{':'}, ":", "type a cell such as h8, or save FILE / open FILE", &TerminalFace::PromptForCell},
+    {{':'},
+     ":",
+     "type a cell such as h8, or save FILE / open FILE [GAME]",
+     &TerminalFace::PromptForCell},
     {{KEY_PPAGE}, "PgUp PgDn", "scroll the move list back / forward", &TerminalFace::MovesBack},
     {{KEY_NPAGE}, nullptr, nullptr, &TerminalFace::MovesForward},
     {{KEY_MOUSE}, nullptr, nullptr, &TerminalFace::Click},

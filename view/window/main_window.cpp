@@ -3,8 +3,11 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -64,11 +67,17 @@ MainWindow::MainWindow(ViewCore& core) : m_core(core), m_board(new BoardWidget(c
   connect(m_board, &BoardWidget::CellClicked, this, &MainWindow::Place);
   m_board->setFocus();
   m_core.SetListener(this);
-  m_core.GetStrength();
+  const auto restored = m_kept.Restore(m_core);
   Refresh();
   m_message->setText(
       "Your move: click a cell, or choose Game \u25B8 Computer moves to let it open.");
+  if (restored) {
+    m_message->setText(QString::fromStdString(*restored) +
+                       (m_core.MoveCount() > 0 ? "; Game \u25B8 New game starts a new one." : ""));
+  }
   resize(900, 660);
+  restoreGeometry(
+      QByteArray::fromBase64(QByteArray::fromStdString(m_kept.Choices().Get(kWindowGeometryKey))));
 }
 
 MainWindow::~MainWindow() {
@@ -167,6 +176,7 @@ void MainWindow::BuildLevelItems(QMenu* strength) {
 void MainWindow::Run(Command command) {
   const CommandInfo& info = CommandOf(command);
   if (info.request) {
+    if (PlaysOn(*info.request) && !MayDrop(Dropping::kPlayFromReplay)) return;
     Perform(m_core, *info.request);
     Refresh();
     return;
@@ -217,6 +227,8 @@ void MainWindow::OnGameOver() {
 
 void MainWindow::Refresh() {
   m_message->setText(QString::fromStdString(m_core.Message()));
+  if (const auto problem = m_kept.Keep(m_core))
+    m_message->setText(QString::fromStdString(*problem));
   RefreshPanel();
   m_board->update();
 }
@@ -259,6 +271,7 @@ void MainWindow::RefreshPanel() {
 
 void MainWindow::Place(int32_t row, int32_t column) {
   m_board->SetCursor({row, column});
+  if (!MayDrop(Dropping::kPlayFromReplay)) return;
   m_core.PlacePersonStone(row, column);
   Refresh();
 }
@@ -268,6 +281,7 @@ void MainWindow::PlaceAtCursor() {
 }
 
 void MainWindow::NewGame() {
+  if (!MayDrop(Dropping::kNewGame)) return;
   m_core.NewGame();
   m_board->SetCursor({kSide / 2, kSide / 2});
   Refresh();
@@ -290,22 +304,57 @@ void MainWindow::Replay(int32_t moves) {
 
 // The file dialogs ask before a file is overwritten.
 void MainWindow::SaveGame() {
+  const QString folder = QString::fromStdString(m_kept.Choices().Get(kRecordFolderKey));
   const QString path =
-      QFileDialog::getSaveFileName(this, "Save game", "game.sgf", "Game records (*.sgf)");
+      QFileDialog::getSaveFileName(this, "Save game", folder + "/game.sgf", "Game records (*.sgf)");
   if (path.isEmpty()) return;
   std::string message;
-  SaveRecordFile(path.toStdString(), m_core, &message);
+  if (SaveRecordFile(RecordPath(path.toStdString()), m_core, &message)) RememberRecordFolder(path);
   m_message->setText(QString::fromStdString(message));
 }
 
 void MainWindow::OpenGame() {
-  const QString path = QFileDialog::getOpenFileName(this, "Open game", QString(),
-                                                    "Game records (*.sgf);;All files (*)");
+  if (!MayDrop(Dropping::kOpenRecord)) return;
+  const QString path = QFileDialog::getOpenFileName(
+      this, "Open game", QString::fromStdString(m_kept.Choices().Get(kRecordFolderKey)),
+      "Game records (*.sgf);;All files (*)");
   if (path.isEmpty()) return;
+  const int32_t game = ChooseGame(path);
+  if (game == 0) return;
   std::string message;
-  OpenRecordFile(path.toStdString(), m_core, &message);
+  if (OpenRecordFile(path.toStdString(), m_core, &message, game)) RememberRecordFolder(path);
   Refresh();
   m_message->setText(QString::fromStdString(message));
+}
+
+int32_t MainWindow::ChooseGame(const QString& path) {
+  const int32_t games = ReadRecordFile(path.toStdString()).games;
+  if (games <= 1) return 1;
+  bool chosen = false;
+  const int game = QInputDialog::getInt(this, "Open game",
+                                        QString("This file holds %1 games. Which one?").arg(games),
+                                        1, 1, games, 1, &chosen);
+  return chosen ? game : 0;
+}
+
+void MainWindow::RememberRecordFolder(const QString& path) {
+  m_kept.Choices().Set(kRecordFolderKey, QFileInfo(path).absolutePath().toStdString());
+}
+
+bool MainWindow::MayDrop(Dropping action) {
+  const std::string question = QuestionBefore(m_core, action);
+  return question.empty() ||
+         QMessageBox::question(this, "Orvane", QString::fromStdString(question)) ==
+             QMessageBox::Yes;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!MayDrop(Dropping::kQuit)) {
+    event->ignore();
+    return;
+  }
+  m_kept.Choices().Set(kWindowGeometryKey, saveGeometry().toBase64().toStdString());
+  event->accept();
 }
 
 void MainWindow::ShowKeys() {

@@ -6,6 +6,8 @@
 #include <QMainWindow>
 
 #include "core/commands.h"
+#include "core/drop_questions.h"
+#include "core/kept_for_person.h"
 #include "core/view_core.h"
 
 class BoardWidget;
@@ -40,7 +42,16 @@ class MainWindow : public QMainWindow, public ViewListener {
   void ShowAbout();
   void PlaceAtCursor();
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
+  // Asks the core's question in a dialog before an action that drops moves; true when it may go
+  // ahead.
+  bool MayDrop(Dropping action);
+  // Which game of a file of several to open: 1 for a file of one; 0 when the person cancels.
+  int32_t ChooseGame(const QString& path);
+  void RememberRecordFolder(const QString& path);
   void Place(int32_t row, int32_t column);
   void SetStrength(int32_t width, int32_t depth);
   void BuildMenus();
@@ -53,6 +64,7 @@ class MainWindow : public QMainWindow, public ViewListener {
   void RefreshPanel();
 
   ViewCore& m_core;
+  KeptForPerson m_kept;
   BoardWidget* m_board;
   QLabel* m_sides;
   QLabel* m_turn;

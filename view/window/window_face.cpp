@@ -34,7 +34,10 @@ void ReportQtFatal(QtMsgType type, const QMessageLogContext&, const QString& mes
 void QuitOnSignals(QApplication& application) {
   if (socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0) return;
   auto* notifier = new QSocketNotifier(g_signalPipe[1], QSocketNotifier::Read, &application);
-  QObject::connect(notifier, &QSocketNotifier::activated, &application, &QApplication::quit);
+  // Exits at once: quit() would ask the window, which asks the person, and the game in progress
+  // is kept already.
+  QObject::connect(notifier, &QSocketNotifier::activated, &application,
+                   [&application] { application.exit(0); });
   for (int signal : {SIGTERM, SIGINT})
     std::signal(signal, OnQuitSignal);
 }

@@ -1,0 +1,138 @@
+// What the view keeps for the person between runs: the game in progress and the remembered
+// choices, in folders of the test's own; and the atomic writing both rely on.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/atomic_file.h"
+#include "core/kept_for_person.h"
+#include "core/saved_game.h"
+#include "core/settings.h"
+#include "core_harness.h"
+#include "game_block.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Contents(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+class KeptStateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_folder = fs::path(::testing::TempDir()) /
+               ("orvane_kept_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(m_folder);
+    AttachToFreshGame(core);
+  }
+  void TearDown() override { fs::remove_all(m_folder); }
+
+  fs::path GameFile() const { return m_folder / "state" / "game.sgf"; }
+  fs::path SettingsFile() const { return m_folder / "config" / "settings"; }
+  KeptForPerson Kept() const {
+    return KeptForPerson(Settings(SettingsFile()), SavedGame(GameFile()));
+  }
+
+  fs::path m_folder;
+  ViewCore core;
+};
+
+TEST_F(KeptStateTest, TheGameInProgressAndTheClassComeBack) {
+  KeptForPerson kept = Kept();
+  EXPECT_EQ(kept.Restore(core), std::nullopt) << "nothing kept yet";
+  core.SetStrength(2, 4);
+  core.ComputerMove();  // the computer opens: the person plays the second colour
+  core.PlacePersonStone(0, 0);
+  ASSERT_EQ(kept.Keep(core), std::nullopt);
+  EXPECT_FALSE(fs::exists(GameFile().string() + ".new")) << "the new file was renamed";
+  const std::vector<int32_t> block(g_gameBlock, g_gameBlock + kGameBlockSize);
+
+  ViewCore next;
+  AttachToFreshGame(next);
+  EXPECT_EQ(next.GetStrength().depth, 6) << "the engine starts at its own class";
+  const auto message = Kept().Restore(next);
+  ASSERT_TRUE(message.has_value());
+  EXPECT_EQ(*message, "Resumed your game of 3 moves");
+  EXPECT_EQ(std::vector<int32_t>(g_gameBlock, g_gameBlock + kGameBlockSize), block);
+  EXPECT_EQ(next.PersonColour(), 2);
+  EXPECT_EQ(next.KnownStrength().width, 2);
+  EXPECT_EQ(next.KnownStrength().depth, 4);
+  EXPECT_EQ(next.PlacePersonStone(14, 14), Status::kDone);
+}
+
+TEST_F(KeptStateTest, FinishedAndEmptyGamesAreNotResumed) {
+  KeptForPerson kept = Kept();
+  PutFourInARow(core, 1, 7);
+  core.PlacePersonStone(7, 7);
+  ASSERT_TRUE(core.IsOver());
+  ASSERT_EQ(kept.Keep(core), std::nullopt);
+  ViewCore next;
+  AttachToFreshGame(next);
+  EXPECT_EQ(Kept().Restore(next), std::nullopt);
+  EXPECT_EQ(next.MoveCount(), 0);
+}
+
+// A damaged kept game never stops a start: it is set aside, named in the message, and kept.
+TEST_F(KeptStateTest, ADamagedGameIsSetAside) {
+  const std::string damaged[] = {"(;GM[4];B[hh]", "", "(;GM[4];B[hh];B[hi])", "\x01\x02"};
+  for (const std::string& text : damaged) {
+    fs::create_directories(GameFile().parent_path());
+    std::ofstream(GameFile(), std::ios::binary) << text;
+    const auto message = Kept().Restore(core);
+    ASSERT_TRUE(message.has_value());
+    EXPECT_NE(message->find("could not be resumed"), std::string::npos) << *message;
+    EXPECT_NE(message->find("game.sgf.damaged"), std::string::npos) << *message;
+    EXPECT_EQ(core.MoveCount(), 0);
+    EXPECT_FALSE(fs::exists(GameFile()));
+  }
+  EXPECT_EQ(Contents(GameFile().string() + ".damaged"), damaged[0]) << "never deleted";
+  EXPECT_EQ(Contents(GameFile().string() + ".damaged3"), damaged[3]);
+}
+
+TEST_F(KeptStateTest, SettingsAreReadBackAndDamageGivesTheDefaults) {
+  {
+    Settings settings(SettingsFile());
+    EXPECT_EQ(settings.RememberedStrength(), std::nullopt) << "no file";
+    ASSERT_EQ(settings.RememberStrength({4, 9}), std::nullopt);
+    ASSERT_EQ(settings.Set(kRecordFolderKey, "/home/someone/games=mine"), std::nullopt);
+  }
+  Settings again(SettingsFile());
+  ASSERT_TRUE(again.RememberedStrength().has_value());
+  EXPECT_EQ(again.RememberedStrength()->width, 4);
+  EXPECT_EQ(again.RememberedStrength()->depth, 9);
+  EXPECT_EQ(again.Get(kRecordFolderKey), "/home/someone/games=mine");
+
+  const std::pair<const char*, const char*> damaged[] = {
+      {"strength=4\n", "one number"},
+      {"strength=a,b\n", "not numbers"},
+      {"\x7f\x45\x4c\x46\x02garbage", "not text"},
+      {"=3,6\nstrength\n", "no key, no value"},
+  };
+  for (const auto& [text, what] : damaged) {
+    std::ofstream(SettingsFile(), std::ios::binary) << text;
+    EXPECT_EQ(Settings(SettingsFile()).RememberedStrength(), std::nullopt) << what;
+  }
+}
+
+TEST(AtomicFile, ReplacesTheWholeFileOrNothing) {
+  const fs::path path = fs::path(::testing::TempDir()) / "orvane_atomic.txt";
+  ASSERT_EQ(WriteFileAtomically(path, "first"), std::nullopt);
+  ASSERT_EQ(WriteFileAtomically(path, "second"), std::nullopt);
+  EXPECT_EQ(Contents(path), "second");
+  const auto failure = WriteFileAtomically(path / "inside-a-file", "x");
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(Contents(path), "second");
+  fs::remove(path);
+}
+
+}  // namespace

@@ -1,0 +1,17 @@
+// Files a player trusts: a new file is written beside the old one, flushed, and renamed over it,
+// so a crash at any moment leaves either the old file or the new one, never half of one. A file
+// that cannot be read is moved aside, never deleted.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Writes the text to the path through a temporary file beside it; answers the reason on failure.
+std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path,
+                                               std::string_view text);
+
+// Moves an unreadable file to a free name beside it (name.damaged, name.damaged1, ...); answers
+// that name, or nothing when it could not be moved.
+std::optional<std::filesystem::path> SetFileAside(const std::filesystem::path& path);

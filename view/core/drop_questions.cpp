@@ -1,0 +1,40 @@
+#include "core/drop_questions.h"
+
+namespace {
+
+std::string Moves(int32_t count) {
+  return std::to_string(count) + (count == 1 ? " move" : " moves");
+}
+
+bool InProgress(const ViewCore& core) {
+  return core.MoveCount() > 0 && !core.IsOver();
+}
+
+}  // namespace
+
+std::string QuestionBefore(const ViewCore& core, Dropping action) {
+  const std::string thisGame = "this one of " + Moves(core.MoveCount());
+  switch (action) {
+    case Dropping::kNewGame:
+      return InProgress(core) ? "Start a new game and drop " + thisGame + "?" : "";
+    case Dropping::kOpenRecord:
+      return InProgress(core) ? "Open another game and drop " + thisGame + "?" : "";
+    case Dropping::kQuit:
+      return InProgress(core)
+                 ? "Quit? Your game of " + Moves(core.MoveCount()) + " is kept for next time."
+                 : "";
+    case Dropping::kPlayFromReplay: {
+      if (!core.Replaying()) return {};
+      const int32_t kept = core.MovesKeptOnPlay();
+      const std::string from = kept == 0 ? "the empty board" : "move " + std::to_string(kept);
+      return "Play on from " + from + " and drop the " + Moves(core.MoveCount() - kept) +
+             " after it?";
+    }
+  }
+  return {};
+}
+
+bool PlaysOn(Request request) {
+  return request == Request::kComputerMove || request == Request::kTakeBack ||
+         request == Request::kHint;
+}

@@ -1,0 +1,22 @@
+// The one rule of both faces for actions that drop moves: a game in progress is not dropped, and
+// moves are not taken back from replay, without asking first. The core words the question; each
+// face only asks it (a y/n prompt, a dialog) and goes on when the answer is yes.
+#pragma once
+
+#include <string>
+
+#include "core/requests.h"
+#include "core/view_core.h"
+
+enum class Dropping {
+  kNewGame,
+  kOpenRecord,
+  kQuit,
+  kPlayFromReplay,  // a stone or a request that plays, while an earlier move is shown
+};
+
+// The question to ask before the action, or empty when it drops nothing worth asking about.
+std::string QuestionBefore(const ViewCore& core, Dropping action);
+
+// Whether the request plays on from the shown move, and so drops the moves after it.
+bool PlaysOn(Request request);

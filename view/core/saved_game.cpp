@@ -1,0 +1,49 @@
+#include "core/saved_game.h"
+
+#include "core/atomic_file.h"
+#include "core/game_record.h"
+#include "core/user_folders.h"
+
+namespace {
+
+bool HasFive(const std::vector<Move>& moves) {
+  int32_t board[kCells] = {};
+  for (const Move& move : moves)
+    board[move.row * kSide + move.column] = move.colour;
+  bool fives[kCells];
+  return MarkFives(board, fives) != 0;
+}
+
+}  // namespace
+
+SavedGame::SavedGame(std::filesystem::path file) : m_file(std::move(file)) {}
+
+SavedGame SavedGame::ForPerson() {
+  return SavedGame(StateFolder() / "game.sgf");
+}
+
+std::optional<std::string> SavedGame::Keep(const ViewCore& core) {
+  const std::string record = WriteSgf(RecordOf(core));
+  if (record == m_written) return {};
+  std::error_code error;
+  std::filesystem::create_directories(m_file.parent_path(), error);
+  if (const auto failure = WriteFileAtomically(m_file, record))
+    return "Could not keep your game in " + m_file.string() + ": " + *failure + ".";
+  m_written = record;
+  return {};
+}
+
+std::optional<std::string> SavedGame::Resume(ViewCore& core) {
+  std::error_code error;
+  if (!std::filesystem::exists(m_file, error)) return {};
+  const RecordReading reading = ReadRecordFile(m_file.string());
+  if (!reading.error.empty()) {
+    const auto aside = SetFileAside(m_file);
+    return "Your last game could not be resumed. " + reading.error +
+           (aside ? " It was set aside as " + aside->string() + "." : "");
+  }
+  const std::vector<Move>& moves = reading.record.moves;
+  if (moves.empty() || HasFive(moves)) return {};
+  core.OpenRecord(moves.data(), static_cast<int32_t>(moves.size()), reading.record.info);
+  return "Resumed your game of " + std::to_string(core.MoveCount()) + " moves";
+}
