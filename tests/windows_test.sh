@@ -147,8 +147,10 @@ installer=${installers[0]}
   wineserver -k || true
 )
 
-# The window, opened by Orvane.exe with no arguments and no input, as from a shortcut: a click on
-# h8 places a stone and the answer; Ctrl+Q ends the program with status 0.
+# The window, opened by Orvane.exe with no arguments and no input, as from a shortcut, with no game
+# kept from an earlier run: a click on h8 places a stone and the answer; Ctrl+Q asks before the
+# game is dropped, and yes ends the program with status 0.
+rm -rf "$WINEPREFIX"/drive_c/users/*/AppData/Local/Orvane
 wine "$bin/Orvane.exe" </dev/null >"$work/window.out" 2>&1 &
 pid=$!
 window=""
@@ -174,8 +176,11 @@ centre=$(convert "$work/after.png" -format '%[fx:int(255*lightness)]' -crop "1x1
 step "the window placed a stone on h8 and the answer ($changed pixels changed)"
 xdotool windowfocus "$window" 2>/dev/null || true
 xdotool key --window "$window" ctrl+q 2>/dev/null || true
+sleep 1
+kill -0 "$pid" 2>/dev/null || fail "Ctrl+Q dropped the game in progress without asking"
+xdotool key Return
 status=0
 wait "$pid" || status=$?
 [ "$status" -eq 0 ] || fail "closing the window ended the program with status $status"
-step "closing the window: status 0"
+step "closing the window: asked first, then status 0"
 echo "windows_test: passed"

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/drop_questions.h"
 #include "core/game_record.h"
 #include "core/how_to_play.h"
 #include "core/levels.h"
@@ -81,6 +82,10 @@ bool Win32Window::Run() {
   if (m_window == nullptr) return false;
   m_core.SetListener(this);
   m_core.GetStrength();
+  if (const auto restored = m_kept.Restore(m_core)) {
+    m_message =
+        *restored + (m_core.MoveCount() > 0 ? "; Game \u25B8 New game starts a new one." : "");
+  }
   ShowWindow(m_window, SW_SHOWNORMAL);
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
@@ -143,6 +148,9 @@ LRESULT Win32Window::Handle(UINT message, WPARAM w, LPARAM l) {
     case WM_CHAR:
       OnChar(w);
       return 0;
+    case WM_CLOSE:
+      if (MayDrop(Dropping::kQuit)) DestroyWindow(m_window);
+      return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;
@@ -154,8 +162,9 @@ LRESULT Win32Window::Handle(UINT message, WPARAM w, LPARAM l) {
 void Win32Window::Run(Command command) {
   const CommandInfo& info = CommandOf(command);
   if (info.request) {
+    if (PlaysOn(*info.request) && !MayDrop(Dropping::kPlayFromReplay)) return;
     Perform(m_core, *info.request);
-    return Changed(m_core.Message());
+    return Refresh();
   }
   switch (command) {
     case Command::kOpenGame:
@@ -165,7 +174,8 @@ void Win32Window::Run(Command command) {
     case Command::kNewGame:
       return NewGame();
     case Command::kQuit:
-      DestroyWindow(m_window);
+      // Closing asks first when a game would be dropped, as the close button does.
+      PostMessageW(m_window, WM_CLOSE, 0, 0);
       return;
     case Command::kHowToPlay:
       return ShowHowToPlay();
@@ -215,7 +225,7 @@ void Win32Window::OnChar(WPARAM character) {
 void Win32Window::SetStrength(int32_t width, int32_t depth) {
   const Strength now = m_core.KnownStrength();
   m_core.ChangeStrength(width - now.width, depth - now.depth);
-  Changed(m_core.Message());
+  Refresh();
 }
 
 // The Strength menu marks the level, the width and the depth in play.
@@ -248,16 +258,30 @@ void Win32Window::Changed(const std::string& message) {
   InvalidateRect(m_window, nullptr, FALSE);
 }
 
+// After a request: the core's message, and the game and the class kept for the next start.
+void Win32Window::Refresh() {
+  const auto problem = m_kept.Keep(m_core);
+  Changed(problem ? *problem : m_core.Message());
+}
+
+bool Win32Window::MayDrop(Dropping action) {
+  const std::string question = QuestionBefore(m_core, action);
+  return question.empty() || MessageBoxW(m_window, Wide(question).c_str(), L"Orvane",
+                                         MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
 void Win32Window::Place(int32_t row, int32_t column) {
   m_cursor = {row, column};
+  if (!MayDrop(Dropping::kPlayFromReplay)) return Changed(m_message);
   m_core.PlacePersonStone(row, column);
-  Changed(m_core.Message());
+  Refresh();
 }
 
 void Win32Window::NewGame() {
+  if (!MayDrop(Dropping::kNewGame)) return;
   m_core.NewGame();
   m_cursor = {kSide / 2, kSide / 2};
-  Changed(m_core.Message());
+  Refresh();
 }
 
 void Win32Window::MoveCursor(int32_t rows, int32_t columns) {
@@ -267,9 +291,11 @@ void Win32Window::MoveCursor(int32_t rows, int32_t columns) {
 
 std::string Win32Window::PickFile(bool save) {
   wchar_t path[MAX_PATH] = L"game.sgf";
+  const std::wstring folder = Wide(m_kept.Choices().Get(kRecordFolderKey));
   OPENFILENAMEW dialog{};
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = m_window;
+  dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
   dialog.lpstrFilter = L"Game records (*.sgf)\0*.sgf\0All files\0*.*\0";
   dialog.lpstrFile = path;
   dialog.nMaxFile = MAX_PATH;
@@ -282,16 +308,25 @@ std::string Win32Window::PickFile(bool save) {
 
 void Win32Window::SaveGame() {
   const std::string path = PickFile(true);
+  if (path.empty()) return;
   std::string message;
-  if (!path.empty()) SaveRecordFile(path, m_core, &message);
-  Changed(path.empty() ? m_message : message);
+  if (SaveRecordFile(path, m_core, &message)) RememberRecordFolder(path);
+  Changed(message);
 }
 
+// A file of several games opens its first; the message says how many it holds.
 void Win32Window::OpenGame() {
+  if (!MayDrop(Dropping::kOpenRecord)) return;
   const std::string path = PickFile(false);
+  if (path.empty()) return;
   std::string message;
-  if (!path.empty()) OpenRecordFile(path, m_core, &message);
-  Changed(path.empty() ? m_message : message);
+  if (OpenRecordFile(path, m_core, &message)) RememberRecordFolder(path);
+  Refresh();
+  Changed(message);
+}
+
+void Win32Window::RememberRecordFolder(const std::string& path) {
+  m_kept.Choices().Set(kRecordFolderKey, path.substr(0, path.find_last_of("\\/")));
 }
 
 void Win32Window::ShowKeys() {

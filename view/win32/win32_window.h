@@ -9,6 +9,8 @@
 
 #include "core/board_geometry.h"
 #include "core/commands.h"
+#include "core/drop_questions.h"
+#include "core/kept_for_person.h"
 #include "core/view_core.h"
 
 class Win32Window : public ViewListener {
@@ -39,7 +41,12 @@ class Win32Window : public ViewListener {
   void ShowHowToPlay();
   void ShowAbout();
   void Place(int32_t row, int32_t column);
+  void Refresh();
   void Changed(const std::string& message);
+  // Asks the core's question in a dialog before an action that drops moves; true when it may go
+  // ahead.
+  bool MayDrop(Dropping action);
+  void RememberRecordFolder(const std::string& path);
   BoardGeometry Geometry() const;
   void Paint(HDC dc, RECT area);
   void PaintBoard(HDC dc);
@@ -49,6 +56,7 @@ class Win32Window : public ViewListener {
   std::string PickFile(bool save);
 
   ViewCore& m_core;
+  KeptForPerson m_kept;
   HWND m_window = nullptr;
   CellName m_cursor{7, 7};
   std::string m_message = "Your move: click a cell, or press c to let the computer open.";
