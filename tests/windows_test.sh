@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The Windows build, checked on Linux: the export and import tables, the subsystems, the icon and
 # version resources, the search signature and protocol sessions under wine, the loader's refusal
-# of a UI.dll without ordinal 4, the window's menus against the command table, the installer's
-# silent install, Start menu entry and uninstall, and the Win32 window under wine and a virtual
-# display.
+# of a UI.dll without ordinal 4, the window's menus against the command table, records under
+# names outside ASCII, the installer's silent install, Start menu entry and uninstall, and the
+# Win32 window under wine and a virtual display.
 # Usage: windows_test.sh BUILD_WIN_DIR SOURCE_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -93,6 +93,13 @@ session "$bin/pbrain-orvane.exe"
 # The window's menus, read back from Windows in UTF-16, say what the command table says.
 menus=$(wine "$build/tests/windows/win32_menu_check.exe" | tr -d '\r') || fail "the menus differ from the command table: $menus"
 step "the window's $(echo "$menus" | wc -l) menu items match the command table"
+
+# A record saved and opened under a name outside ASCII keeps that name on the disk.
+mkdir "$work/names"
+read_back=$(cd "$work/names" && wine "$build/tests/windows/file_names_check.exe" | tr -d '\r') ||
+  fail "a record under a name outside ASCII: $read_back"
+[ -f "$work/names/partie d’été ●.sgf" ] || fail "the record's name on the disk is $(ls "$work/names")"
+step "a record under a name outside ASCII: $read_back"
 
 # The loader refuses a program whose library is missing, before any of its code runs. Without
 # UI.dll at all, wine refuses as Windows does. A UI.dll without ordinal 4 is refused by Windows'
