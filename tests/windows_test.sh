@@ -30,7 +30,10 @@ for library in Player UI; do
   step "$library.dll exports $(echo $actual | tr '\n' ' ')"
 done
 
-# Imports: both programs bind every function of both libraries by ordinal, none by name.
+# Imports: both programs bind the fixed interface of both libraries when they load, by ordinal,
+# none by name: the engine's seven functions and the view's four. Exports added beyond it are
+# looked up at run time, so the loader does not require them.
+declare -A bound=([Player]="1 2 3 4 5 6 7 " [UI]="1 3 4 6 ")
 for program in Orvane pbrain-orvane; do
   for library in Player UI; do
     table=$($objdump -p "$bin/$program.exe" | sed -n "/DLL Name: $library.dll/,/^$/p" | tail -n +3)
@@ -38,8 +41,8 @@ for program in Orvane pbrain-orvane; do
     named=$(echo "$table" | grep -v '^\s*$' | grep -vE '^\s*8000000000000[0-9a-f]{3}\s+[0-9]+\s+<none>$' || true)
     [ -z "$named" ] || fail "$program.exe imports from $library.dll by name: $named"
     ordinals=$(echo "$table" | awk 'NF {print $2 + 0}' | sort -n | tr '\n' ' ')
-    expected=$(sed -n 's/^  [A-Za-z]* @\([0-9]*\)$/\1/p' "$build/exports/$library.def" | sort -n | tr '\n' ' ')
-    [ "$ordinals" = "$expected" ] || fail "$program.exe imports ordinals $ordinals from $library.dll"
+    [ "$ordinals" = "${bound[$library]}" ] ||
+      fail "$program.exe imports ordinals $ordinals from $library.dll, expected ${bound[$library]}"
     step "$program.exe imports $library.dll by ordinal only: $ordinals"
   done
 done
