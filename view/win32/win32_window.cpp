@@ -314,15 +314,33 @@ void Win32Window::SaveGame() {
   Changed(message);
 }
 
-// A file of several games opens its first; the message says how many it holds.
 void Win32Window::OpenGame() {
   if (!MayDrop(Dropping::kOpenRecord)) return;
   const std::string path = PickFile(false);
   if (path.empty()) return;
+  const int32_t game = ChooseGame(path);
+  if (game == 0) return;
   std::string message;
-  if (OpenRecordFile(path, m_core, &message)) RememberRecordFolder(path);
+  if (OpenRecordFile(path, m_core, &message, game)) RememberRecordFolder(path);
   Refresh();
   Changed(message);
+}
+
+// A file of several games: the person picks one from a menu of them over the board.
+int32_t Win32Window::ChooseGame(const std::string& path) {
+  const int32_t games = ReadRecordFile(path).games;
+  if (games <= 1) return 1;
+  HMENU menu = CreatePopupMenu();
+  for (int32_t game = 1; game <= games; ++game) {
+    const std::string text = "Game " + std::to_string(game) + " of " + std::to_string(games);
+    AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(game), Wide(text).c_str());
+  }
+  POINT corner{40, 40};
+  ClientToScreen(m_window, &corner);
+  const int32_t chosen =
+      TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY, corner.x, corner.y, 0, m_window, nullptr);
+  DestroyMenu(menu);
+  return chosen;
 }
 
 void Win32Window::RememberRecordFolder(const std::string& path) {
