@@ -1,10 +1,10 @@
-# `cmake --build build-win --target windows-zip` makes Orvane-<version>-windows.zip: the program,
-# its two libraries and a short README.
+# `cmake --build build-win --target windows-zip` makes Orvane-<version>-windows.zip: the two
+# programs, their two libraries and a short README.
 set(zip ${CMAKE_BINARY_DIR}/Orvane-${PROJECT_VERSION}-windows.zip)
 configure_file(${PROJECT_SOURCE_DIR}/data/README-windows.txt.in ${ORVANE_BIN_DIR}/README.txt @ONLY)
 add_custom_command(OUTPUT ${zip}
-                   COMMAND ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip Orvane.exe Player.dll
-                           UI.dll README.txt
+                   COMMAND ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip Orvane.exe
+                           ${ORVANE_MANAGER_NAME}.exe Player.dll UI.dll README.txt
                    WORKING_DIRECTORY ${ORVANE_BIN_DIR}
-                   DEPENDS Orvane Player UI ${ORVANE_BIN_DIR}/README.txt)
+                   DEPENDS Orvane ${ORVANE_MANAGER_NAME} Player UI ${ORVANE_BIN_DIR}/README.txt)
 add_custom_target(windows-zip DEPENDS ${zip})

@@ -59,13 +59,13 @@ int UsageError(const char* problem, const char* argument) {
 
 // Started under the managers' name, the program is an engine for them, whatever its input is.
 bool StartedAsManagerEngine(const char* path) {
-  const char* slash = std::strrchr(path, '/');
-  return std::strcmp(slash != nullptr ? slash + 1 : path, ORVANE_MANAGER_NAME) == 0;
+  return ProgramName(path) == ORVANE_MANAGER_NAME;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  ReachTheConsole();
   if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
     std::fputs(kUsage, stdout);
     return 0;

@@ -1,9 +1,17 @@
 #include <cstdlib>
+#include <cstring>
 
 #include "platform.h"
 
 void PrepareThePlatform() {}
 
+void ReachTheConsole() {}
+
 void SetEnvironment(const char* name, const char* value) {
   setenv(name, value, 1);
+}
+
+std::string ProgramName(const char* path) {
+  const char* slash = std::strrchr(path, '/');
+  return slash != nullptr ? slash + 1 : path;
 }

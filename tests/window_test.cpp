@@ -331,7 +331,7 @@ void WindowTest::aClickInReplayAsksBeforeDroppingLaterMoves() {
   for (const int32_t column : {0, 2, 4})
     QVERIFY(m_core->PlacePersonStone(0, column) == Status::kDone);
   const std::vector<Move> before(m_core->History(), m_core->History() + 6);
-  FindAction("First move")->trigger();
+  FindAction("Empty board")->trigger();
   FindAction("Forward one move")->trigger();
   FindAction("Forward one move")->trigger();
   QCOMPARE(m_core->ShownMoveCount(), 2);

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The Windows build, checked on Linux: the export and import tables, the version resource, the
-# search signature and a protocol session under wine, the loader's refusal of a UI.dll without
-# ordinal 4, and the Win32 window under wine and a virtual display.
+# The Windows build, checked on Linux: the export and import tables, the subsystems, the icon and
+# version resources, the search signature and protocol sessions under wine, the loader's refusal
+# of a UI.dll without ordinal 4, the window's menus against the command table, records under
+# names outside ASCII, the installer's silent install, Start menu entry and uninstall, and the
+# Win32 window under wine and a virtual display.
 # Usage: windows_test.sh BUILD_WIN_DIR SOURCE_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -11,7 +13,8 @@ objdump=x86_64-w64-mingw32-objdump
 if [ -z "${ORVANE_IN_XVFB:-}" ]; then
   exec env ORVANE_IN_XVFB=1 xvfb-run -a -s "-screen 0 1280x800x24" bash "$0" "$@"
 fi
-export WINEDEBUG=-all WINEPREFIX=$build/wineprefix
+# Wine's menu builder would copy the installer's Start menu entries into this machine's own menus.
+export WINEDEBUG=-all WINEPREFIX=$build/wineprefix WINEDLLOVERRIDES=winemenubuilder.exe=d
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 fail() { echo "windows_test: $*" >&2; exit 1; }
@@ -27,42 +30,79 @@ for library in Player UI; do
   step "$library.dll exports $(echo $actual | tr '\n' ' ')"
 done
 
-# Imports: Orvane.exe binds every function of both libraries by ordinal, none by name.
-for library in Player UI; do
-  table=$($objdump -p "$bin/Orvane.exe" | sed -n "/DLL Name: $library.dll/,/^$/p" | tail -n +3)
-  [ -n "$table" ] || fail "Orvane.exe imports nothing from $library.dll"
-  named=$(echo "$table" | grep -v '^\s*$' | grep -vE '^\s*8000000000000[0-9a-f]{3}\s+[0-9]+\s+<none>$' || true)
-  [ -z "$named" ] || fail "Orvane.exe imports from $library.dll by name: $named"
-  ordinals=$(echo "$table" | awk 'NF {print $2 + 0}' | sort -n | tr '\n' ' ')
-  expected=$(sed -n 's/^  [A-Za-z]* @\([0-9]*\)$/\1/p' "$build/exports/$library.def" | sort -n | tr '\n' ' ')
-  [ "$ordinals" = "$expected" ] || fail "Orvane.exe imports ordinals $ordinals from $library.dll"
-  step "Orvane.exe imports $library.dll by ordinal only: $ordinals"
+# Imports: both programs bind the fixed interface of both libraries when they load, by ordinal,
+# none by name: the engine's seven functions and the view's four. Exports added beyond it are
+# looked up at run time, so the loader does not require them.
+declare -A bound=([Player]="1 2 3 4 5 6 7 " [UI]="1 3 4 6 ")
+for program in Orvane pbrain-orvane; do
+  for library in Player UI; do
+    table=$($objdump -p "$bin/$program.exe" | sed -n "/DLL Name: $library.dll/,/^$/p" | tail -n +3)
+    [ -n "$table" ] || fail "$program.exe imports nothing from $library.dll"
+    named=$(echo "$table" | grep -v '^\s*$' | grep -vE '^\s*8000000000000[0-9a-f]{3}\s+[0-9]+\s+<none>$' || true)
+    [ -z "$named" ] || fail "$program.exe imports from $library.dll by name: $named"
+    ordinals=$(echo "$table" | awk 'NF {print $2 + 0}' | sort -n | tr '\n' ' ')
+    [ "$ordinals" = "${bound[$library]}" ] ||
+      fail "$program.exe imports ordinals $ordinals from $library.dll, expected ${bound[$library]}"
+    step "$program.exe imports $library.dll by ordinal only: $ordinals"
+  done
 done
 
-resource=$(x86_64-w64-mingw32-windres -i "$bin/Orvane.exe" -O rc)
-for field in FILEVERSION PRODUCTVERSION; do
-  echo "$resource" | grep -qE "^ *$field 1, ?0, ?0, ?1$" || fail "the version resource has no $field 1,0,0,1"
+# Orvane.exe is a window program, so no console opens beside the game; pbrain-orvane.exe is a
+# console program, as managers expect of an engine.
+for expected in "Orvane 2" "pbrain-orvane 3"; do
+  set -- $expected
+  subsystem=$($objdump -p "$bin/$1.exe" | sed -n 's/^Subsystem\s*0*\([0-9]*\).*/\1/p')
+  [ "$subsystem" = "$2" ] || fail "$1.exe has subsystem $subsystem, expected $2"
 done
-echo "$resource" | grep -q '^1 24 /\* RT_MANIFEST \*/' || fail "the program has no application manifest"
-step "the version resource reads 1.0.0.1, and the manifest is there"
+step "Orvane.exe runs in the window subsystem, pbrain-orvane.exe in the console subsystem"
+
+# Each program carries the version resource, the manifest and the icon in four sizes.
+for program in Orvane pbrain-orvane; do
+  resource=$(x86_64-w64-mingw32-windres -i "$bin/$program.exe" -O rc)
+  for field in FILEVERSION PRODUCTVERSION; do
+    echo "$resource" | grep -qE "^ *$field 1, ?0, ?0, ?1$" || fail "$program.exe has no $field 1,0,0,1"
+  done
+  echo "$resource" | grep -q '^1 24 /\* RT_MANIFEST \*/' || fail "$program.exe has no application manifest"
+  echo "$resource" | grep -q '^1 14 /\* RT_GROUP_ICON \*/' || fail "$program.exe has no icon"
+  images=$(echo "$resource" | grep -c '^[0-9]* 3 /\* RT_ICON \*/')
+  [ "$images" -ge 4 ] || fail "$program.exe's icon has $images sizes"
+  step "$program.exe: version 1.0.0.1, the manifest, and the icon in $images sizes"
+done
 
 signature=$(wine "$build/bench/orvane-bench.exe" --signature | tr -d '\r')
 [ "$signature" = "$(cat "$source/bench/search_signature.txt")" ] ||
   fail "the search signature under wine is $signature"
 step "search signature under wine: $signature"
 
-# A protocol session through pipes: every answer a legal move.
-answers=$(printf 'ABOUT\nSTART 15\nBEGIN\nTURN 8,8\nTURN 9,9\nTURN 10,10\nEND\n' | wine "$bin/Orvane.exe" | tr -d '\r')
-status=$?
-[ "$status" -eq 0 ] || fail "the protocol session ended with status $status"
-[ "$(echo "$answers" | sed -n 2,3p | tr '\n' ' ')" = "OK 7,7 " ] || fail "START and BEGIN: $answers"
-taken=" 7,7 8,8 9,9 10,10 "
-for move in $(echo "$answers" | sed -n '4,$p'); do
-  [[ "$move" =~ ^([0-9]|1[0-4]),([0-9]|1[0-4])$ ]] || fail "not a move: $move"
-  [[ "$taken" != *" $move "* ]] || fail "the move $move is on an occupied cell"
-  taken+="$move "
-done
-step "protocol session under wine: $(echo $answers | cut -c1-60)..."
+# session PROGRAM [ARGUMENT]: a protocol session through pipes, every answer a legal move.
+session() {
+  local answers taken move
+  answers=$(printf 'ABOUT\nSTART 15\nBEGIN\nTURN 8,8\nTURN 9,9\nTURN 10,10\nEND\n' | wine "$@" | tr -d '\r') ||
+    fail "the protocol session of $* ended with status $?"
+  [[ "$(echo "$answers" | head -1)" == name=\"Orvane\",* ]] || fail "ABOUT from $*: $answers"
+  [ "$(echo "$answers" | sed -n 2,3p | tr '\n' ' ')" = "OK 7,7 " ] || fail "START and BEGIN from $*: $answers"
+  taken=" 7,7 8,8 9,9 10,10 "
+  for move in $(echo "$answers" | sed -n '4,$p'); do
+    [[ "$move" =~ ^([0-9]|1[0-4]),([0-9]|1[0-4])$ ]] || fail "not a move from $*: $move"
+    [[ "$taken" != *" $move "* ]] || fail "the move $move from $* is on an occupied cell"
+    taken+="$move "
+  done
+  step "protocol session of ${1##*[/\\]}${2:+ ${*:2}} under wine: $(echo $answers | cut -c1-50)..."
+}
+session "$bin/Orvane.exe"
+session "$bin/Orvane.exe" --view protocol
+session "$bin/pbrain-orvane.exe"
+
+# The window's menus, read back from Windows in UTF-16, say what the command table says.
+menus=$(wine "$build/tests/windows/win32_menu_check.exe" | tr -d '\r') || fail "the menus differ from the command table: $menus"
+step "the window's $(echo "$menus" | wc -l) menu items match the command table"
+
+# A record saved and opened under a name outside ASCII keeps that name on the disk.
+mkdir "$work/names"
+read_back=$(cd "$work/names" && wine "$build/tests/windows/file_names_check.exe" | tr -d '\r') ||
+  fail "a record under a name outside ASCII: $read_back"
+[ -f "$work/names/partie d’été ●.sgf" ] || fail "the record's name on the disk is $(ls "$work/names")"
+step "a record under a name outside ASCII: $read_back"
 
 # The loader refuses a program whose library is missing, before any of its code runs. Without
 # UI.dll at all, wine refuses as Windows does. A UI.dll without ordinal 4 is refused by Windows'
@@ -83,8 +123,45 @@ $objdump -p "$bin/Orvane.exe" | sed -n "/DLL Name: UI.dll/,/^$/p" | grep -qE '^\
   fail "Orvane.exe does not need ordinal 4 of UI.dll"
 step "a UI.dll without ordinal 4 lacks what Orvane.exe imports (wine would bind a stub)"
 
-# The window: a click on h8 places a stone and the answer; Ctrl+Q ends the program with status 0.
-wine "$bin/Orvane.exe" --view window >"$work/window.out" 2>&1 &
+# The installer, on a Windows of its own (a new wine prefix): a silent install into Program Files,
+# a game through a pipe with the installed engine, the Start menu entry, and a silent uninstall
+# that leaves no file of Orvane behind.
+installers=("$build"/Orvane-*-setup.exe)
+[ ${#installers[@]} -eq 1 ] && [ -f "${installers[0]}" ] ||
+  fail "not one installer in $build: ${installers[*]} (build the package target)"
+installer=${installers[0]}
+(
+  export WINEPREFIX=$work/prefix
+  wine "$installer" /S || fail "the silent install ended with status $?"
+  installed=$WINEPREFIX/drive_c/Program\ Files/Orvane
+  for file in Orvane.exe pbrain-orvane.exe Player.dll UI.dll README.txt Uninstall.exe; do
+    [ -f "$installed/$file" ] || fail "the installer put no $file in Program Files\\Orvane"
+  done
+  step "silent install into Program Files\\Orvane: $(ls "$installed" | tr '\n' ' ')"
+  session 'C:\Program Files\Orvane\pbrain-orvane.exe'
+  shortcut=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Orvane/Orvane.lnk
+  [ -f "$shortcut" ] || fail "no Start menu entry"
+  strings "$shortcut" | grep -qxF 'C:\Program Files\Orvane\Orvane.exe' ||
+    fail "the Start menu entry does not start the installed Orvane.exe: $(strings "$shortcut" | tr '\n' ' ')"
+  wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvane' /v UninstallString |
+    grep -qF 'C:\Program Files\Orvane\Uninstall.exe' || fail "no entry among the installed programs"
+  step "the Start menu entry starts C:\\Program Files\\Orvane\\Orvane.exe; the uninstaller is registered"
+  # The uninstaller copies itself away and returns at once; the copy removes the files.
+  wine 'C:\Program Files\Orvane\Uninstall.exe' /S || fail "the silent uninstall ended with status $?"
+  for _ in $(seq 100); do [ -e "$installed" ] || break; sleep 0.2; done
+  left=$(find "$WINEPREFIX/drive_c" -iname '*orvane*')
+  [ -z "$left" ] || fail "the uninstaller left $left"
+  ! wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvane' >/dev/null 2>&1 ||
+    fail "the uninstaller left its entry among the installed programs"
+  step "silent uninstall: no file of Orvane left"
+  wineserver -k || true
+)
+
+# The window, opened by Orvane.exe with no arguments and no input, as from a shortcut, with no game
+# kept from an earlier run: a click on h8 places a stone and the answer; Ctrl+Q asks before the
+# game is dropped, and yes ends the program with status 0.
+rm -rf "$WINEPREFIX"/drive_c/users/*/AppData/Local/Orvane
+wine "$bin/Orvane.exe" </dev/null >"$work/window.out" 2>&1 &
 pid=$!
 window=""
 for _ in $(seq 300); do
@@ -109,8 +186,11 @@ centre=$(convert "$work/after.png" -format '%[fx:int(255*lightness)]' -crop "1x1
 step "the window placed a stone on h8 and the answer ($changed pixels changed)"
 xdotool windowfocus "$window" 2>/dev/null || true
 xdotool key --window "$window" ctrl+q 2>/dev/null || true
+sleep 1
+kill -0 "$pid" 2>/dev/null || fail "Ctrl+Q dropped the game in progress without asking"
+xdotool key Return
 status=0
 wait "$pid" || status=$?
 [ "$status" -eq 0 ] || fail "closing the window ended the program with status $status"
-step "closing the window: status 0"
+step "closing the window: asked first, then status 0"
 echo "windows_test: passed"

@@ -1,5 +1,8 @@
 #include "face_choice.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
 #include <unistd.h>
 
 #include <cstdlib>
@@ -12,6 +15,14 @@ namespace {
 bool DisplayPresent() {
   return true;
 }
+
+// A manager hands the program a pipe (or a file). Started from Explorer or a shortcut, a window
+// program has no standard input at all, and from a console it has the console or NUL: none of
+// those is a manager, so they count as the person's terminal.
+bool InputIsTerminal() {
+  const DWORD type = GetFileType(GetStdHandle(STD_INPUT_HANDLE));
+  return type != FILE_TYPE_PIPE && type != FILE_TYPE_DISK;
+}
 #else
 bool IsSet(const char* name) {
   const char* value = std::getenv(name);
@@ -20,6 +31,10 @@ bool IsSet(const char* name) {
 
 bool DisplayPresent() {
   return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
+}
+
+bool InputIsTerminal() {
+  return isatty(STDIN_FILENO) == 1;
 }
 #endif
 
@@ -42,7 +57,7 @@ std::string ProtocolNote(const char* whatIsPiped) {
 
 Surroundings ReadSurroundings() {
   const char* forced = std::getenv("ORVANE_VIEW");
-  return {forced != nullptr && *forced != '\0' ? forced : nullptr, isatty(STDIN_FILENO) == 1,
+  return {forced != nullptr && *forced != '\0' ? forced : nullptr, InputIsTerminal(),
           isatty(STDOUT_FILENO) == 1, DisplayPresent()};
 }
 

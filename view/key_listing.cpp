@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "core/commands.h"
 #include "terminal/terminal_keys.h"
-#include "window/window_actions.h"
 
 namespace {
 
@@ -29,20 +29,16 @@ void Row(const std::string& keys, const std::string& does) {
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "terminal") == 0) {
-    for (const TerminalKey& key : TerminalKeys()) {
-      if (key.keys != nullptr) Row(key.keys, key.help);
-    }
+    for (const KeyListingRow& row : TerminalKeyListing())
+      Row(row.keys, row.does);
     return 0;
   }
   if (argc == 2 && std::strcmp(argv[1], "window") == 0) {
-    for (const WindowAction& action : WindowActions()) {
-      std::string keys = action.keys, text = action.text;
-      if (keys.empty()) continue;
-      for (size_t at = keys.find("; "); at != std::string::npos; at = keys.find("; "))
-        keys.replace(at, 2, ", ");
-      for (size_t at = text.find('&'); at != std::string::npos; at = text.find('&'))
-        text.erase(at, 1);
-      Row(keys, text);
+    for (const CommandInfo& info : Commands()) {
+      std::string keys;
+      for (const std::string& name : KeyNames(info, kWindowFace))
+        keys += (keys.empty() ? "" : ", ") + name;
+      if (!keys.empty()) Row(keys, PlainLabel(info));
     }
     return 0;
   }

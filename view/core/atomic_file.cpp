@@ -25,11 +25,20 @@ bool FlushToDisk(std::FILE* file) {
 
 }  // namespace
 
+std::filesystem::path PathOfUtf8(std::string_view name) {
+  return std::filesystem::path(
+      std::u8string_view(reinterpret_cast<const char8_t*>(name.data()), name.size()));
+}
+
 std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path,
                                                std::string_view text) {
   std::filesystem::path temporary = path;
   temporary += ".new";
-  std::FILE* file = std::fopen(temporary.string().c_str(), "wb");
+#ifdef _WIN32
+  std::FILE* file = _wfopen(temporary.c_str(), L"wb");
+#else
+  std::FILE* file = std::fopen(temporary.c_str(), "wb");
+#endif
   if (file == nullptr) return std::string(std::strerror(errno));
   const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
   const bool flushed = written && FlushToDisk(file);

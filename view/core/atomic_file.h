@@ -8,6 +8,10 @@
 #include <string>
 #include <string_view>
 
+// The path a UTF-8 name stands for. Names typed or picked by the person are UTF-8 everywhere;
+// on Windows a plain string would be read in the local code page instead.
+std::filesystem::path PathOfUtf8(std::string_view name);
+
 // Writes the text to the path through a temporary file beside it; answers the reason on failure.
 std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path,
                                                std::string_view text);

@@ -194,11 +194,11 @@ RecordReading ReadRecordFile(const std::string& path, int32_t game) {
   RecordReading reading;
   const std::string named = "'" + path + "'";
   std::error_code error;
-  if (std::filesystem::is_directory(path, error)) {
+  if (std::filesystem::is_directory(PathOfUtf8(path), error)) {
     reading.error = named + " is a folder, not a game record.";
     return reading;
   }
-  std::ifstream file(path, std::ios::binary);
+  std::ifstream file(PathOfUtf8(path), std::ios::binary);
   if (!file) {
     reading.error = "Could not open " + named + ": " + std::strerror(errno) + ".";
     return reading;
@@ -219,11 +219,11 @@ RecordReading ReadRecordFile(const std::string& path, int32_t game) {
 }
 
 std::string RecordPath(const std::string& typed) {
-  return std::filesystem::path(typed).extension().empty() ? typed + ".sgf" : typed;
+  return PathOfUtf8(typed).extension().empty() ? typed + ".sgf" : typed;
 }
 
 bool SaveRecordFile(const std::string& path, const ViewCore& core, std::string* message) {
-  const auto failure = WriteFileAtomically(path, WriteSgf(RecordOf(core)));
+  const auto failure = WriteFileAtomically(PathOfUtf8(path), WriteSgf(RecordOf(core)));
   *message = failure ? "Could not write '" + path + "': " + *failure + "."
                      : "Saved the game to " + path + ".";
   return !failure;

@@ -1,11 +1,19 @@
 #include "core/user_folders.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 namespace {
 
+// On Windows the environment is read in UTF-16: its narrow copy is in the local code page.
 std::filesystem::path FromEnvironment(const char* name) {
+#ifdef _WIN32
+  const std::wstring wideName(name, name + std::strlen(name));  // the names are ASCII
+  const wchar_t* value = _wgetenv(wideName.c_str());
+#else
   const char* value = std::getenv(name);
+#endif
   return value != nullptr ? std::filesystem::path(value) : std::filesystem::path();
 }
 

@@ -173,14 +173,13 @@ void TerminalFace::DrawFooter() {
   // The keys' short forms, on as many lines as they need.
   int line = messageLine + 2;
   std::string text;
-  for (const TerminalKey& key : TerminalKeys()) {
-    if (key.footer == nullptr) continue;
-    if (!text.empty() && text.size() + 2 + std::strlen(key.footer) >= 80) {
+  for (const char* footer : TerminalFooter()) {
+    if (!text.empty() && text.size() + 2 + std::strlen(footer) >= 80) {
       mvaddstr(line++, left, text.c_str());
       text.clear();
     }
     if (!text.empty()) text += "  ";
-    text += key.footer;
+    text += footer;
   }
   mvaddstr(line, left, text.c_str());
   mvprintw(line + 1, left, "Cursor %s", FormatCellName(m_cursorRow, m_cursorColumn).c_str());

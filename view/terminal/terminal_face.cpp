@@ -98,12 +98,39 @@ void TerminalFace::HandleKey(int code) {
     m_quitting = code == 'q' || code == 'Q';
     return;
   }
-  const TerminalKey* key = FindTerminalKey(code);
-  if (key == nullptr) {
+  const std::optional<TerminalAction> action = FindTerminalKey(code);
+  if (!action) {
     m_message = "That key does nothing: press ? for the keys.";
-    return;
+  } else if (action->command) {
+    Run(*action->command);
+  } else {
+    (this->*action->run)();
   }
-  (this->*key->run)();
+}
+
+void TerminalFace::Run(Command command) {
+  const CommandInfo& info = CommandOf(command);
+  if (info.request) return AskCore(*info.request);
+  switch (command) {
+    case Command::kNewGame:
+      return NewGame();
+    case Command::kQuit:
+      return Quit();
+    case Command::kKeys:
+      return ShowHelp();
+    case Command::kCursorLeft:
+      return MoveCursor(0, -1);
+    case Command::kCursorDown:
+      return MoveCursor(1, 0);
+    case Command::kCursorUp:
+      return MoveCursor(-1, 0);
+    case Command::kCursorRight:
+      return MoveCursor(0, 1);
+    case Command::kPlaceAtCursor:
+      return Place(m_cursorRow, m_cursorColumn);
+    default:
+      return;  // commands the terminal has no key for
+  }
 }
 
 void TerminalFace::Redraw() {
@@ -236,11 +263,10 @@ void TerminalFace::OpenRecord(std::string_view typed) {
 
 void TerminalFace::ShowHelp() {
   std::vector<std::string> lines = {"Orvane: five in a row wins (six or more counts too).", ""};
-  for (const TerminalKey& key : TerminalKeys()) {
-    if (key.keys == nullptr) continue;
-    std::string line = "  " + std::string(key.keys);
+  for (const KeyListingRow& row : TerminalKeyListing()) {
+    std::string line = "  " + row.keys;
     line.resize(std::max<size_t>(line.size() + 2, 20), ' ');
-    lines.push_back(line + key.help);
+    lines.push_back(line + row.does);
   }
   lines.insert(lines.end(), {"", "Press any key to go back to the game."});
   size_t longest = 0;

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "core/commands.h"
 #include "core/drop_questions.h"
 #include "core/kept_for_person.h"
-#include "core/requests.h"
 #include "core/view_core.h"
 #include "terminal/terminal_layout.h"
 #include "terminal/terminal_screen.h"
@@ -22,22 +22,12 @@ class TerminalFace : public ViewListener {
   void OnStoneShown() override;
   void OnGameOver() override;
 
-  // What the keys do, as the key table names them (terminal_face.cpp)
-  void CursorUp() { MoveCursor(-1, 0); }
-  void CursorDown() { MoveCursor(1, 0); }
-  void CursorLeft() { MoveCursor(0, -1); }
-  void CursorRight() { MoveCursor(0, 1); }
-  void PlaceAtCursor() { Place(m_cursorRow, m_cursorColumn); }
+  // Performs a command of the shared table: its request in the core, or what the terminal does.
+  void Run(Command command);
+
+  // The terminal's own keys, as its key table names them (terminal_face.cpp)
   void Click();
   void PromptForCell();
-  void NewGame();
-  void ShowHelp();
-  void Quit();
-  // A request every face makes of the core in the same way.
-  template <Request kRequest>
-  void Ask() {
-    AskCore(kRequest);
-  }
   void MovesBack() { ScrollMoves(1); }
   void MovesForward() { ScrollMoves(-1); }
   void Redraw();
@@ -49,6 +39,9 @@ class TerminalFace : public ViewListener {
   void MoveCursor(int rowStep, int columnStep);
   void Place(int32_t row, int32_t column);
   void AskCore(Request request);
+  void NewGame();
+  void ShowHelp();
+  void Quit();
   // What was typed at the ':' prompt: a cell, or save FILE / open FILE.
   void RunTyped(const std::string& typed);
   void SaveRecord(const std::string& typed);

@@ -2,93 +2,91 @@
 
 #include <curses.h>
 
+#include <cctype>
+
 #include "terminal/terminal_face.h"
 
-std::span<const TerminalKey> TerminalKeys() {
-  static const TerminalKey kKeys[] = {
-      {{KEY_UP, 'k'},
-       "arrows, h j k l",
-       "arrows/hjkl move",
-       "move the cursor",
-       &TerminalFace::CursorUp},
-      {{KEY_DOWN, 'j'}, nullptr, nullptr, nullptr, &TerminalFace::CursorDown},
-      {{KEY_LEFT, 'h'}, nullptr, nullptr, nullptr, &TerminalFace::CursorLeft},
-      {{KEY_RIGHT, 'l'}, nullptr, nullptr, nullptr, &TerminalFace::CursorRight},
-      {{'\n', '\r', KEY_ENTER, ' '},
-       "Enter, Space",
-       "Enter/Space place",
-       "place your stone (a mouse click works too)",
-       &TerminalFace::PlaceAtCursor},
-      {{KEY_MOUSE}, nullptr, nullptr, nullptr, &TerminalFace::Click},
-      {{':'},
-       ":",
-       ": type a cell",
-       "type a cell such as h8, or save FILE / open FILE [GAME]",
-       &TerminalFace::PromptForCell},
-      {{'c'},
-       "c",
-       "c computer moves",
-       "the computer moves now (mid-game it takes your colour)",
-       &TerminalFace::Ask<Request::kComputerMove>},
-      {{'u'},
-       "u",
-       "u take back",
-       "take back your last stone and the answer",
-       &TerminalFace::Ask<Request::kTakeBack>},
-      {{'n'}, "n", "n new game", "new game", &TerminalFace::NewGame},
-      {{'t'},
-       "t",
-       "t hint",
-       "hint: the cell the computer would choose for you",
-       &TerminalFace::Ask<Request::kHint>},
-      {{'['},
-       "[  ]",
-       "[ ] width",
-       "search width down / up (1 to " ORVANE_TEXT_OF(ORVANE_MAX_WIDTH) ")",
-       &TerminalFace::Ask<Request::kWidthDown>},
-      {{']'}, nullptr, nullptr, nullptr, &TerminalFace::Ask<Request::kWidthUp>},
-      {{'-'},
-       "-  +",
-       "- + depth",
-       "search depth down / up (1 to " ORVANE_TEXT_OF(ORVANE_MAX_DEPTH) ")",
-       &TerminalFace::Ask<Request::kDepthDown>},
-      {{'+', '='}, nullptr, nullptr, nullptr, &TerminalFace::Ask<Request::kDepthUp>},
-      {{'{'},
-       "{  }",
-       "{ } level",
-       "level down / up (Beginner to Master)",
-       &TerminalFace::Ask<Request::kLevelDown>},
-      {{'}'}, nullptr, nullptr, nullptr, &TerminalFace::Ask<Request::kLevelUp>},
-      {{'<'},
-       "<  >",
-       "< > replay",
-       "step back / forward through the moves",
-       &TerminalFace::Ask<Request::kReplayBack>},
-      {{'>'}, nullptr, nullptr, nullptr, &TerminalFace::Ask<Request::kReplayForward>},
-      {{KEY_HOME},
-       "Home  End",
-       nullptr,
-       "the first move / the game as it stands",
-       &TerminalFace::Ask<Request::kReplayFirst>},
-      {{KEY_END}, nullptr, nullptr, nullptr, &TerminalFace::Ask<Request::kReplayLive>},
-      {{KEY_PPAGE},
-       "PgUp  PgDn",
-       nullptr,
-       "scroll the move list back / forward",
-       &TerminalFace::MovesBack},
-      {{KEY_NPAGE}, nullptr, nullptr, nullptr, &TerminalFace::MovesForward},
-      {{'?'}, "?", "? help", "the list of keys", &TerminalFace::ShowHelp},
-      {{'q', 'Q'}, "q", "q quit", "quit", &TerminalFace::Quit},
-      {{KEY_RESIZE, 12}, nullptr, nullptr, nullptr, &TerminalFace::Redraw},
-  };
-  return kKeys;
+namespace {
+
+struct OwnKey {
+  int codes[2];      // unused places are 0
+  const char* keys;  // as the help screen shows them; null: listed with the entry before
+  const char* does;
+  void (TerminalFace::*run)();
+};
+
+constexpr OwnKey kOwnKeys[] = {
+    {{':'},
+     ":",
+     "type a cell such as h8, or save FILE / open FILE [GAME]",
+     &TerminalFace::PromptForCell},
+    {{KEY_PPAGE}, "PgUp PgDn", "scroll the move list back / forward", &TerminalFace::MovesBack},
+    {{KEY_NPAGE}, nullptr, nullptr, &TerminalFace::MovesForward},
+    {{KEY_MOUSE}, nullptr, nullptr, &TerminalFace::Click},
+    {{KEY_RESIZE, 12}, nullptr, nullptr, &TerminalFace::Redraw},
+};
+
+struct NamedKey {
+  const char* name;
+  int codes[3];
+};
+
+constexpr NamedKey kNamedKeys[] = {
+    {"Left", {KEY_LEFT}}, {"Right", {KEY_RIGHT}},
+    {"Up", {KEY_UP}},     {"Down", {KEY_DOWN}},
+    {"Home", {KEY_HOME}}, {"End", {KEY_END}},
+    {"Space", {' '}},     {"Return", {'\n', '\r', KEY_ENTER}},
+};
+
+}  // namespace
+
+std::vector<int> TerminalCodes(const std::string& name) {
+  if (name.size() == 1) {
+    const auto c = static_cast<unsigned char>(name[0]);
+    if (std::isalpha(c)) return {std::tolower(c), std::toupper(c)};
+    return {c};
+  }
+  for (const NamedKey& key : kNamedKeys) {
+    if (name != key.name) continue;
+    std::vector<int> codes;
+    for (int code : key.codes) {
+      if (code != 0) codes.push_back(code);
+    }
+    return codes;
+  }
+  return {};
 }
 
-const TerminalKey* FindTerminalKey(int code) {
-  for (const TerminalKey& key : TerminalKeys()) {
-    for (int candidate : key.codes) {
-      if (candidate != 0 && candidate == code) return &key;
+std::optional<TerminalAction> FindTerminalKey(int code) {
+  for (const CommandInfo& info : Commands()) {
+    for (const std::string& name : KeyNames(info, kTerminalFace)) {
+      for (int candidate : TerminalCodes(name)) {
+        if (candidate == code) return TerminalAction{info.command};
+      }
     }
   }
-  return nullptr;
+  for (const OwnKey& key : kOwnKeys) {
+    for (int candidate : key.codes) {
+      if (candidate != 0 && candidate == code) return TerminalAction{std::nullopt, key.run};
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<KeyListingRow> TerminalKeyListing() {
+  std::vector<KeyListingRow> rows = KeyListing(kTerminalFace);
+  for (const OwnKey& key : kOwnKeys) {
+    if (key.keys != nullptr) rows.push_back({key.keys, key.does});
+  }
+  return rows;
+}
+
+std::span<const char* const> TerminalFooter() {
+  static const char* const kFooter[] = {
+      "arrows/hjkl move", "Enter/Space place", ": type a cell", "c computer moves",
+      "u take back",      "n new game",        "t hint",        "[ ] width",
+      "- + depth",        "{ } level",         "< > replay",    "? help",
+      "q quit",
+  };
+  return kFooter;
 }

@@ -1,19 +1,28 @@
-// Every key of the terminal face with what it does: the one table from which the key handling,
-// the footer and the help screen are all made.
+// The terminal's keys: those of the shared command table, and the terminal's own (typing a cell,
+// scrolling the move list, the mouse, redrawing). The key handling, the footer and the help screen
+// are all made from them.
 #pragma once
 
+#include <optional>
 #include <span>
+#include <string>
+#include <vector>
+
+#include "core/commands.h"
 
 class TerminalFace;
 
-struct TerminalKey {
-  int codes[4];        // curses key codes; unused places are 0
-  const char* keys;    // as the help screen shows them
-  const char* footer;  // a short form for the footer
-  const char* help;    // what the key does, for the help screen
-  void (TerminalFace::*run)();
+// What a key does: a command of the shared table, or one of the terminal's own.
+struct TerminalAction {
+  std::optional<Command> command;
+  void (TerminalFace::*run)() = nullptr;  // when there is no command
 };
 
-std::span<const TerminalKey> TerminalKeys();
-// The entry for a key code, or null.
-const TerminalKey* FindTerminalKey(int code);
+// The curses key codes a key of the shared table arrives as; none for a key the terminal lacks.
+std::vector<int> TerminalCodes(const std::string& name);
+// What a key code does, or nothing.
+std::optional<TerminalAction> FindTerminalKey(int code);
+// The rows of the help screen and the manual: the shared commands, then the terminal's own keys.
+std::vector<KeyListingRow> TerminalKeyListing();
+// The footer's short forms of the keys.
+std::span<const char* const> TerminalFooter();

@@ -1,35 +1,113 @@
 #include "win32/win32_commands.h"
 
-#include "win32/win32_window.h"
+#include <cwctype>
+#include <span>
+#include <string_view>
 
-std::span<const Win32Command> Win32Commands() {
-  static const Win32Command kCommands[] = {
-      {"&File", "&Open game...\tCtrl+O", "Ctrl+O", 'O', "", &Win32Window::OpenGame},
-      {"&File", "&Save game...\tCtrl+S", "Ctrl+S", 'S', "", &Win32Window::SaveGame},
-      {"&Game", "&New game\tCtrl+N", "Ctrl+N, N", 'N', "n", &Win32Window::NewGame},
-      {"&Game", "&Computer moves\tC", "C", 0, "c", &Win32Window::Ask<Request::kComputerMove>},
-      {"&Game", "&Take back\tCtrl+Z", "Ctrl+Z, U", 'Z', "u", &Win32Window::Ask<Request::kTakeBack>},
-      {"&Game", "&Hint\tCtrl+H", "Ctrl+H, T", 'H', "t", &Win32Window::Ask<Request::kHint>},
-      {"&Game", "&Quit\tCtrl+Q", "Ctrl+Q", 'Q', "", &Win32Window::Quit},
-      {"&Strength", "Level down\t{", "{", 0, "{", &Win32Window::Ask<Request::kLevelDown>},
-      {"&Strength", "Level up\t}", "}", 0, "}", &Win32Window::Ask<Request::kLevelUp>},
-      {"&Strength", "Width down\t[", "[", 0, "[", &Win32Window::Ask<Request::kWidthDown>},
-      {"&Strength", "Width up\t]", "]", 0, "]", &Win32Window::Ask<Request::kWidthUp>},
-      {"&Strength", "Depth down\t-", "-", 0, "-", &Win32Window::Ask<Request::kDepthDown>},
-      {"&Strength", "Depth up\t+", "+, =", 0, "+=", &Win32Window::Ask<Request::kDepthUp>},
-      {"&Replay", "&First move\tHome", "Home", 0, "", &Win32Window::Ask<Request::kReplayFirst>},
-      {"&Replay", "&Back one move\t<", "<", 0, "<", &Win32Window::Ask<Request::kReplayBack>},
-      {"&Replay", "&Forward one move\t>", ">", 0, ">", &Win32Window::Ask<Request::kReplayForward>},
-      {"&Replay", "The game as it &stands\tEnd", "End", 0, "",
-       &Win32Window::Ask<Request::kReplayLive>},
-      {"&Help", "&Keys\tF1", "F1, ?", 0, "?", &Win32Window::ShowKeys},
-      {"&Help", "&About Orvane", "", 0, "", &Win32Window::ShowAbout},
-      {nullptr, "Move the cursor left", "Left, H", 0, "h", &Win32Window::CursorLeft},
-      {nullptr, "Move the cursor right", "Right, L", 0, "l", &Win32Window::CursorRight},
-      {nullptr, "Move the cursor up", "Up, K", 0, "k", &Win32Window::CursorUp},
-      {nullptr, "Move the cursor down", "Down, J", 0, "j", &Win32Window::CursorDown},
-      {nullptr, "Place a stone at the cursor (or click a cell)", "Enter, Space", 0, " \r",
-       &Win32Window::PlaceAtCursor},
-  };
-  return kCommands;
+#include "core/levels.h"
+#include "win32/win32_text.h"
+
+namespace {
+
+struct NamedKey {
+  const char* name;
+  WPARAM virtualKey;
+};
+
+// The table's names of the keys that type no character.
+constexpr NamedKey kNamedKeys[] = {
+    {"Left", VK_LEFT},    {"Right", VK_RIGHT}, {"Up", VK_UP}, {"Down", VK_DOWN},
+    {"Home", VK_HOME},    {"End", VK_END},     {"F1", VK_F1}, {"Return", VK_RETURN},
+    {"Enter", VK_RETURN}, {"Space", VK_SPACE},
+};
+
+constexpr std::string_view kControl = "Ctrl+";
+
+bool KeyMatches(std::string_view name, WPARAM virtualKey, bool control) {
+  if (name.starts_with(kControl)) {
+    name.remove_prefix(kControl.size());
+    return control && name.size() == 1 && static_cast<WPARAM>(name[0]) == virtualKey;
+  }
+  if (control) return false;
+  for (const NamedKey& key : kNamedKeys) {
+    if (name == key.name) return key.virtualKey == virtualKey;
+  }
+  return false;
+}
+
+// A one-character name is typed as it is, a letter in small: "N" is the n key without Shift.
+bool CharacterMatches(std::string_view name, wchar_t character) {
+  if (name.size() != 1) return false;
+  const auto typed = static_cast<wint_t>(static_cast<unsigned char>(name[0]));
+  return static_cast<wint_t>(character) == (std::iswalpha(typed) ? std::towlower(typed) : typed);
+}
+
+template <typename Matches>
+std::optional<Command> FindCommand(Matches matches) {
+  for (const CommandInfo& info : Commands()) {
+    for (const std::string& name : KeyNames(info, kWindowFace)) {
+      if (matches(name)) return info.command;
+    }
+  }
+  return std::nullopt;
+}
+
+void Append(HMENU menu, int id, const std::string& text) {
+  AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(id), Wide(text).c_str());
+}
+
+HMENU ValuesMenu(int firstId, int32_t most) {
+  HMENU menu = CreatePopupMenu();
+  for (int32_t value = 1; value <= most; ++value)
+    Append(menu, firstId + value, std::to_string(value));
+  return menu;
+}
+
+void AppendStrengthChoices(HMENU strength) {
+  const auto levels = Levels();
+  for (size_t k = 0; k < levels.size(); ++k) {
+    const Strength wanted = levels[k].strength;
+    Append(strength, kFirstLevelId + static_cast<int>(k),
+           std::string(levels[k].name) + " (width " + std::to_string(wanted.width) + ", depth " +
+               std::to_string(wanted.depth) + ")");
+  }
+  AppendMenuW(strength, MF_SEPARATOR, 0, nullptr);
+  AppendMenuW(strength, MF_POPUP, reinterpret_cast<UINT_PTR>(ValuesMenu(kFirstWidthId, kWidest)),
+              L"&Width");
+  AppendMenuW(strength, MF_POPUP, reinterpret_cast<UINT_PTR>(ValuesMenu(kFirstDepthId, kDeepest)),
+              L"&Depth");
+  AppendMenuW(strength, MF_SEPARATOR, 0, nullptr);
+}
+
+}  // namespace
+
+std::string MenuText(const CommandInfo& info) {
+  const std::vector<std::string> keys = KeyNames(info, kWindowFace);
+  return keys.empty() ? info.label : std::string(info.label) + "\t" + keys.front();
+}
+
+HMENU BuildMenuBar() {
+  HMENU bar = CreateMenu();
+  HMENU menus[std::size(kMenuTitles)];
+  for (size_t k = 0; k < std::size(kMenuTitles); ++k) {
+    menus[k] = CreatePopupMenu();
+    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menus[k]), Wide(kMenuTitles[k]).c_str());
+  }
+  AppendStrengthChoices(menus[static_cast<size_t>(Menu::kStrength)]);
+  for (const CommandInfo& info : Commands()) {
+    if (info.menu == Menu::kNone) continue;
+    HMENU menu = menus[static_cast<size_t>(info.menu)];
+    if (info.command == Command::kQuit) AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    Append(menu, kFirstCommandId + static_cast<int>(info.command), MenuText(info));
+  }
+  return bar;
+}
+
+std::optional<Command> CommandOfKey(WPARAM virtualKey, bool control) {
+  return FindCommand(
+      [&](const std::string& name) { return KeyMatches(name, virtualKey, control); });
+}
+
+std::optional<Command> CommandOfCharacter(wchar_t character) {
+  return FindCommand([&](const std::string& name) { return CharacterMatches(name, character); });
 }

@@ -1,18 +1,28 @@
-// Every command of the Win32 window, with its menu, its text and its keys: the one table from
-// which the menus, the keyboard and the key help are made.
+// The Win32 window's menu bar and keys, made from the core's command table: each menu holds the
+// table's entries with their first window key, and the Strength menu also the named levels and
+// every width and depth, as the Linux window has them.
 #pragma once
 
-#include <span>
+#include <windows.h>
 
-class Win32Window;
+#include <optional>
+#include <string>
 
-struct Win32Command {
-  const char* menu;  // "&Game" and so on; null: a key only
-  const char* text;
-  const char* keys;       // as the help lists them
-  int ctrlKey;            // with Ctrl held: the letter, or 0
-  const char* plainKeys;  // characters that run it on their own, or ""
-  void (Win32Window::*run)();
-};
+#include "core/commands.h"
 
-std::span<const Win32Command> Win32Commands();
+// Menu item ids: a command's is kFirstCommandId plus its place in the table; a level's is
+// kFirstLevelId plus its place in the list; a width's and a depth's the first id plus the value.
+constexpr int kFirstCommandId = 1000;
+constexpr int kFirstLevelId = 2000;
+constexpr int kFirstWidthId = 2100;
+constexpr int kFirstDepthId = 2200;
+constexpr int32_t kWidest = 4;
+constexpr int32_t kDeepest = 10;
+
+HMENU BuildMenuBar();
+// A command's menu item: its label, a tab, and its first key in the window.
+std::string MenuText(const CommandInfo& info);
+// The command a key runs: a key going down (Ctrl+O, F1, Home, arrows, Return, Space), or a
+// character typed (n, ?, {, +).
+std::optional<Command> CommandOfKey(WPARAM virtualKey, bool control);
+std::optional<Command> CommandOfCharacter(wchar_t character);

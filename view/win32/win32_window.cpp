@@ -5,17 +5,21 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/drop_questions.h"
 #include "core/game_record.h"
+#include "core/how_to_play.h"
 #include "core/levels.h"
 #include "orvane_version.h"
 #include "win32/win32_commands.h"
+#include "win32/win32_text.h"
 
 namespace {
 
 constexpr int kPanelWidth = 260;
 constexpr int kStatusHeight = 24;
-constexpr int kFirstCommandId = 1000;
-const char* const kClassName = "OrvaneBoard";
+const wchar_t* const kClassName = L"OrvaneBoard";
+// The icon the programs carry as their first resource.
+constexpr WORD kProgramIcon = 1;
 
 const COLORREF kWood = RGB(0xDC, 0xB3, 0x5C);
 const COLORREF kLine = RGB(0x3A, 0x2A, 0x10);
@@ -48,7 +52,16 @@ void Circle(HDC dc, PixelPoint centre, double radius) {
 }
 
 void Text(HDC dc, int x, int y, const std::string& text) {
-  TextOutA(dc, x, y, text.c_str(), static_cast<int>(text.size()));
+  const std::wstring wide = Wide(text);
+  TextOutW(dc, x, y, wide.c_str(), static_cast<int>(wide.size()));
+}
+
+// The font Windows uses for messages, which has the stones' glyphs; the stock font has not.
+HFONT MessageFont() {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+  return CreateFontIndirectW(&metrics.lfMessageFont);
 }
 
 const char* StoneName(int32_t colour) {
@@ -58,54 +71,41 @@ const char* StoneName(int32_t colour) {
 }  // namespace
 
 bool Win32Window::Run() {
-  WNDCLASSA windowClass{};
+  WNDCLASSW windowClass{};
   windowClass.lpfnWndProc = Procedure;
-  windowClass.hInstance = GetModuleHandleA(nullptr);
-  windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.hIcon = LoadIconW(windowClass.hInstance, MAKEINTRESOURCEW(kProgramIcon));
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   windowClass.lpszClassName = kClassName;
-  // A class that failed to register makes CreateWindowA fail, which is answered below.
-  RegisterClassA(&windowClass);
-  m_window = CreateWindowA(kClassName, "Orvane", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
-                           900, 700, nullptr, BuildMenu(), windowClass.hInstance, this);
+  // A class that failed to register makes CreateWindowW fail, which is answered below.
+  RegisterClassW(&windowClass);
+  m_window = CreateWindowW(kClassName, L"Orvane", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+                           900, 700, nullptr, BuildMenuBar(), windowClass.hInstance, this);
   if (m_window == nullptr) return false;
   m_core.SetListener(this);
   m_core.GetStrength();
+  if (const auto restored = m_kept.Restore(m_core)) {
+    m_message =
+        *restored + (m_core.MoveCount() > 0 ? "; Game \u25B8 New game starts a new one." : "");
+  }
   ShowWindow(m_window, SW_SHOWNORMAL);
   MSG message;
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     TranslateMessage(&message);
-    DispatchMessageA(&message);
+    DispatchMessageW(&message);
   }
   m_core.SetListener(nullptr);
   return true;
 }
 
-HMENU Win32Window::BuildMenu() {
-  HMENU bar = CreateMenu();
-  HMENU current = nullptr;
-  const char* currentName = nullptr;
-  const auto commands = Win32Commands();
-  for (size_t k = 0; k < commands.size(); ++k) {
-    const Win32Command& command = commands[k];
-    if (command.menu == nullptr) continue;
-    if (currentName == nullptr || std::string(currentName) != command.menu) {
-      current = CreatePopupMenu();
-      AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(current), command.menu);
-      currentName = command.menu;
-    }
-    AppendMenuA(current, MF_STRING, kFirstCommandId + k, command.text);
-  }
-  return bar;
-}
-
 LRESULT CALLBACK Win32Window::Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
   if (message == WM_NCCREATE) {
-    auto* self = static_cast<Win32Window*>(reinterpret_cast<CREATESTRUCTA*>(l)->lpCreateParams);
-    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    auto* self = static_cast<Win32Window*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     self->m_window = window;
   }
-  auto* self = reinterpret_cast<Win32Window*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-  return self != nullptr ? self->Handle(message, w, l) : DefWindowProcA(window, message, w, l);
+  auto* self = reinterpret_cast<Win32Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  return self != nullptr ? self->Handle(message, w, l) : DefWindowProcW(window, message, w, l);
 }
 
 LRESULT Win32Window::Handle(UINT message, WPARAM w, LPARAM l) {
@@ -139,7 +139,10 @@ LRESULT Win32Window::Handle(UINT message, WPARAM w, LPARAM l) {
       return 0;
     }
     case WM_COMMAND:
-      Run(static_cast<int>(LOWORD(w)) - kFirstCommandId);
+      RunMenuItem(LOWORD(w));
+      return 0;
+    case WM_INITMENUPOPUP:
+      CheckStrength(GetMenu(m_window));
       return 0;
     case WM_KEYDOWN:
       OnKey(w);
@@ -147,56 +150,99 @@ LRESULT Win32Window::Handle(UINT message, WPARAM w, LPARAM l) {
     case WM_CHAR:
       OnChar(w);
       return 0;
+    case WM_CLOSE:
+      if (MayDrop(Dropping::kQuit)) DestroyWindow(m_window);
+      return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;
     default:
-      return DefWindowProcA(m_window, message, w, l);
+      return DefWindowProcW(m_window, message, w, l);
   }
 }
 
-void Win32Window::Run(int command) {
-  const auto commands = Win32Commands();
-  if (command >= 0 && static_cast<size_t>(command) < commands.size())
-    (this->*commands[static_cast<size_t>(command)].run)();
+void Win32Window::Run(Command command) {
+  const CommandInfo& info = CommandOf(command);
+  if (info.request) {
+    if (PlaysOn(*info.request) && !MayDrop(Dropping::kPlayFromReplay)) return;
+    Perform(m_core, *info.request);
+    return Refresh();
+  }
+  switch (command) {
+    case Command::kOpenGame:
+      return OpenGame();
+    case Command::kSaveGame:
+      return SaveGame();
+    case Command::kNewGame:
+      return NewGame();
+    case Command::kQuit:
+      // Closing asks first when a game would be dropped, as the close button does.
+      PostMessageW(m_window, WM_CLOSE, 0, 0);
+      return;
+    case Command::kHowToPlay:
+      return ShowHowToPlay();
+    case Command::kKeys:
+      return ShowKeys();
+    case Command::kAbout:
+      return ShowAbout();
+    case Command::kCursorLeft:
+      return MoveCursor(0, -1);
+    case Command::kCursorDown:
+      return MoveCursor(1, 0);
+    case Command::kCursorUp:
+      return MoveCursor(-1, 0);
+    case Command::kCursorRight:
+      return MoveCursor(0, 1);
+    case Command::kPlaceAtCursor:
+      return Place(m_cursor.row, m_cursor.column);
+    default:
+      return;  // the commands with a request, performed above
+  }
+}
+
+void Win32Window::RunMenuItem(int id) {
+  const auto levels = Levels();
+  const Strength now = m_core.KnownStrength();
+  if (id >= kFirstCommandId && id - kFirstCommandId < static_cast<int>(Commands().size())) {
+    Run(Commands()[static_cast<size_t>(id - kFirstCommandId)].command);
+  } else if (id >= kFirstLevelId && id - kFirstLevelId < static_cast<int>(levels.size())) {
+    const Strength wanted = levels[static_cast<size_t>(id - kFirstLevelId)].strength;
+    SetStrength(wanted.width, wanted.depth);
+  } else if (id > kFirstWidthId && id <= kFirstWidthId + kWidest) {
+    SetStrength(id - kFirstWidthId, now.depth);
+  } else if (id > kFirstDepthId && id <= kFirstDepthId + kDeepest) {
+    SetStrength(now.width, id - kFirstDepthId);
+  }
 }
 
 void Win32Window::OnKey(WPARAM key) {
-  if (GetKeyState(VK_CONTROL) < 0) {
-    const auto commands = Win32Commands();
-    for (size_t k = 0; k < commands.size(); ++k) {
-      if (commands[k].ctrlKey != 0 && static_cast<WPARAM>(commands[k].ctrlKey) == key)
-        return Run(static_cast<int>(k));
-    }
-    return;
-  }
-  switch (key) {
-    case VK_LEFT:
-      return CursorLeft();
-    case VK_RIGHT:
-      return CursorRight();
-    case VK_UP:
-      return CursorUp();
-    case VK_DOWN:
-      return CursorDown();
-    case VK_HOME:
-      return Ask<Request::kReplayFirst>();
-    case VK_END:
-      return Ask<Request::kReplayLive>();
-    case VK_F1:
-      return ShowKeys();
-    default:
-      return;
-  }
+  if (const auto command = CommandOfKey(key, GetKeyState(VK_CONTROL) < 0)) Run(*command);
 }
 
 void Win32Window::OnChar(WPARAM character) {
-  if (GetKeyState(VK_CONTROL) < 0 || character > 0x7F) return;
-  const auto commands = Win32Commands();
-  for (size_t k = 0; k < commands.size(); ++k) {
-    if (std::string(commands[k].plainKeys).find(static_cast<char>(character)) != std::string::npos)
-      return Run(static_cast<int>(k));
+  if (GetKeyState(VK_CONTROL) < 0) return;
+  if (const auto command = CommandOfCharacter(static_cast<wchar_t>(character))) Run(*command);
+}
+
+void Win32Window::SetStrength(int32_t width, int32_t depth) {
+  const Strength now = m_core.KnownStrength();
+  m_core.ChangeStrength(width - now.width, depth - now.depth);
+  Refresh();
+}
+
+// The Strength menu marks the level, the width and the depth in play.
+void Win32Window::CheckStrength(HMENU menu) const {
+  const Strength now = m_core.KnownStrength();
+  const auto levels = Levels();
+  for (size_t k = 0; k < levels.size(); ++k) {
+    const bool current =
+        levels[k].strength.width == now.width && levels[k].strength.depth == now.depth;
+    CheckMenuItem(menu, kFirstLevelId + static_cast<UINT>(k), current ? MF_CHECKED : MF_UNCHECKED);
   }
+  CheckMenuRadioItem(menu, kFirstWidthId + 1, kFirstWidthId + kWidest, kFirstWidthId + now.width,
+                     MF_BYCOMMAND);
+  CheckMenuRadioItem(menu, kFirstDepthId + 1, kFirstDepthId + kDeepest, kFirstDepthId + now.depth,
+                     MF_BYCOMMAND);
 }
 
 void Win32Window::OnStoneShown() {
@@ -214,86 +260,119 @@ void Win32Window::Changed(const std::string& message) {
   InvalidateRect(m_window, nullptr, FALSE);
 }
 
-void Win32Window::Place(int32_t row, int32_t column) {
-  m_cursor = {row, column};
-  m_core.PlacePersonStone(row, column);
-  Changed(m_core.Message());
+// After a request: the core's message, and the game and the class kept for the next start.
+void Win32Window::Refresh() {
+  const auto problem = m_kept.Keep(m_core);
+  Changed(problem ? *problem : m_core.Message());
 }
 
-void Win32Window::PlaceAtCursor() {
-  Place(m_cursor.row, m_cursor.column);
+bool Win32Window::MayDrop(Dropping action) {
+  const std::string question = QuestionBefore(m_core, action);
+  return question.empty() || MessageBoxW(m_window, Wide(question).c_str(), L"Orvane",
+                                         MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
+
+void Win32Window::Place(int32_t row, int32_t column) {
+  m_cursor = {row, column};
+  if (!MayDrop(Dropping::kPlayFromReplay)) return Changed(m_message);
+  m_core.PlacePersonStone(row, column);
+  Refresh();
+}
+
 void Win32Window::NewGame() {
+  if (!MayDrop(Dropping::kNewGame)) return;
   m_core.NewGame();
   m_cursor = {kBoardCentre, kBoardCentre};
-  Changed(m_core.Message());
+  Refresh();
 }
-void Win32Window::Quit() {
-  DestroyWindow(m_window);
-}
-void Win32Window::CursorLeft() {
-  m_cursor.column = (m_cursor.column + kSide - 1) % kSide;
-  Changed(m_message);
-}
-void Win32Window::CursorRight() {
-  m_cursor.column = (m_cursor.column + 1) % kSide;
-  Changed(m_message);
-}
-void Win32Window::CursorUp() {
-  m_cursor.row = (m_cursor.row + kSide - 1) % kSide;
-  Changed(m_message);
-}
-void Win32Window::CursorDown() {
-  m_cursor.row = (m_cursor.row + 1) % kSide;
+
+void Win32Window::MoveCursor(int32_t rows, int32_t columns) {
+  m_cursor = {(m_cursor.row + rows + kSide) % kSide, (m_cursor.column + columns + kSide) % kSide};
   Changed(m_message);
 }
 
 std::string Win32Window::PickFile(bool save) {
-  char path[MAX_PATH] = "game.sgf";
-  OPENFILENAMEA dialog{};
+  wchar_t path[MAX_PATH] = L"game.sgf";
+  const std::wstring folder = Wide(m_kept.Choices().Get(kRecordFolderKey));
+  OPENFILENAMEW dialog{};
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = m_window;
-  dialog.lpstrFilter = "Game records (*.sgf)\0*.sgf\0All files\0*.*\0";
+  dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
+  dialog.lpstrFilter = L"Game records (*.sgf)\0*.sgf\0All files\0*.*\0";
   dialog.lpstrFile = path;
   dialog.nMaxFile = MAX_PATH;
-  dialog.lpstrDefExt = "sgf";
+  dialog.lpstrDefExt = L"sgf";
   // The dialog asks before a file is overwritten.
   dialog.Flags = save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST;
-  const BOOL picked = save ? GetSaveFileNameA(&dialog) : GetOpenFileNameA(&dialog);
-  return picked ? path : "";
+  const BOOL picked = save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
+  return picked ? Utf8(path) : "";
 }
 
 void Win32Window::SaveGame() {
   const std::string path = PickFile(true);
+  if (path.empty()) return;
   std::string message;
-  if (!path.empty()) SaveRecordFile(path, m_core, &message);
-  Changed(path.empty() ? m_message : message);
+  if (SaveRecordFile(path, m_core, &message)) RememberRecordFolder(path);
+  Changed(message);
 }
 
 void Win32Window::OpenGame() {
+  if (!MayDrop(Dropping::kOpenRecord)) return;
   const std::string path = PickFile(false);
+  if (path.empty()) return;
+  const int32_t game = ChooseGame(path);
+  if (game == 0) return;
   std::string message;
-  if (!path.empty()) OpenRecordFile(path, m_core, &message);
-  Changed(path.empty() ? m_message : message);
+  if (OpenRecordFile(path, m_core, &message, game)) RememberRecordFolder(path);
+  Refresh();
+  Changed(message);
+}
+
+// A file of several games: the person picks one from a menu of them over the board.
+int32_t Win32Window::ChooseGame(const std::string& path) {
+  const int32_t games = ReadRecordFile(path).games;
+  if (games <= 1) return 1;
+  HMENU menu = CreatePopupMenu();
+  for (int32_t game = 1; game <= games; ++game) {
+    const std::string text = "Game " + std::to_string(game) + " of " + std::to_string(games);
+    AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(game), Wide(text).c_str());
+  }
+  POINT corner{40, 40};
+  ClientToScreen(m_window, &corner);
+  const int32_t chosen =
+      TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY, corner.x, corner.y, 0, m_window, nullptr);
+  DestroyMenu(menu);
+  return chosen;
+}
+
+void Win32Window::RememberRecordFolder(const std::string& path) {
+  m_kept.Choices().Set(kRecordFolderKey, path.substr(0, path.find_last_of("\\/")));
 }
 
 void Win32Window::ShowKeys() {
   std::string text;
-  for (const Win32Command& command : Win32Commands()) {
-    if (*command.keys == '\0') continue;
-    std::string name = command.text;
-    name = name.substr(0, name.find('\t'));
-    name.erase(std::remove(name.begin(), name.end(), '&'), name.end());
-    text += std::string(command.keys) + "\t" + name + "\n";
+  for (const CommandInfo& info : Commands()) {
+    std::string keys;
+    for (const std::string& name : KeyNames(info, kWindowFace))
+      keys += (keys.empty() ? "" : ", ") + name;
+    if (!keys.empty()) text += keys + "\t" + PlainLabel(info) + "\n";
   }
-  MessageBoxA(m_window, text.c_str(), "Orvane keys", MB_OK);
+  MessageBoxW(m_window, Wide(text).c_str(), L"Orvane keys", MB_OK);
+}
+
+void Win32Window::ShowHowToPlay() {
+  std::string text;
+  for (const HelpParagraph& paragraph : HowToPlay())
+    text += std::string(paragraph.title) + "\n" + paragraph.text + "\n\n";
+  MessageBoxW(m_window, Wide(text).c_str(), L"How to play Orvane", MB_OK);
 }
 
 void Win32Window::ShowAbout() {
-  MessageBoxA(m_window,
-              "Orvane " ORVANE_VERSION "\n\nFive in a row on a " ORVANE_BOARD_SIDE_TEXT
-              " x " ORVANE_BOARD_SIDE_TEXT " board against the computer.",
-              "About Orvane", MB_OK);
+  MessageBoxW(m_window,
+              Wide("Orvane " ORVANE_VERSION "\n\nFive in a row on a " ORVANE_BOARD_SIDE_TEXT
+                   " \u00D7 " ORVANE_BOARD_SIDE_TEXT " board against the computer.")
+                  .c_str(),
+              L"About Orvane", MB_OK);
 }
 
 BoardGeometry Win32Window::Geometry() const {
@@ -310,6 +389,7 @@ void Win32Window::Paint(HDC dc, RECT area) {
   FillRect(dc, &board, wood);
   DeleteObject(wood);
   SetBkMode(dc, TRANSPARENT);
+  Selected font(dc, MessageFont());
   PaintBoard(dc);
   PaintMarks(dc);
   PaintPanel(dc, area);

@@ -17,10 +17,10 @@
 #include <QVBoxLayout>
 
 #include "core/game_record.h"
+#include "core/how_to_play.h"
 #include "core/levels.h"
 #include "orvane_version.h"
 #include "window/board_widget.h"
-#include "window/window_actions.h"
 
 namespace {
 
@@ -28,8 +28,18 @@ QString Glyph(int32_t colour) {
   return QString::fromUtf8(StoneGlyph(colour));
 }
 
-QString KeysText(const WindowAction& action) {
-  return QKeySequence::fromString(action.keys).toString(QKeySequence::NativeText);
+QList<QKeySequence> Shortcuts(const CommandInfo& info) {
+  QList<QKeySequence> shortcuts;
+  for (const std::string& name : KeyNames(info, kWindowFace))
+    shortcuts.append(QKeySequence::fromString(QString::fromStdString(name)));
+  return shortcuts;
+}
+
+QString KeysText(const CommandInfo& info) {
+  QStringList names;
+  for (const QKeySequence& shortcut : Shortcuts(info))
+    names.append(shortcut.toString(QKeySequence::NativeText));
+  return names.join(", ");
 }
 
 // A dialog that never blocks the game.
@@ -87,18 +97,17 @@ QWidget* MainWindow::BuildPanel() {
   layout->addWidget(m_moves, 1);
   connect(m_moves, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { Replay(m_moves->row(item) + 1); });
-  // Replay buttons: the first move, one back, one forward, the game as it stands.
+  // Replay buttons: the empty board, one back, one forward, the game as it stands.
   auto* buttons = new QHBoxLayout;
-  const std::pair<const char*, void (MainWindow::*)()> replay[] = {
-      {"\u00AB", &MainWindow::Ask<Request::kReplayFirst>},
-      {"\u2039", &MainWindow::Ask<Request::kReplayBack>},
-      {"\u203A", &MainWindow::Ask<Request::kReplayForward>},
-      {"\u00BB", &MainWindow::Ask<Request::kReplayLive>}};
-  for (const auto& [glyph, run] : replay) {
+  const std::pair<const char*, Command> replay[] = {{"\u00AB", Command::kReplayFirst},
+                                                    {"\u2039", Command::kReplayBack},
+                                                    {"\u203A", Command::kReplayForward},
+                                                    {"\u00BB", Command::kReplayLive}};
+  for (const auto& [glyph, command] : replay) {
     auto* button = new QToolButton;
     button->setText(glyph);
     button->setFocusPolicy(Qt::NoFocus);
-    connect(button, &QToolButton::clicked, this, run);
+    connect(button, &QToolButton::clicked, this, [this, command] { Run(command); });
     buttons->addWidget(button);
   }
   layout->addLayout(buttons);
@@ -107,24 +116,25 @@ QWidget* MainWindow::BuildPanel() {
 }
 
 void MainWindow::BuildMenus() {
-  QMenu* menus[] = {menuBar()->addMenu("&File"), menuBar()->addMenu("&Game"),
-                    menuBar()->addMenu("&Strength"), menuBar()->addMenu("&Replay"),
-                    menuBar()->addMenu("&Help")};
+  std::vector<QMenu*> menus;
+  for (const char* title : kMenuTitles)
+    menus.push_back(menuBar()->addMenu(title));
   QMenu* strength = menus[static_cast<int>(Menu::kStrength)];
   BuildLevelItems(strength);
   strength->addSeparator();
   strength->addMenu(BuildClassMenu("&Width", kMaxWidth, true));
   strength->addMenu(BuildClassMenu("&Depth", kMaxDepth, false));
   strength->addSeparator();
-  for (const WindowAction& entry : WindowActions()) {
-    auto* action = new QAction(entry.text, this);
-    action->setShortcuts(QKeySequence::listFromString(entry.keys));
+  for (const CommandInfo& entry : Commands()) {
+    auto* action = new QAction(entry.label, this);
+    action->setShortcuts(Shortcuts(entry));
     action->setShortcutContext(Qt::WindowShortcut);
-    connect(action, &QAction::triggered, this, entry.run);
+    const Command command = entry.command;
+    connect(action, &QAction::triggered, this, [this, command] { Run(command); });
     if (entry.menu == Menu::kNone) {
       addAction(action);
     } else {
-      if (entry.run == &MainWindow::Quit) menus[static_cast<int>(Menu::kGame)]->addSeparator();
+      if (command == Command::kQuit) menus[static_cast<int>(Menu::kGame)]->addSeparator();
       menus[static_cast<int>(entry.menu)]->addAction(action);
     }
   }
@@ -158,6 +168,44 @@ void MainWindow::BuildLevelItems(QMenu* strength) {
     m_levels->addAction(action);
     connect(action, &QAction::triggered, this,
             [this, wanted] { SetStrength(wanted.width, wanted.depth); });
+  }
+}
+
+void MainWindow::Run(Command command) {
+  const CommandInfo& info = CommandOf(command);
+  if (info.request) {
+    if (PlaysOn(*info.request) && !MayDrop(Dropping::kPlayFromReplay)) return;
+    Perform(m_core, *info.request);
+    Refresh();
+    return;
+  }
+  switch (command) {
+    case Command::kOpenGame:
+      return OpenGame();
+    case Command::kSaveGame:
+      return SaveGame();
+    case Command::kNewGame:
+      return NewGame();
+    case Command::kQuit:
+      return Quit();
+    case Command::kHowToPlay:
+      return ShowHowToPlay();
+    case Command::kKeys:
+      return ShowKeys();
+    case Command::kAbout:
+      return ShowAbout();
+    case Command::kCursorLeft:
+      return m_board->MoveCursor(0, -1);
+    case Command::kCursorDown:
+      return m_board->MoveCursor(1, 0);
+    case Command::kCursorUp:
+      return m_board->MoveCursor(-1, 0);
+    case Command::kCursorRight:
+      return m_board->MoveCursor(0, 1);
+    case Command::kPlaceAtCursor:
+      return PlaceAtCursor();
+    default:
+      return;  // the commands with a request, performed above
   }
 }
 
@@ -247,19 +295,6 @@ void MainWindow::SetStrength(int32_t width, int32_t depth) {
   Refresh();
 }
 
-void MainWindow::CursorLeft() {
-  m_board->MoveCursor(0, -1);
-}
-void MainWindow::CursorRight() {
-  m_board->MoveCursor(0, 1);
-}
-void MainWindow::CursorUp() {
-  m_board->MoveCursor(-1, 0);
-}
-void MainWindow::CursorDown() {
-  m_board->MoveCursor(1, 0);
-}
-
 void MainWindow::Replay(int32_t moves) {
   m_core.ShowMoves(moves);
   Refresh();
@@ -325,12 +360,21 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::ShowKeys() {
   QString text = "<table>";
-  for (const WindowAction& action : WindowActions()) {
-    if (*action.keys == '\0') continue;
-    text += "<tr><td><b>" + KeysText(action).toHtmlEscaped() + "</b>&nbsp;&nbsp;</td><td>" +
-            QString(action.text).remove('&').toHtmlEscaped() + "</td></tr>";
+  for (const CommandInfo& info : Commands()) {
+    const QString keys = KeysText(info);
+    if (keys.isEmpty()) continue;
+    text += "<tr><td><b>" + keys.toHtmlEscaped() + "</b>&nbsp;&nbsp;</td><td>" +
+            QString::fromStdString(PlainLabel(info)).toHtmlEscaped() + "</td></tr>";
   }
   ShowModeless(this, "Orvane keys", text + "</table>");
+}
+
+void MainWindow::ShowHowToPlay() {
+  QString text;
+  for (const HelpParagraph& paragraph : HowToPlay())
+    text += "<h3>" + QString(paragraph.title).toHtmlEscaped() + "</h3><p>" +
+            QString::fromStdString(paragraph.text).toHtmlEscaped() + "</p>";
+  ShowModeless(this, "How to play Orvane", text);
 }
 
 void MainWindow::ShowAbout() {

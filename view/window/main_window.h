@@ -5,9 +5,9 @@
 
 #include <QMainWindow>
 
+#include "core/commands.h"
 #include "core/drop_questions.h"
 #include "core/kept_for_person.h"
-#include "core/requests.h"
 #include "core/view_core.h"
 
 class BoardWidget;
@@ -29,25 +29,18 @@ class MainWindow : public QMainWindow, public ViewListener {
   void OnStoneShown() override;
   void OnGameOver() override;
 
-  // Commands, as the actions' table names them
+  // Performs a command of the table: its request in the core, or what the window does itself.
+  void Run(Command command);
+
+  // What the window does itself
   void NewGame();
   void Quit();
   void OpenGame();
   void SaveGame();
+  void ShowHowToPlay();
   void ShowKeys();
   void ShowAbout();
-  void CursorLeft();
-  void CursorRight();
-  void CursorUp();
-  void CursorDown();
   void PlaceAtCursor();
-  // A request every face makes of the core in the same way.
-  template <Request kRequest>
-  void Ask() {
-    if (PlaysOn(kRequest) && !MayDrop(Dropping::kPlayFromReplay)) return;
-    Perform(m_core, kRequest);
-    Refresh();
-  }
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -1,0 +1,219 @@
+#include "core/commands.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+constexpr CommandInfo kCommands[] = {
+    {Command::kOpenGame,
+     Menu::kFile,
+     "&Open game...",
+     "open a game record",
+     {{"Ctrl+O", kWindowFace}}},
+    {Command::kSaveGame, Menu::kFile, "&Save game...", "save the game", {{"Ctrl+S", kWindowFace}}},
+    {Command::kNewGame,
+     Menu::kGame,
+     "&New game",
+     "new game",
+     {{"Ctrl+N", kWindowFace}, {"N", kEveryFace}}},
+    {Command::kComputerMove,
+     Menu::kGame,
+     "&Computer moves",
+     "the computer moves now (mid-game it takes your colour)",
+     {{"C", kEveryFace}},
+     Request::kComputerMove},
+    {Command::kTakeBack,
+     Menu::kGame,
+     "&Take back",
+     "take back your last stone and the answer",
+     {{"Ctrl+Z", kWindowFace}, {"U", kEveryFace}},
+     Request::kTakeBack},
+    {Command::kHint,
+     Menu::kGame,
+     "&Hint",
+     "hint: the cell the computer would choose for you",
+     {{"Ctrl+H", kWindowFace}, {"T", kEveryFace}},
+     Request::kHint},
+    {Command::kQuit, Menu::kGame, "&Quit", "quit", {{"Ctrl+Q", kWindowFace}, {"Q", kTerminalFace}}},
+    {Command::kLevelDown,
+     Menu::kStrength,
+     "Level down",
+     "level down / up (Beginner to Master)",
+     {{"{", kEveryFace}},
+     Request::kLevelDown},
+    {Command::kLevelUp,
+     Menu::kStrength,
+     "Level up",
+     nullptr,
+     {{"}", kEveryFace}},
+     Request::kLevelUp},
+    {Command::kWidthDown,
+     Menu::kStrength,
+     "Width down",
+     "search width down / up (1 to 4)",
+     {{"[", kEveryFace}},
+     Request::kWidthDown},
+    {Command::kWidthUp,
+     Menu::kStrength,
+     "Width up",
+     nullptr,
+     {{"]", kEveryFace}},
+     Request::kWidthUp},
+    {Command::kDepthDown,
+     Menu::kStrength,
+     "Depth down",
+     "search depth down / up (1 to 10)",
+     {{"-", kEveryFace}},
+     Request::kDepthDown},
+    {Command::kDepthUp,
+     Menu::kStrength,
+     "Depth up",
+     nullptr,
+     {{"+", kEveryFace}, {"=", kEveryFace}},
+     Request::kDepthUp},
+    {Command::kReplayFirst,
+     Menu::kReplay,
+     "&Empty board",
+     "replay: the empty board, back, forward, the game now",
+     {{"Home", kEveryFace}},
+     Request::kReplayFirst},
+    {Command::kReplayBack,
+     Menu::kReplay,
+     "&Back one move",
+     nullptr,
+     {{"<", kEveryFace}},
+     Request::kReplayBack},
+    {Command::kReplayForward,
+     Menu::kReplay,
+     "&Forward one move",
+     nullptr,
+     {{">", kEveryFace}},
+     Request::kReplayForward},
+    {Command::kReplayLive,
+     Menu::kReplay,
+     "The game as it &stands",
+     nullptr,
+     {{"End", kEveryFace}},
+     Request::kReplayLive},
+    {Command::kHowToPlay, Menu::kHelp, "&How to play", "how to play: the rules, the levels", {}},
+    {Command::kKeys,
+     Menu::kHelp,
+     "&Keys",
+     "the list of keys",
+     {{"F1", kWindowFace}, {"?", kEveryFace}}},
+    {Command::kAbout, Menu::kHelp, "&About Orvane", nullptr, {}},
+    {Command::kCursorLeft,
+     Menu::kNone,
+     "Move the cursor left",
+     "move the cursor",
+     {{"Left", kEveryFace}, {"H", kEveryFace}}},
+    {Command::kCursorDown,
+     Menu::kNone,
+     "Move the cursor down",
+     nullptr,
+     {{"Down", kEveryFace}, {"J", kEveryFace}}},
+    {Command::kCursorUp,
+     Menu::kNone,
+     "Move the cursor up",
+     nullptr,
+     {{"Up", kEveryFace}, {"K", kEveryFace}}},
+    {Command::kCursorRight,
+     Menu::kNone,
+     "Move the cursor right",
+     nullptr,
+     {{"Right", kEveryFace}, {"L", kEveryFace}}},
+    {Command::kPlaceAtCursor,
+     Menu::kNone,
+     "Place a stone at the cursor",
+     "place your stone at the cursor (a click works too)",
+     {{"Return", kEveryFace}, {"Enter", kWindowFace}, {"Space", kEveryFace}}},
+};
+
+// The four arrow keys together are listed as "arrows".
+void CollapseArrows(std::vector<std::string>& names) {
+  static const std::string kArrows[] = {"Left", "Down", "Up", "Right"};
+  const auto first =
+      std::search(names.begin(), names.end(), std::begin(kArrows), std::end(kArrows));
+  if (first == names.end()) return;
+  names.erase(first + 1, first + std::size(kArrows));
+  *first = "arrows";
+}
+
+}  // namespace
+
+std::span<const CommandInfo> Commands() {
+  return kCommands;
+}
+
+const CommandInfo& CommandOf(Command command) {
+  return kCommands[static_cast<size_t>(command)];
+}
+
+std::string PlainLabel(const CommandInfo& info) {
+  std::string label = info.label;
+  std::erase(label, '&');
+  return label;
+}
+
+std::vector<std::string> KeyNames(const CommandInfo& info, KeyFaces face) {
+  std::vector<std::string> names;
+  for (const CommandKey& key : info.keys) {
+    if (key.name != nullptr && (key.faces & face) != 0) names.emplace_back(key.name);
+  }
+  return names;
+}
+
+std::string ListedKeyName(const std::string& name, KeyFaces face) {
+  if (face != kTerminalFace) return name;
+  if (name == "Return") return "Enter";
+  if (name.size() == 1)
+    return std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(name[0]))));
+  return name;
+}
+
+std::vector<KeyListingRow> KeyListing(KeyFaces face) {
+  struct Group {
+    const char* does;
+    std::vector<std::vector<std::string>> keys;  // each entry's keys
+  };
+  std::vector<Group> groups;
+  for (const CommandInfo& info : kCommands) {
+    if (info.listing != nullptr) groups.push_back({info.listing, {}});
+    groups.back().keys.push_back(KeyNames(info, face));
+  }
+  std::vector<KeyListingRow> rows;
+  for (const Group& group : groups) {
+    // The first key of every entry, then the second of every entry, and so on: "[ ]", "h j k l".
+    std::vector<std::string> listed;
+    for (size_t place = 0; place < std::size(CommandInfo{}.keys); ++place) {
+      for (const auto& keys : group.keys) {
+        if (place >= keys.size()) continue;
+        const std::string name = ListedKeyName(keys[place], face);
+        if (std::find(listed.begin(), listed.end(), name) == listed.end()) listed.push_back(name);
+      }
+    }
+    if (listed.empty()) continue;
+    CollapseArrows(listed);
+    std::string text = listed[0];
+    for (size_t k = 1; k < listed.size(); ++k)
+      text += " " + listed[k];
+    rows.push_back({text, group.does});
+  }
+  return rows;
+}
+
+namespace {
+
+// CommandOf finds an entry by its id.
+constexpr bool InTheEnumerationsOrder() {
+  for (size_t k = 0; k < std::size(kCommands); ++k) {
+    if (static_cast<size_t>(kCommands[k].command) != k) return false;
+  }
+  return std::size(kCommands) == static_cast<size_t>(Command::kPlaceAtCursor) + 1;
+}
+
+}  // namespace
+
+static_assert(InTheEnumerationsOrder(), "one entry per command, in the enumeration's order");
+static_assert(kCommands[0].listing != nullptr, "the first entry starts a listing's row");

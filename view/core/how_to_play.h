@@ -1,0 +1,13 @@
+// The rules, the levels, and the computer's width and depth, in a paragraph each: the text of the
+// window's How to play page, the terminal's help and the manual.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct HelpParagraph {
+  const char* title;
+  std::string text;
+};
+
+std::vector<HelpParagraph> HowToPlay();
