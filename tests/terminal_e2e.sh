@@ -155,16 +155,31 @@ wait_for "New game"
 keys q
 wait_gone "Orvane - five in a row"
 
+# Home and End under TERM=xterm-256color, whose description expects other sequences than the
+# ones tmux sends for the two keys.
+start_game TERM=xterm-256color
+keys Enter
+wait_for "Moves (2)"
+keys Home
+wait_for "Replay    move 0 of 2"
+keys End
+wait_gone "Replay    move"
+screen | grep -qF "That key does nothing" && fail "Home or End was not read under xterm-256color"
+keys q
+wait_for "Quit this game? y/n"
+keys y
+wait_gone "Orvane - five in a row"
+
 # Playing along the bottom edge loses: the game ends with the computer's five, and u reopens
 # it. The terminal is a vt100 with colour turned off: the five stands out all the same, bold and
 # underlined.
 start_game TERM=vt100 NO_COLOR=1
 for cell in a1 c1 e1 g1 i1 k1 m1 o1 a3 c3 e3 g3; do
-  screen | grep -qF "over: the computer wins" && break
+  screen | grep -qF "Game over: the computer wins" && break
   keys : "${cell:0:1}" "${cell:1}" Enter
   wait_for "$cell"
 done
-wait_for "over: the computer wins"
+wait_for "Game over: the computer wins"
 wait_for "Five in a row: the computer wins."
 underlined=$(tmux_ capture-pane -e -p -t game | grep -oP '\e\[([0-9;]*;)?4(;[0-9;]*)?m(\e\[[0-9;]*m)*○' | wc -l)
 [ "$underlined" -ge 5 ] || fail "the winning five is not marked without colour ($underlined stones)"

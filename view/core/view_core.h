@@ -179,5 +179,5 @@ const char* StoneGlyph(int32_t colour);
 // One line for the user about a refused request or the end of a game.
 const char* StatusMessage(Status status);
 const char* OutcomeMessage(Outcome outcome);
-// How the last game ended, short enough for a side panel.
+// How the last game ended, short enough for a side panel: "Game over: you win".
 const char* OutcomeSummary(Outcome outcome);

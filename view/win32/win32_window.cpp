@@ -403,7 +403,7 @@ void Win32Window::PaintPanel(HDC dc, RECT area) {
       std::string("You: ") + StoneName(person) + ", computer: " + StoneName(3 - person),
       m_core.Replaying() ? "Replay: move " + std::to_string(m_core.ShownMoveCount()) + " of " +
                                std::to_string(m_core.MoveCount())
-      : m_core.IsOver() ? std::string("Game ") + OutcomeSummary(m_core.GameOutcome())
+      : m_core.IsOver() ? std::string(OutcomeSummary(m_core.GameOutcome()))
                         : std::string("Turn: ") + StoneName(m_core.Turn()) +
                               (m_core.Turn() == person ? " (you)" : " (computer)"),
       std::string("Strength: ") + LevelName(strength) + " (" + std::to_string(strength.width) +

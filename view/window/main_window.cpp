@@ -226,7 +226,7 @@ void MainWindow::RefreshPanel() {
   m_sides->setText("You " + Glyph(person) + "    Computer " + Glyph(3 - person));
   const int32_t turn = m_core.Turn();
   m_turn->setText(m_core.IsOver()
-                      ? QString("Game ") + OutcomeSummary(m_core.GameOutcome())
+                      ? QString(OutcomeSummary(m_core.GameOutcome()))
                       : "Turn " + Glyph(turn) + (turn == person ? " you" : " computer"));
   const Strength strength = m_core.KnownStrength();
   m_strength->setText(QString("Strength: %1 (width %2, depth %3)")
