@@ -4,12 +4,20 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMap>
+#include <QPointer>
+#include <utility>
+#include <vector>
 
 #include "core/commands.h"
 #include "core/view_core.h"
 
 class BoardWidget;
+class GameOverBanner;
+class QAction;
 class QActionGroup;
+class QMessageBox;
+class QToolButton;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -22,6 +30,7 @@ class MainWindow : public QMainWindow, public ViewListener {
   ~MainWindow() override;
 
   BoardWidget* Board() const { return m_board; }
+  const GameOverBanner* Banner() const { return m_banner; }
 
   // Reports from the core, while the program is inside a command.
   void OnStoneShown() override;
@@ -51,6 +60,11 @@ class MainWindow : public QMainWindow, public ViewListener {
   // Shows the core's message and everything the last request may have changed.
   void Refresh();
   void RefreshPanel();
+  // Greys out what cannot act on the game as shown.
+  void RefreshAvailability();
+  void RefreshEnd();
+  QString MoveText(int32_t index) const;
+  void ShowOnce(const QString& title, const QString& text);
 
   ViewCore& m_core;
   BoardWidget* m_board;
@@ -62,4 +76,8 @@ class MainWindow : public QMainWindow, public ViewListener {
   QActionGroup* m_widths = nullptr;
   QActionGroup* m_depths = nullptr;
   QActionGroup* m_levels = nullptr;
+  GameOverBanner* m_banner;
+  std::vector<QAction*> m_actions;  // the table's commands, in its order
+  std::vector<std::pair<Command, QToolButton*>> m_replayButtons;
+  QMap<QString, QPointer<QMessageBox>> m_dialogs;  // by title
 };
