@@ -6,10 +6,16 @@
 #include <QPixmap>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 #include "core/notation.h"
 
 class ViewCore;
+
+struct CoordinateLabel {
+  QRectF box;  // the text's own outline, as painted
+  QString text;
+};
 
 class BoardWidget : public QWidget {
   Q_OBJECT
@@ -22,6 +28,10 @@ class BoardWidget : public QWidget {
   void MoveCursor(int32_t rowStep, int32_t columnStep);
 
   QSize sizeHint() const override { return {600, 600}; }
+
+  // The letters and numbers around the grid, and their font, for painting and for checking.
+  QFont CoordinateFont() const;
+  std::vector<CoordinateLabel> CoordinateLabels() const;
 
  signals:
   void CellClicked(int32_t row, int32_t column);
