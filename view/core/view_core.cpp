@@ -10,6 +10,10 @@ const char* StoneGlyph(int32_t colour) {
   return colour == 1 ? "\u25CF" : "\u25CB";
 }
 
+const char* StoneName(int32_t colour) {
+  return colour == 1 ? "black stone" : "white stone";
+}
+
 void ViewCore::Attach(int32_t* block, GameCommandProcFn proc) {
   m_block = block;
   m_proc = proc;

@@ -6,6 +6,8 @@
 #include <QRadialGradient>
 
 #include "core/view_core.h"
+#include "window/announcements.h"
+#include "window/board_accessible.h"
 #include "window/widget_geometry.h"
 
 namespace {
@@ -26,12 +28,26 @@ BoardWidget::BoardWidget(const ViewCore& core, QWidget* parent) : QWidget(parent
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
   setMinimumSize(240, 240);
+  InstallBoardAccessibility();
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 void BoardWidget::SetCursor(CellName cell) {
   m_cursor = cell;
   update();
+  AnnounceCursor();
+}
+
+void BoardWidget::AnnounceCursor() {
+  if (!hasFocus()) return;
+  QAccessibleEvent event(this, QAccessible::Focus);
+  event.setChild(m_cursor.row * kSide + m_cursor.column);
+  Announce(event);
+}
+
+void BoardWidget::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  AnnounceCursor();
 }
 
 void BoardWidget::MoveCursor(int32_t rowStep, int32_t columnStep) {

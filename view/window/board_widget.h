@@ -23,6 +23,7 @@ class BoardWidget : public QWidget {
  public:
   BoardWidget(const ViewCore& core, QWidget* parent = nullptr);
 
+  const ViewCore& Core() const { return m_core; }
   CellName Cursor() const { return m_cursor; }
   void SetCursor(CellName cell);
   void MoveCursor(int32_t rowStep, int32_t columnStep);
@@ -41,6 +42,7 @@ class BoardWidget : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   // The wood, the grid, the star points and the coordinates, painted once for each size.
@@ -51,6 +53,8 @@ class BoardWidget : public QWidget {
   void PaintStone(QPainter& painter, CellName cell, int32_t colour, double opacity) const;
   void PaintMarks(QPainter& painter) const;
   void PaintCursor(QPainter& painter) const;
+  // Tells screen readers that the cell under the cursor has the focus.
+  void AnnounceCursor();
 
   const ViewCore& m_core;
   QPixmap m_background;

@@ -21,6 +21,7 @@
 #include "core/game_record.h"
 #include "core/how_to_play.h"
 #include "core/levels.h"
+#include "window/announcements.h"
 #include "window/board_widget.h"
 #include "window/game_over_banner.h"
 
@@ -70,8 +71,7 @@ MainWindow::MainWindow(ViewCore& core) : m_core(core), m_board(new BoardWidget(c
   m_core.SetListener(this);
   m_core.GetStrength();
   Refresh();
-  m_message->setText(
-      "Your move: click a cell, or choose Game \u25B8 Computer moves to let it open.");
+  ShowMessage("Your move: click a cell, or choose Game \u25B8 Computer moves to let it open.");
   resize(900, 660);
 }
 
@@ -222,21 +222,29 @@ void MainWindow::OnStoneShown() {
   RefreshAvailability();
   const Move* last = m_core.LastMove();
   if (last == nullptr || last->byComputer) return;
-  m_message->setText(QString::fromStdString(m_core.Message()));
+  ShowMessage(QString::fromStdString(m_core.Message()));
   m_board->repaint();
   m_message->repaint();
 }
 
 void MainWindow::OnGameOver() {
-  m_message->setText(OutcomeMessage(m_core.GameOutcome()));
+  ShowMessage(OutcomeMessage(m_core.GameOutcome()));
 }
 
 void MainWindow::Refresh() {
-  m_message->setText(QString::fromStdString(m_core.Message()));
+  ShowMessage(QString::fromStdString(m_core.Message()));
   RefreshPanel();
   RefreshAvailability();
   RefreshEnd();
   m_board->update();
+}
+
+// A screen reader announces each new message: the computer's move, the end of the game.
+void MainWindow::ShowMessage(const QString& text) {
+  if (text == m_message->text()) return;
+  m_message->setText(text);
+  QAccessibleEvent announcement(m_message, QAccessible::Alert);
+  Announce(announcement);
 }
 
 void MainWindow::RefreshAvailability() {
@@ -333,7 +341,7 @@ void MainWindow::SaveGame() {
   if (path.isEmpty()) return;
   std::string message;
   SaveRecordFile(path.toStdString(), m_core, &message);
-  m_message->setText(QString::fromStdString(message));
+  ShowMessage(QString::fromStdString(message));
 }
 
 void MainWindow::OpenGame() {
@@ -343,7 +351,7 @@ void MainWindow::OpenGame() {
   std::string message;
   OpenRecordFile(path.toStdString(), m_core, &message);
   Refresh();
-  m_message->setText(QString::fromStdString(message));
+  ShowMessage(QString::fromStdString(message));
 }
 
 void MainWindow::ShowKeys() {

@@ -30,6 +30,7 @@ class MainWindow : public QMainWindow, public ViewListener {
   ~MainWindow() override;
 
   BoardWidget* Board() const { return m_board; }
+  QLabel* MessageLabel() const { return m_message; }
   const GameOverBanner* Banner() const { return m_banner; }
 
   // Reports from the core, while the program is inside a command.
@@ -63,6 +64,7 @@ class MainWindow : public QMainWindow, public ViewListener {
   // Greys out what cannot act on the game as shown.
   void RefreshAvailability();
   void RefreshEnd();
+  void ShowMessage(const QString& text);
   QString MoveText(int32_t index) const;
   void ShowOnce(const QString& title, const QString& text);
 
