@@ -1,7 +1,6 @@
 #include "core/how_to_play.h"
 
 #include "core/levels.h"
-#include "core/view_core.h"
 
 namespace {
 
@@ -24,11 +23,10 @@ const char* const kDepthMeaning = "Depth: how many stones ahead the computer loo
 std::vector<HelpParagraph> HowToPlay() {
   return {
       {"The rules",
-       std::string("You and the computer take turns placing a stone on a free cell of the ") +
-           "15 \u00D7 15 board; you play " + StoneGlyph(1) +
-           " and move first unless you let the computer open. Five or more "
-           "stones of one colour in an unbroken row, column or diagonal win. Cells are named by "
-           "column a to o and row 1 to 15; the centre is h8."},
+       "You and the computer take turns placing a stone on a free cell of the 15 \u00D7 15 "
+       "board. You play black and move first; let the computer open and you play white. Five or "
+       "more stones of one colour in an unbroken row, column or diagonal win. Cells are named by "
+       "column a to o and row 1 to 15; the centre is h8."},
       {"The levels",
        "The computer plays at one of five levels: " + LevelNames() +
            ". Each wins clearly against the one below it; a game starts at Club. Level up and "
