@@ -195,6 +195,14 @@ screen | grep -F "Press any key" | grep -q "│.*│" || fail "the help box's la
 keys x
 wait_gone "the list of keys"
 
+# i shows how to play: the rules, the levels, width and depth, whole inside the box.
+keys i
+wait_for "Width and depth"
+screen | grep -F "The rules" | grep -q "│.*│" || fail "the how-to-play box is cut"
+screen | grep -F "Beginner, Casual" | grep -q "│.*│" || fail "the levels' paragraph is cut"
+keys x
+wait_gone "Width and depth"
+
 # q in the middle of a game asks first. A vt100 has no second screen to leave, so the last one
 # stays until the shell clears it.
 keys q

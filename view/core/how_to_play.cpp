@@ -23,8 +23,8 @@ const char* const kDepthMeaning = "Depth: how many stones ahead the computer loo
 std::vector<HelpParagraph> HowToPlay() {
   return {
       {"The rules",
-       "You and the computer take turns placing a stone on a free cell of the 15 \u00D7 15 "
-       "board. You play black and move first; let the computer open and you play white. Five or "
+       "You and the computer take turns placing a stone on a free cell of a board of 15 by 15 "
+       "cells. You play black and move first; let the computer open and you play white. Five or "
        "more stones of one colour in an unbroken row, column or diagonal win. Cells are named by "
        "column a to o and row 1 to 15; the centre is h8."},
       {"The levels",
