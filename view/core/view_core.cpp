@@ -10,7 +10,7 @@ const char* StoneGlyph(int32_t colour) {
   return colour == 1 ? "\u25CF" : "\u25CB";
 }
 
-const char* StoneName(int32_t colour) {
+const char* StoneInWords(int32_t colour) {
   return colour == 1 ? "black stone" : "white stone";
 }
 

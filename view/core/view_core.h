@@ -176,7 +176,7 @@ class ViewCore {
 // The stones as messages show them: ● for colour 1, ○ for colour 2, in UTF-8.
 const char* StoneGlyph(int32_t colour);
 // The stones in words, as a screen reader says them: "black stone" for colour 1, the first.
-const char* StoneName(int32_t colour);
+const char* StoneInWords(int32_t colour);
 
 // One line for the user about a refused request or the end of a game.
 const char* StatusMessage(Status status);

@@ -29,7 +29,7 @@ class CellAccessible : public QAccessibleInterface,
     if (kind != QAccessible::Name) return {};
     const int32_t stone = Board()->Core().ShownStoneAt(m_row, m_column);
     return QString::fromStdString(FormatCellName(m_row, m_column)) + ", " +
-           (stone == 0 ? "empty" : StoneName(stone));
+           (stone == 0 ? "empty" : StoneInWords(stone));
   }
 
   QRect rect() const override {
