@@ -224,16 +224,31 @@ wait_for "Moves (0)"
 keys q
 wait_gone "Orvane - five in a row"
 
+# Home and End under TERM=xterm-256color, whose description expects other sequences than the
+# ones tmux sends for the two keys.
+start_game TERM=xterm-256color
+keys Enter
+wait_for "Moves (2)"
+keys Home
+wait_for "Replay    move 0 of 2"
+keys End
+wait_gone "Replay    move"
+screen | grep -qF "That key does nothing" && fail "Home or End was not read under xterm-256color"
+keys q
+wait_for "Quit? Your game of 2 moves is kept for next time. y/n"
+keys y
+wait_gone "Orvane - five in a row"
+
 # Playing along the bottom edge loses: the game ends with the computer's five, and u reopens
 # it. The terminal is a vt100 with colour turned off: the five stands out all the same, bold and
 # underlined.
 start_game TERM=vt100 NO_COLOR=1
 for cell in a1 c1 e1 g1 i1 k1 m1 o1 a3 c3 e3 g3; do
-  screen | grep -qF "over: the computer wins" && break
+  screen | grep -qF "Game over: the computer wins" && break
   keys : "${cell:0:1}" "${cell:1}" Enter
   wait_for "$cell"
 done
-wait_for "over: the computer wins"
+wait_for "Game over: the computer wins"
 wait_for "Five in a row: the computer wins."
 underlined=$(tmux_ capture-pane -e -p -t game | grep -oP '\e\[([0-9;]*;)?4(;[0-9;]*)?m(\e\[[0-9;]*m)*○' | wc -l)
 [ "$underlined" -ge 5 ] || fail "the winning five is not marked without colour ($underlined stones)"
@@ -248,6 +263,14 @@ screen | grep -F "Press any key" | grep -q "│.*│" || fail "the help box's la
 [ "$(screen | grep -c "[┌└]")" -eq 2 ] || fail "the help box has no top and bottom border"
 keys x
 wait_gone "the list of keys"
+
+# i shows how to play: the rules, the levels, width and depth, whole inside the box.
+keys i
+wait_for "Width and depth"
+screen | grep -F "The rules" | grep -q "│.*│" || fail "the how-to-play box is cut"
+screen | grep -F "Beginner, Casual" | grep -q "│.*│" || fail "the levels' paragraph is cut"
+keys x
+wait_gone "Width and depth"
 
 # q in the middle of a game asks first. A vt100 has no second screen to leave, so the last one
 # stays until the shell clears it.

@@ -232,12 +232,22 @@ TEST_F(ViewCoreTest, CAfterTakingBackAWinSaysTheSidesChange) {
 }
 
 TEST_F(ViewCoreTest, StrengthAtItsLimitsSaysSo) {
-  core.SetStrength(4, 10);
-  core.ChangeStrength(1, 0);
-  EXPECT_EQ(core.Message(), "Already the strongest: Master (width 4, depth 10).");
-  core.SetStrength(1, 1);
-  core.ChangeStrength(0, -1);
-  EXPECT_EQ(core.Message(), "Already the weakest: Beginner (width 1, depth 1).");
+  // The limit met is named, since the other number may still move (width 3 at depth 10).
+  const struct {
+    Strength start;
+    int32_t widthStep, depthStep;
+    const char* message;
+  } kCases[] = {
+      {{4, 10}, 1, 0, "Already the widest search: Master (width 4, depth 10)."},
+      {{3, 10}, 0, 1, "Already the deepest search: Custom (width 3, depth 10)."},
+      {{1, 5}, -1, 0, "Already the narrowest search: Custom (width 1, depth 5)."},
+      {{1, 1}, 0, -1, "Already the shallowest search: Beginner (width 1, depth 1)."},
+  };
+  for (const auto& limit : kCases) {
+    core.SetStrength(limit.start.width, limit.start.depth);
+    core.ChangeStrength(limit.widthStep, limit.depthStep);
+    EXPECT_EQ(core.Message(), limit.message);
+  }
   core.ChangeStrength(0, 1);
   EXPECT_EQ(core.Message(), "Strength: Custom (width 1, depth 2).");
 }

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Plays Orvane's window under a virtual X display: the window opens titled Orvane, a click on h8
-# and a key press each change the board, Ctrl+Q and SIGTERM end the program with status 0, and
-# without a display it says why and exits with status 2.
-# Usage: window_e2e.sh PROGRAM [SCREENSHOT.png]   (the screenshot is taken after a few moves)
+# and a key press each change the board, every menu the README names opens, a lost game shows its
+# banner and says so in the title, Ctrl+Q and SIGTERM end the program with status 0, and without
+# a display it says why and exits with status 2.
+# Usage: window_e2e.sh PROGRAM README [DOCS]
+#   DOCS: a folder to write the screenshots into: window-start.png, window.png (mid-game),
+#   window-end.png (the banner), window-help.png (the keys) and window-narrow.png.
 set -euo pipefail
 program=$1
-screenshot=${2:-}
+readme=$2
+docs=${3:-}
 if [ -z "${ORVANE_IN_XVFB:-}" ]; then
   exec env ORVANE_IN_XVFB=1 xvfb-run -a -s "-screen 0 1280x800x24" bash "$0" "$@"
 fi
@@ -19,6 +23,17 @@ fail() { echo "window_e2e: $*" >&2; exit 1; }
 # Pixels that differ between two screenshots.
 differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
 shot() { import -window root "$work/$1.png"; }
+# Keeps a screenshot of the window (or, with "screen", of everything on the screen) in DOCS.
+keep() {
+  [ -n "$docs" ] || return 0
+  if [ "${2:-}" = screen ]; then
+    import -window root -trim +repage "$docs/$1"
+  else
+    import -window "$window" "$docs/$1"
+  fi
+}
+key() { xdotool key --window "$window" "$@"; sleep 0.3; }
+title() { xdotool getwindowname "$window"; }
 
 start() {
   "$program" --view window 2>"$work/stderr" &
@@ -32,35 +47,80 @@ finish() {
   wait "$pid" || status=$?
   [ "$status" -eq 0 ] || fail "$1 ended the program with status $status: $(cat "$work/stderr")"
 }
+# Moves the keyboard's cursor by whole cells and places a stone there.
+place_at() {
+  local rows=$1 columns=$2 k
+  for ((k = 0; k < ${rows#-}; k++)); do key "$([ "$rows" -lt 0 ] && echo Up || echo Down)"; done
+  for ((k = 0; k < ${columns#-}; k++)); do key "$([ "$columns" -lt 0 ] && echo Left || echo Right)"; done
+  key Return
+}
 
 start
-[ "$(xdotool getwindowname "$window")" = "Orvane" ] || fail "the window is not titled Orvane"
+[ "$(title)" = "Orvane" ] || fail "the window is not titled Orvane"
+keep window-start.png
 shot empty
-# h8 is the centre of the board, which fills the left of the window at its first size.
-xdotool mousemove --window "$window" 332 328 click 1
-sleep 0.5
-shot clicked
-[ "$(differing "$work/empty.png" "$work/clicked.png")" -gt 500 ] || fail "a click on h8 changed nothing"
-centre=$(convert "$work/clicked.png" -format '%[fx:int(255*lightness)]' -crop 1x1+338+334 info:)
-[ "$centre" -lt 80 ] || fail "no dark stone on h8 (lightness $centre)"
-xdotool key --window "$window" u
-sleep 0.5
+# Enter places a stone at the cursor, which starts on h8.
+key Return
+shot placed
+[ "$(differing "$work/empty.png" "$work/placed.png")" -gt 500 ] || fail "Enter on h8 changed nothing"
+key u
 shot taken_back
-[ "$(differing "$work/clicked.png" "$work/taken_back.png")" -gt 500 ] || fail "the key u changed nothing"
-if [ -n "$screenshot" ]; then
-  for cell in "332 328" "369 291" "407 328" "369 366"; do
-    xdotool mousemove --window "$window" $cell click 1
-    sleep 0.3
-  done
-  xdotool mousemove --window "$window" 294 366
-  sleep 0.3
-  import -window "$window" "$screenshot"
-  # Ctrl+Q would ask before it leaves the game in progress.
-  xdotool key --window "$window" u u u u
-  sleep 0.3
-fi
-# The window is gone before the key is released, which xdotool reports as an error.
-xdotool key --window "$window" ctrl+q 2>/dev/null || true
+[ "$(differing "$work/placed.png" "$work/taken_back.png")" -gt 500 ] || fail "the key u changed nothing"
+
+# Every menu the README names opens with its mnemonic: the first letter of its name.
+menus=$(tr '\n' ' ' <"$readme" | grep -oP 'The menus hold\s+every command: \K[^;]*' |
+  sed 's/([^)]*)//g' | grep -oP '[A-Z][a-z]+' || true)
+[ "$(echo "$menus" | wc -w)" -ge 5 ] || fail "the README names no menus: '$menus'"
+for menu in $menus; do
+  shot closed
+  key "alt+$(echo "${menu:0:1}" | tr 'A-Z' 'a-z')"
+  shot opened
+  [ "$(differing "$work/closed.png" "$work/opened.png")" -gt 300 ] ||
+    fail "the README's $menu menu did not open"
+  key Escape
+done
+
+# A game played along the bottom edge: the computer wins, the board shows a banner and the title
+# says so. The moves are made with the cursor keys, from h8.
+place_at 0 0
+keep window.png
+row=7 column=7
+for cell in "14 0" "14 2" "14 4" "14 6" "14 8" "14 10" "14 12" "14 14" "12 0" "12 2" "12 4" "12 6"; do
+  case "$(title)" in *"Game over"*) break ;; esac
+  set -- $cell
+  place_at $(($1 - row)) $(($2 - column))
+  row=$1 column=$2
+done
+[ "$(title)" = "Orvane — Game over: the computer wins" ] || fail "the title at the end is '$(title)'"
+shot over
+keep window-end.png
+key ctrl+z
+shot reopened
+[ "$(title)" = "Orvane" ] || fail "after a take-back the title is '$(title)'"
+# The banner covers a wide strip of the board; a take-back lifts it and two stones.
+[ "$(differing "$work/over.png" "$work/reopened.png")" -gt 8000 ] || fail "no banner over the board"
+
+# F1 opens the keys, once however often it is pressed; Escape closes them.
+key F1
+key F1
+[ "$(xdotool search --onlyvisible --name '^Orvane keys$' | wc -l)" -eq 1 ] ||
+  fail "F1 twice did not open exactly one keys dialog"
+keep window-help.png screen
+dialog=$(xdotool search --onlyvisible --name '^Orvane keys$' | head -1)
+# The dialog is gone before the key is released, which xdotool reports as an error.
+xdotool key --window "$dialog" Escape 2>/dev/null || true
+sleep 0.5
+[ -z "$(xdotool search --onlyvisible --name '^Orvane keys$')" ] || fail "Escape left the keys open"
+xdotool windowfocus --sync "$window"
+xdotool windowsize "$window" 640 480
+sleep 0.5
+keep window-narrow.png
+
+# A game is in progress, so Ctrl+Q asks first; Y answers the question, and the window is gone
+# before the key is released, which xdotool reports as an error.
+key ctrl+q
+[ "$(xdotool getactivewindow)" != "$window" ] || fail "Ctrl+Q during a game did not ask"
+xdotool key y 2>/dev/null || true
 finish "Ctrl+Q"
 
 start

@@ -6,15 +6,19 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 #include <memory>
 
+#include "core/commands.h"
 #include "core_harness.h"
 #include "game_block.h"
 #include "window/board_widget.h"
+#include "window/game_over_banner.h"
 #include "window/main_window.h"
 #include "window/widget_geometry.h"
 
@@ -39,6 +43,13 @@ class WindowTest : public QObject {
   void droppingAGameAsksOnlyWhileItIsInProgress();
   void aClickInReplayAsksBeforeDroppingLaterMoves();
   void theGameAndTheClassAreKeptForTheNextWindow();
+  void keysDialogListsEveryKeyOfEveryCommandOnce();
+  void panelTextFitsFromTheSmallestSizeUp_data();
+  void panelTextFitsFromTheSmallestSizeUp();
+  void coordinatesFitAtTheSmallestBoard();
+  void itemsThatCannotActAreGreyedOut();
+  void theEndShowsOnTheBoardAndInTheTitle();
+  void theWindowCarriesTheIconAndTheDesktopName();
 
  private:
   // Answers the dialogs that come up, in order: a question with the next answer (No when none is
@@ -374,6 +385,131 @@ void WindowTest::theGameAndTheClassAreKeptForTheNextWindow() {
   for (const QLabel* label : m_window->statusBar()->findChildren<QLabel*>())
     shown << label->text();
   QVERIFY2(shown.join(" ").contains("Resumed your game of 4 moves"), qPrintable(shown.join(" ")));
+}
+
+void WindowTest::keysDialogListsEveryKeyOfEveryCommandOnce() {
+  FindAction("Keys")->trigger();
+  FindAction("Keys")->trigger();
+  const auto boxes = m_window->findChildren<QMessageBox*>();
+  QCOMPARE(boxes.size(), 1);
+  const QString text = boxes[0]->text();
+  for (const CommandInfo& info : Commands()) {
+    for (const std::string& name : KeyNames(info, kWindowFace)) {
+      const QString key = QKeySequence::fromString(QString::fromStdString(name))
+                              .toString(QKeySequence::NativeText)
+                              .toHtmlEscaped();
+      QVERIFY2(!key.isEmpty(), name.c_str());
+      QVERIFY2(text.contains("<b>" + key) || text.contains(", " + key + "<") ||
+                   text.contains(", " + key + ","),
+               qPrintable(key));
+    }
+  }
+}
+
+void WindowTest::panelTextFitsFromTheSmallestSizeUp_data() {
+  QTest::addColumn<bool>("smallest");
+  QTest::newRow("smallest") << true;
+  QTest::newRow("large") << false;
+}
+
+// No label of the side panel is cut: each is at least as wide as its text needs, with the longest
+// texts it can hold (a custom class, the end of a game, a replay).
+void WindowTest::panelTextFitsFromTheSmallestSizeUp() {
+  QFETCH(bool, smallest);
+  m_core->SetStrength(4, 10);
+  PutFourInARow(*m_core, 1, 7);
+  m_core->SetStrength(1, 10);
+  QTest::mouseClick(m_window->Board(), Qt::LeftButton, {}, CellPoint(7, 7));
+  QVERIFY(m_core->IsOver());
+  for (const char* state : {"over", "replay"}) {
+    if (std::string(state) == "replay") FindAction("Back one move")->trigger();
+    m_window->resize(smallest ? QSize(1, 1) : QSize(1600, 1000));
+    QTest::qWait(20);
+    for (const QLabel* label : m_window->findChildren<QLabel*>()) {
+      if (!label->isVisible() || label->wordWrap()) continue;
+      QVERIFY2(label->width() >= label->sizeHint().width(),
+               qPrintable(QString("%1: '%2' is %3 px of %4")
+                              .arg(state, label->text())
+                              .arg(label->width())
+                              .arg(label->sizeHint().width())));
+    }
+  }
+}
+
+void WindowTest::coordinatesFitAtTheSmallestBoard() {
+  BoardWidget* board = m_window->Board();
+  board->resize(board->minimumSize());
+  const QFontMetricsF metrics(board->CoordinateFont());
+  for (const CoordinateLabel& label : board->CoordinateLabels()) {
+    QRectF text = metrics.tightBoundingRect(label.text);
+    text.moveCenter(label.box.center());
+    QVERIFY2(QRectF(board->rect()).contains(text), qPrintable(QString("%1 at %2,%3 %4x%5")
+                                                                  .arg(label.text)
+                                                                  .arg(text.x())
+                                                                  .arg(text.y())
+                                                                  .arg(text.width())
+                                                                  .arg(text.height())));
+  }
+}
+
+void WindowTest::itemsThatCannotActAreGreyedOut() {
+  const auto enabled = [this](const char* label) {
+    QAction* action = FindAction(label);
+    return action != nullptr && action->isEnabled();
+  };
+  const auto buttonsEnabled = [this] {
+    QString states;
+    for (const QToolButton* button : m_window->findChildren<QToolButton*>()) {
+      if (!button->toolTip().isEmpty()) states += button->isEnabled() ? '1' : '0';
+    }
+    return states;
+  };
+  // At the start nothing can be taken back or replayed.
+  for (const char* label :
+       {"Take back", "Empty board", "Back one move", "Forward one move", "The game as it stands"})
+    QVERIFY2(!enabled(label), label);
+  QVERIFY(enabled("Hint") && enabled("Computer moves"));
+  QCOMPARE(buttonsEnabled(), "0000");
+  // In a replay: back to the empty board, forward and the game as it stands can act.
+  QTest::mouseClick(m_window->Board(), Qt::LeftButton, {}, CellPoint(7, 7));
+  QVERIFY(enabled("Take back") && enabled("Back one move"));
+  QVERIFY(!enabled("Forward one move"));
+  FindAction("Empty board")->trigger();
+  QVERIFY(!enabled("Back one move") && !enabled("Empty board"));
+  QVERIFY(enabled("Forward one move") && enabled("The game as it stands"));
+  QCOMPARE(buttonsEnabled(), "0011");
+  // After the end: no hint and no computer move; take-back still can.
+  FindAction("New game")->trigger();
+  PutFourInARow(*m_core, 1, 7);
+  QTest::mouseClick(m_window->Board(), Qt::LeftButton, {}, CellPoint(7, 7));
+  QVERIFY(m_core->IsOver());
+  QVERIFY(!enabled("Hint") && !enabled("Computer moves"));
+  QVERIFY(enabled("Take back") && enabled("New game"));
+}
+
+void WindowTest::theEndShowsOnTheBoardAndInTheTitle() {
+  QVERIFY(m_window->Banner()->Text().isEmpty());
+  PutFourInARow(*m_core, 1, 7);
+  QTest::mouseClick(m_window->Board(), Qt::LeftButton, {}, CellPoint(7, 7));
+  QCOMPARE(m_window->Banner()->Text(), "You win: five in a row from d8 to h8.");
+  QVERIFY(m_window->Banner()->isVisible());
+  QCOMPARE(m_window->windowTitle(), "Orvane \u2014 Game over: you win");
+  // The banner's own Take back reopens the game.
+  for (QPushButton* button : m_window->Banner()->findChildren<QPushButton*>()) {
+    if (button->text() == "Take back") button->click();
+  }
+  QVERIFY(!m_core->IsOver());
+  QVERIFY(m_window->Banner()->Text().isEmpty());
+  QCOMPARE(m_window->windowTitle(), "Orvane");
+}
+
+void WindowTest::theWindowCarriesTheIconAndTheDesktopName() {
+  QCOMPARE(QGuiApplication::desktopFileName(), "org.orvane.Orvane");
+  const QIcon icon = m_window->windowIcon();
+  QVERIFY(!icon.isNull());
+  // Drawn from the SVG: the board's wood at the middle of the top edge.
+  const QImage picture = icon.pixmap(64, 64).toImage();
+  QVERIFY2(picture.pixelColor(32, 4).red() > 180, qPrintable(picture.pixelColor(32, 4).name()));
 }
 
 QTEST_MAIN(WindowTest)

@@ -96,7 +96,11 @@ constexpr CommandInfo kCommands[] = {
      nullptr,
      {{"End", kEveryFace}},
      Request::kReplayLive},
-    {Command::kHowToPlay, Menu::kHelp, "&How to play", "how to play: the rules, the levels", {}},
+    {Command::kHowToPlay,
+     Menu::kHelp,
+     "&How to play",
+     "how to play: the rules, the levels, width and depth",
+     {{"I", kEveryFace}}},
     {Command::kKeys,
      Menu::kHelp,
      "&Keys",
@@ -148,6 +152,26 @@ std::span<const CommandInfo> Commands() {
 
 const CommandInfo& CommandOf(Command command) {
   return kCommands[static_cast<size_t>(command)];
+}
+
+bool IsAvailable(const ViewCore& core, Command command) {
+  const bool earlierMove = core.ShownMoveCount() > 0;
+  // A replayed position of a finished game can go on: playing from it starts there.
+  const bool inPlay = !core.IsOver() || core.Replaying();
+  switch (command) {
+    case Command::kTakeBack:
+    case Command::kReplayFirst:
+    case Command::kReplayBack:
+      return earlierMove;
+    case Command::kReplayForward:
+    case Command::kReplayLive:
+      return core.Replaying();
+    case Command::kHint:
+    case Command::kComputerMove:
+      return inPlay;
+    default:
+      return true;
+  }
 }
 
 std::string PlainLabel(const CommandInfo& info) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/requests.h"
+#include "core/view_core.h"
 
 enum class Command {
   kOpenGame,
@@ -62,6 +63,10 @@ struct CommandInfo {
 
 std::span<const CommandInfo> Commands();
 const CommandInfo& CommandOf(Command command);
+
+// Whether the command can act on the game as it is shown: take-back needs a stone, replay a move
+// to go to, a hint or a computer move a game still in play. The faces grey out the rest.
+bool IsAvailable(const ViewCore& core, Command command);
 
 // The label without its mnemonic's '&'.
 std::string PlainLabel(const CommandInfo& info);

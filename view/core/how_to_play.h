@@ -11,3 +11,7 @@ struct HelpParagraph {
 };
 
 std::vector<HelpParagraph> HowToPlay();
+
+// What the width and the depth mean, in a sentence each, as a window explains its menus.
+extern const char* const kWidthMeaning;
+extern const char* const kDepthMeaning;

@@ -11,6 +11,10 @@ const char* StoneGlyph(int32_t colour) {
   return colour == 1 ? "\u25CF" : "\u25CB";
 }
 
+const char* StoneInWords(int32_t colour) {
+  return colour == 1 ? "black stone" : "white stone";
+}
+
 void ViewCore::Attach(int32_t* block, GameCommandProcFn proc) {
   m_block = block;
   m_proc = proc;
@@ -345,8 +349,12 @@ Strength ViewCore::ChangeStrength(int32_t widthStep, int32_t depthStep) {
   if (after.width != before.width || after.depth != before.depth) {
     m_message = "Strength: " + numbers;
   } else {
-    m_message =
-        (widthStep + depthStep > 0 ? "Already the strongest: " : "Already the weakest: ") + numbers;
+    // Name the limit that was met: the other number may still move.
+    const char* limit = widthStep > 0   ? "Already the widest search: "
+                        : widthStep < 0 ? "Already the narrowest search: "
+                        : depthStep > 0 ? "Already the deepest search: "
+                                        : "Already the shallowest search: ";
+    m_message = limit + numbers;
   }
   return after;
 }
@@ -415,13 +423,13 @@ const char* OutcomeMessage(Outcome outcome) {
 const char* OutcomeSummary(Outcome outcome) {
   switch (outcome) {
     case Outcome::kPersonWon:
-      return "over: you win";
+      return "Game over: you win";
     case Outcome::kComputerWon:
-      return "over: the computer wins";
+      return "Game over: the computer wins";
     case Outcome::kNoMoveLeft:
-      return "over: no move left, no winner";
+      return "Game over: no move left, no winner";
     case Outcome::kInPlay:
       break;
   }
-  return "over";
+  return "Game over";
 }

@@ -195,9 +195,11 @@ class ViewCore {
 
 // The stones as messages show them: ● for colour 1, ○ for colour 2, in UTF-8.
 const char* StoneGlyph(int32_t colour);
+// The stones in words, as a screen reader says them: "black stone" for colour 1, the first.
+const char* StoneInWords(int32_t colour);
 
 // One line for the user about a refused request or the end of a game.
 const char* StatusMessage(Status status);
 const char* OutcomeMessage(Outcome outcome);
-// How the last game ended, short enough for a side panel.
+// How the last game ended, short enough for a side panel: "Game over: you win".
 const char* OutcomeSummary(Outcome outcome);

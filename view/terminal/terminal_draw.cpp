@@ -115,9 +115,11 @@ void TerminalFace::DrawPanel() {
   const int32_t person = m_core.PersonColour();
   mvprintw(top + 2, left, "You       %s", StoneSymbol(person));
   mvprintw(top + 3, left, "Computer  %s", StoneSymbol(3 - person));
-  const std::string turn =
-      m_core.IsOver() ? OutcomeSummary(m_core.GameOutcome()) : Describe(m_core.Turn());
-  mvprintw(top + 4, left, "Turn      %s", turn.c_str());
+  if (m_core.IsOver()) {
+    mvaddstr(top + 4, left, OutcomeSummary(m_core.GameOutcome()));
+  } else {
+    mvprintw(top + 4, left, "Turn      %s", Describe(m_core.Turn()).c_str());
+  }
   const Strength strength = m_core.KnownStrength();
   mvprintw(top + 5, left, "Strength  %s: width %d, depth %d", LevelName(strength), strength.width,
            strength.depth);

@@ -7,10 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/game_record.h"
+#include "core/how_to_play.h"
 #include "core/notation.h"
 #include "core/text.h"
 #include "core/user_folders.h"
@@ -118,6 +120,8 @@ void TerminalFace::Run(Command command) {
       return Quit();
     case Command::kKeys:
       return ShowHelp();
+    case Command::kHowToPlay:
+      return ShowHowToPlay();
     case Command::kCursorLeft:
       return MoveCursor(0, -1);
     case Command::kCursorDown:
@@ -268,6 +272,31 @@ void TerminalFace::ShowHelp() {
     line.resize(std::max<size_t>(line.size() + 2, 20), ' ');
     lines.push_back(line + row.does);
   }
+  ShowBox(std::move(lines));
+}
+
+void TerminalFace::ShowHowToPlay() {
+  // Each paragraph wrapped to the narrowest terminal the game plays in, less the box.
+  constexpr size_t kWidth = 70;
+  std::vector<std::string> lines;
+  for (const HelpParagraph& paragraph : HowToPlay()) {
+    lines.push_back(paragraph.title);
+    std::istringstream words(paragraph.text);
+    std::string line, word;
+    while (words >> word) {
+      if (!line.empty() && line.size() + 1 + word.size() > kWidth) {
+        lines.push_back(line);
+        line.clear();
+      }
+      line += (line.empty() ? "" : " ") + word;
+    }
+    lines.insert(lines.end(), {line, ""});
+  }
+  lines.pop_back();
+  ShowBox(std::move(lines));
+}
+
+void TerminalFace::ShowBox(std::vector<std::string> lines) {
   lines.insert(lines.end(), {"", "Press any key to go back to the game."});
   size_t longest = 0;
   for (const std::string& line : lines)

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/commands.h"
 #include "core/drop_questions.h"
@@ -41,6 +42,9 @@ class TerminalFace : public ViewListener {
   void AskCore(Request request);
   void NewGame();
   void ShowHelp();
+  void ShowHowToPlay();
+  // Shows the lines in a box over the game until a key is pressed.
+  void ShowBox(std::vector<std::string> lines);
   void Quit();
   // What was typed at the ':' prompt: a cell, or save FILE / open FILE.
   void RunTyped(const std::string& typed);

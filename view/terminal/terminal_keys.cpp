@@ -83,10 +83,13 @@ std::vector<KeyListingRow> TerminalKeyListing() {
 
 std::span<const char* const> TerminalFooter() {
   static const char* const kFooter[] = {
-      "arrows/hjkl move", "Enter/Space place", ": type a cell", "c computer moves",
-      "u take back",      "n new game",        "t hint",        "[ ] width",
-      "- + depth",        "{ } level",         "< > replay",    "? help",
-      "q quit",
+      "arrows/hjkl move", "Enter/Space place",
+      ": type a cell",    "c computer moves",
+      "u take back",      "n new game",
+      "t hint",           "[ ] width",
+      "- + depth",        "{ } level",
+      "< > replay",       "? help",
+      "i how to play",    "q quit",
   };
   return kFooter;
 }

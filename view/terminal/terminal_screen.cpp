@@ -21,6 +21,22 @@ void SetUpColours() {
   init_pair(kPairLastMove, COLOR_RED, -1);
 }
 
+// Terminals and multiplexers send Home and End in several ways, whatever TERM says: tmux sends
+// the VT220 forms under TERM=xterm-256color, whose description expects xterm's. Each form that
+// means nothing else here is read as the key.
+void ReadEveryFormOfHomeAndEnd() {
+  const struct {
+    const char* sequence;
+    int key;
+  } kForms[] = {
+      {"\033[1~", KEY_HOME}, {"\033[7~", KEY_HOME}, {"\033[H", KEY_HOME}, {"\033OH", KEY_HOME},
+      {"\033[4~", KEY_END},  {"\033[8~", KEY_END},  {"\033[F", KEY_END},  {"\033OF", KEY_END},
+  };
+  for (const auto& form : kForms) {
+    if (key_defined(form.sequence) == 0) define_key(form.sequence, form.key);
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<TerminalScreen> TerminalScreen::Open() {
@@ -43,6 +59,7 @@ bool TerminalScreen::Start() {
   cbreak();
   noecho();
   keypad(stdscr, TRUE);
+  ReadEveryFormOfHomeAndEnd();
   curs_set(0);
   set_escdelay(25);
   mousemask(BUTTON1_CLICKED | BUTTON1_PRESSED, nullptr);

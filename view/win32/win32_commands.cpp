@@ -72,9 +72,9 @@ void AppendStrengthChoices(HMENU strength) {
                std::to_string(wanted.depth) + ")");
   }
   AppendMenuW(strength, MF_SEPARATOR, 0, nullptr);
-  AppendMenuW(strength, MF_POPUP, reinterpret_cast<UINT_PTR>(ValuesMenu(kFirstWidthId, kWidest)),
+  AppendMenuW(strength, MF_POPUP, reinterpret_cast<UINT_PTR>(ValuesMenu(kFirstWidthId, kMaxWidth)),
               L"&Width");
-  AppendMenuW(strength, MF_POPUP, reinterpret_cast<UINT_PTR>(ValuesMenu(kFirstDepthId, kDeepest)),
+  AppendMenuW(strength, MF_POPUP, reinterpret_cast<UINT_PTR>(ValuesMenu(kFirstDepthId, kMaxDepth)),
               L"&Depth");
   AppendMenuW(strength, MF_SEPARATOR, 0, nullptr);
 }

@@ -16,8 +16,6 @@ constexpr int kFirstCommandId = 1000;
 constexpr int kFirstLevelId = 2000;
 constexpr int kFirstWidthId = 2100;
 constexpr int kFirstDepthId = 2200;
-constexpr int32_t kWidest = 4;
-constexpr int32_t kDeepest = 10;
 
 HMENU BuildMenuBar();
 // A command's menu item: its label, a tab, and its first key in the window.

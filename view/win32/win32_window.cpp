@@ -208,9 +208,9 @@ void Win32Window::RunMenuItem(int id) {
   } else if (id >= kFirstLevelId && id - kFirstLevelId < static_cast<int>(levels.size())) {
     const Strength wanted = levels[static_cast<size_t>(id - kFirstLevelId)].strength;
     SetStrength(wanted.width, wanted.depth);
-  } else if (id > kFirstWidthId && id <= kFirstWidthId + kWidest) {
+  } else if (id > kFirstWidthId && id <= kFirstWidthId + kMaxWidth) {
     SetStrength(id - kFirstWidthId, now.depth);
-  } else if (id > kFirstDepthId && id <= kFirstDepthId + kDeepest) {
+  } else if (id > kFirstDepthId && id <= kFirstDepthId + kMaxDepth) {
     SetStrength(now.width, id - kFirstDepthId);
   }
 }
@@ -239,9 +239,9 @@ void Win32Window::CheckStrength(HMENU menu) const {
         levels[k].strength.width == now.width && levels[k].strength.depth == now.depth;
     CheckMenuItem(menu, kFirstLevelId + static_cast<UINT>(k), current ? MF_CHECKED : MF_UNCHECKED);
   }
-  CheckMenuRadioItem(menu, kFirstWidthId + 1, kFirstWidthId + kWidest, kFirstWidthId + now.width,
+  CheckMenuRadioItem(menu, kFirstWidthId + 1, kFirstWidthId + kMaxWidth, kFirstWidthId + now.width,
                      MF_BYCOMMAND);
-  CheckMenuRadioItem(menu, kFirstDepthId + 1, kFirstDepthId + kDeepest, kFirstDepthId + now.depth,
+  CheckMenuRadioItem(menu, kFirstDepthId + 1, kFirstDepthId + kMaxDepth, kFirstDepthId + now.depth,
                      MF_BYCOMMAND);
 }
 
@@ -486,7 +486,7 @@ void Win32Window::PaintPanel(HDC dc, RECT area) {
       std::string("You: ") + StoneName(person) + ", computer: " + StoneName(3 - person),
       m_core.Replaying() ? "Replay: move " + std::to_string(m_core.ShownMoveCount()) + " of " +
                                std::to_string(m_core.MoveCount())
-      : m_core.IsOver() ? std::string("Game ") + OutcomeSummary(m_core.GameOutcome())
+      : m_core.IsOver() ? std::string(OutcomeSummary(m_core.GameOutcome()))
                         : std::string("Turn: ") + StoneName(m_core.Turn()) +
                               (m_core.Turn() == person ? " (you)" : " (computer)"),
       std::string("Strength: ") + LevelName(strength) + " (" + std::to_string(strength.width) +

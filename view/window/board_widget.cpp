@@ -6,6 +6,8 @@
 #include <QRadialGradient>
 
 #include "core/view_core.h"
+#include "window/announcements.h"
+#include "window/board_accessible.h"
 #include "window/widget_geometry.h"
 
 namespace {
@@ -26,12 +28,26 @@ BoardWidget::BoardWidget(const ViewCore& core, QWidget* parent) : QWidget(parent
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
   setMinimumSize(240, 240);
+  InstallBoardAccessibility();
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 void BoardWidget::SetCursor(CellName cell) {
   m_cursor = cell;
   update();
+  AnnounceCursor();
+}
+
+void BoardWidget::AnnounceCursor() {
+  if (!hasFocus()) return;
+  QAccessibleEvent event(this, QAccessible::Focus);
+  event.setChild(m_cursor.row * kSide + m_cursor.column);
+  Announce(event);
+}
+
+void BoardWidget::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  AnnounceCursor();
 }
 
 void BoardWidget::MoveCursor(int32_t rowStep, int32_t columnStep) {
@@ -74,24 +90,47 @@ void BoardWidget::PaintGrid(QPainter& painter) const {
     painter.drawEllipse(geometry.Centre(star.row, star.column), radius, radius);
 }
 
-void BoardWidget::PaintCoordinates(QPainter& painter) const {
+QFont BoardWidget::CoordinateFont() const {
+  QFont coordinates = font();
+  coordinates.setPixelSize(std::max(8, static_cast<int>(WidgetGeometry(size()).Cell() * 0.32)));
+  return coordinates;
+}
+
+// Each label sits in the margin, midway between the widget's edge and the outer stones; at the
+// smallest sizes, where the text is wider than that, it is moved in to stay whole.
+std::vector<CoordinateLabel> BoardWidget::CoordinateLabels() const {
   const WidgetGeometry geometry(size());
-  QFont font = painter.font();
-  font.setPixelSize(std::max(8, static_cast<int>(geometry.Cell() * 0.38)));
-  painter.setFont(font);
-  painter.setPen(kLine);
-  const double gap = geometry.Cell() * 0.8;
-  const QSizeF box(geometry.Cell(), geometry.Cell() * 0.6);
-  auto label = [&](QPointF centre, const QString& text) {
-    painter.drawText(QRectF(centre - QPointF(box.width() / 2, box.height() / 2), box),
-                     Qt::AlignCenter, text);
+  const QFontMetricsF metrics(CoordinateFont());
+  const double gap = geometry.Cell() * 0.73;
+  const QRectF inside = rect();
+  const auto place = [&](QPointF centre, const QString& text) {
+    QRectF box = metrics.tightBoundingRect(text);
+    box.moveCenter(centre);
+    box.translate(
+        std::max(0.0, inside.left() - box.left()) + std::min(0.0, inside.right() - box.right()),
+        std::max(0.0, inside.top() - box.top()) + std::min(0.0, inside.bottom() - box.bottom()));
+    return CoordinateLabel{box, text};
   };
+  std::vector<CoordinateLabel> labels;
   for (int32_t k = 0; k < kSide; ++k) {
     const QString letter(QChar('a' + k)), number = QString::number(kSide - k);
-    label(geometry.Centre(0, k) - QPointF(0, gap), letter);
-    label(geometry.Centre(kSide - 1, k) + QPointF(0, gap), letter);
-    label(geometry.Centre(k, 0) - QPointF(gap, 0), number);
-    label(geometry.Centre(k, kSide - 1) + QPointF(gap, 0), number);
+    labels.push_back(place(geometry.Centre(0, k) - QPointF(0, gap), letter));
+    labels.push_back(place(geometry.Centre(kSide - 1, k) + QPointF(0, gap), letter));
+    labels.push_back(place(geometry.Centre(k, 0) - QPointF(gap, 0), number));
+    labels.push_back(place(geometry.Centre(k, kSide - 1) + QPointF(gap, 0), number));
+  }
+  return labels;
+}
+
+void BoardWidget::PaintCoordinates(QPainter& painter) const {
+  painter.setFont(CoordinateFont());
+  painter.setPen(kLine);
+  // Centred on the text's own box, a box as high as a line of the font keeps every glyph whole.
+  const double lineHeight = QFontMetricsF(CoordinateFont()).height();
+  for (const CoordinateLabel& label : CoordinateLabels()) {
+    QRectF box(0, 0, label.box.width() + lineHeight, lineHeight);
+    box.moveCenter(label.box.center());
+    painter.drawText(box, Qt::AlignCenter, label.text);
   }
 }
 

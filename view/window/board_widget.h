@@ -6,11 +6,17 @@
 #include <QPixmap>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 #include "core/notation.h"
 #include "game_facts.h"
 
 class ViewCore;
+
+struct CoordinateLabel {
+  QRectF box;  // the text's own outline, as painted
+  QString text;
+};
 
 class BoardWidget : public QWidget {
   Q_OBJECT
@@ -18,11 +24,16 @@ class BoardWidget : public QWidget {
  public:
   BoardWidget(const ViewCore& core, QWidget* parent = nullptr);
 
+  const ViewCore& Core() const { return m_core; }
   CellName Cursor() const { return m_cursor; }
   void SetCursor(CellName cell);
   void MoveCursor(int32_t rowStep, int32_t columnStep);
 
   QSize sizeHint() const override { return {600, 600}; }
+
+  // The letters and numbers around the grid, and their font, for painting and for checking.
+  QFont CoordinateFont() const;
+  std::vector<CoordinateLabel> CoordinateLabels() const;
 
  signals:
   void CellClicked(int32_t row, int32_t column);
@@ -32,6 +43,7 @@ class BoardWidget : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   // The wood, the grid, the star points and the coordinates, painted once for each size.
@@ -42,6 +54,8 @@ class BoardWidget : public QWidget {
   void PaintStone(QPainter& painter, CellName cell, int32_t colour, double opacity) const;
   void PaintMarks(QPainter& painter) const;
   void PaintCursor(QPainter& painter) const;
+  // Tells screen readers that the cell under the cursor has the focus.
+  void AnnounceCursor();
 
   const ViewCore& m_core;
   QPixmap m_background;

@@ -6,21 +6,28 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/game_over.h"
 #include "core/game_record.h"
 #include "core/how_to_play.h"
 #include "core/levels.h"
 #include "orvane_version.h"
+#include "window/announcements.h"
 #include "window/board_widget.h"
+#include "window/game_over_banner.h"
 
 namespace {
 
@@ -42,18 +49,16 @@ QString KeysText(const CommandInfo& info) {
   return names.join(", ");
 }
 
-// A dialog that never blocks the game.
-void ShowModeless(QWidget* parent, const QString& title, const QString& text) {
-  auto* box = new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Close, parent);
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  box->setModal(false);
-  box->show();
-}
+// The desktop entry's name, which docks and task switchers match the window to.
+constexpr char kDesktopFileName[] = ORVANE_APP_ID;
 
 }  // namespace
 
 MainWindow::MainWindow(ViewCore& core) : m_core(core), m_board(new BoardWidget(core)) {
-  setWindowTitle("Orvane");
+  QGuiApplication::setDesktopFileName(kDesktopFileName);
+  setWindowIcon(QIcon(QString(":/") + kDesktopFileName + ".svg"));
+  m_banner = new GameOverBanner(
+      m_board, [this] { Run(Command::kNewGame); }, [this] { Run(Command::kTakeBack); });
   auto* central = new QWidget;
   auto* layout = new QHBoxLayout(central);
   layout->addWidget(m_board, 1);
@@ -67,11 +72,10 @@ MainWindow::MainWindow(ViewCore& core) : m_core(core), m_board(new BoardWidget(c
   m_core.SetListener(this);
   const auto restored = m_kept.Restore(m_core);
   Refresh();
-  m_message->setText(
-      "Your move: click a cell, or choose Game \u25B8 Computer moves to let it open.");
+  ShowMessage("Your move: click a cell, or choose Game \u25B8 Computer moves to let it open.");
   if (restored) {
-    m_message->setText(QString::fromStdString(*restored) +
-                       (m_core.MoveCount() > 0 ? "; Game \u25B8 New game starts a new one." : ""));
+    ShowMessage(QString::fromStdString(*restored) +
+                (m_core.MoveCount() > 0 ? "; Game \u25B8 New game starts a new one." : ""));
   }
   resize(900, 660);
   restoreGeometry(
@@ -88,8 +92,13 @@ QWidget* MainWindow::BuildPanel() {
   m_sides = new QLabel;
   m_turn = new QLabel;
   m_strength = new QLabel;
+  m_strength->setToolTip(QString(kWidthMeaning) + "\n" + kDepthMeaning);
   m_moves = new QListWidget;
   m_moves->setFocusPolicy(Qt::NoFocus);
+  // Wide enough for the longest entry, "225. ● o15  computer", without a horizontal scroll bar.
+  m_moves->setMinimumWidth(m_moves->fontMetrics().horizontalAdvance(MoveText(kCells - 1)) +
+                           m_moves->verticalScrollBar()->sizeHint().width() +
+                           2 * m_moves->frameWidth() + 8);
   for (QWidget* widget : {static_cast<QWidget*>(m_sides), static_cast<QWidget*>(m_turn),
                           static_cast<QWidget*>(m_strength)})
     layout->addWidget(widget);
@@ -106,12 +115,16 @@ QWidget* MainWindow::BuildPanel() {
   for (const auto& [glyph, command] : replay) {
     auto* button = new QToolButton;
     button->setText(glyph);
+    button->setToolTip(QString::fromStdString(PlainLabel(CommandOf(command))) + " (" +
+                       KeysText(CommandOf(command)) + ")");
     button->setFocusPolicy(Qt::NoFocus);
     connect(button, &QToolButton::clicked, this, [this, command] { Run(command); });
     buttons->addWidget(button);
+    m_replayButtons.emplace_back(command, button);
   }
   layout->addLayout(buttons);
-  panel->setFixedWidth(230);
+  // As wide as its widest line needs, never wider: the board takes the rest.
+  panel->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
   return panel;
 }
 
@@ -122,8 +135,9 @@ void MainWindow::BuildMenus() {
   QMenu* strength = menus[static_cast<int>(Menu::kStrength)];
   BuildLevelItems(strength);
   strength->addSeparator();
-  strength->addMenu(BuildClassMenu("&Width", kMaxWidth, true));
-  strength->addMenu(BuildClassMenu("&Depth", kMaxDepth, false));
+  strength->setToolTipsVisible(true);
+  strength->addMenu(BuildClassMenu("&Width", kMaxWidth, true))->setToolTip(kWidthMeaning);
+  strength->addMenu(BuildClassMenu("&Depth", kMaxDepth, false))->setToolTip(kDepthMeaning);
   strength->addSeparator();
   for (const CommandInfo& entry : Commands()) {
     auto* action = new QAction(entry.label, this);
@@ -131,6 +145,7 @@ void MainWindow::BuildMenus() {
     action->setShortcutContext(Qt::WindowShortcut);
     const Command command = entry.command;
     connect(action, &QAction::triggered, this, [this, command] { Run(command); });
+    m_actions.push_back(action);
     if (entry.menu == Menu::kNone) {
       addAction(action);
     } else {
@@ -212,23 +227,48 @@ void MainWindow::Run(Command command) {
 void MainWindow::OnStoneShown() {
   // The program is inside a command and may go on to search: paint the person's stone now, so
   // it shows while the computer thinks. The answer is painted when the command returns.
+  RefreshAvailability();
   const Move* last = m_core.LastMove();
   if (last == nullptr || last->byComputer) return;
-  m_message->setText(QString::fromStdString(m_core.Message()));
+  ShowMessage(QString::fromStdString(m_core.Message()));
   m_board->repaint();
   m_message->repaint();
 }
 
 void MainWindow::OnGameOver() {
-  m_message->setText(OutcomeMessage(m_core.GameOutcome()));
+  ShowMessage(OutcomeMessage(m_core.GameOutcome()));
 }
 
 void MainWindow::Refresh() {
-  m_message->setText(QString::fromStdString(m_core.Message()));
-  if (const auto problem = m_kept.Keep(m_core))
-    m_message->setText(QString::fromStdString(*problem));
+  ShowMessage(QString::fromStdString(m_core.Message()));
+  if (const auto problem = m_kept.Keep(m_core)) ShowMessage(QString::fromStdString(*problem));
   RefreshPanel();
+  RefreshAvailability();
+  RefreshEnd();
   m_board->update();
+}
+
+// A screen reader announces each new message: the computer's move, the end of the game.
+void MainWindow::ShowMessage(const QString& text) {
+  if (text == m_message->text()) return;
+  m_message->setText(text);
+  QAccessibleEvent announcement(m_message, QAccessible::Alert);
+  Announce(announcement);
+}
+
+void MainWindow::RefreshAvailability() {
+  for (const CommandInfo& info : Commands())
+    m_actions[static_cast<size_t>(info.command)]->setEnabled(IsAvailable(m_core, info.command));
+  for (const auto& [command, button] : m_replayButtons)
+    button->setEnabled(IsAvailable(m_core, command));
+}
+
+// A finished game shows on the board and in the title; a replayed position of it does not.
+void MainWindow::RefreshEnd() {
+  const bool shown = m_core.IsOver() && !m_core.Replaying() && m_core.MoveCount() > 0;
+  m_banner->ShowText(shown ? QString::fromStdString(GameOverText(m_core)) : QString());
+  setWindowTitle(shown ? QString("Orvane \u2014 ") + OutcomeSummary(m_core.GameOutcome())
+                       : QString("Orvane"));
 }
 
 void MainWindow::RefreshPanel() {
@@ -236,10 +276,10 @@ void MainWindow::RefreshPanel() {
   m_sides->setText("You " + Glyph(person) + "    Computer " + Glyph(3 - person));
   const int32_t turn = m_core.Turn();
   m_turn->setText(m_core.IsOver()
-                      ? QString("Game ") + OutcomeSummary(m_core.GameOutcome())
+                      ? QString(OutcomeSummary(m_core.GameOutcome()))
                       : "Turn " + Glyph(turn) + (turn == person ? " you" : " computer"));
   const Strength strength = m_core.KnownStrength();
-  m_strength->setText(QString("Strength: %1 (width %2, depth %3)")
+  m_strength->setText(QString("Strength: %1\nwidth %2, depth %3")
                           .arg(LevelName(strength))
                           .arg(strength.width)
                           .arg(strength.depth));
@@ -250,14 +290,8 @@ void MainWindow::RefreshPanel() {
   for (QAction* action : m_depths->actions())
     action->setChecked(action->data().toInt() == strength.depth);
   m_moves->clear();
-  for (int32_t k = 0; k < m_core.MoveCount(); ++k) {
-    const Move& move = m_core.History()[k];
-    m_moves->addItem(QString("%1. %2 %3  %4")
-                         .arg(k + 1, 3)
-                         .arg(Glyph(move.colour))
-                         .arg(QString::fromStdString(FormatCellName(move.row, move.column)), -3)
-                         .arg(move.byComputer ? "computer" : "you"));
-  }
+  for (int32_t k = 0; k < m_core.MoveCount(); ++k)
+    m_moves->addItem(MoveText(k));
   if (m_core.Replaying()) {
     m_moves->setCurrentRow(m_core.ShownMoveCount() - 1);
     m_turn->setText(
@@ -265,6 +299,17 @@ void MainWindow::RefreshPanel() {
   } else {
     m_moves->scrollToBottom();
   }
+}
+
+// A move of the list; an index past the history gives the widest text an entry can have.
+QString MainWindow::MoveText(int32_t index) const {
+  const bool played = index < m_core.MoveCount();
+  const Move move = played ? m_core.History()[index] : Move{0, kSide - 1, 1, true};
+  return QString("%1. %2 %3  %4")
+      .arg(index + 1, 3)
+      .arg(Glyph(move.colour))
+      .arg(QString::fromStdString(FormatCellName(move.row, move.column)), -3)
+      .arg(move.byComputer ? "computer" : "you");
 }
 
 void MainWindow::Place(int32_t row, int32_t column) {
@@ -308,7 +353,7 @@ void MainWindow::SaveGame() {
   if (path.isEmpty()) return;
   std::string message;
   if (SaveRecordFile(RecordPath(path.toStdString()), m_core, &message)) RememberRecordFolder(path);
-  m_message->setText(QString::fromStdString(message));
+  ShowMessage(QString::fromStdString(message));
 }
 
 void MainWindow::OpenGame() {
@@ -322,7 +367,7 @@ void MainWindow::OpenGame() {
   std::string message;
   if (OpenRecordFile(path.toStdString(), m_core, &message, game)) RememberRecordFolder(path);
   Refresh();
-  m_message->setText(QString::fromStdString(message));
+  ShowMessage(QString::fromStdString(message));
 }
 
 int32_t MainWindow::ChooseGame(const QString& path) {
@@ -366,7 +411,7 @@ void MainWindow::ShowKeys() {
     text += "<tr><td><b>" + keys.toHtmlEscaped() + "</b>&nbsp;&nbsp;</td><td>" +
             QString::fromStdString(PlainLabel(info)).toHtmlEscaped() + "</td></tr>";
   }
-  ShowModeless(this, "Orvane keys", text + "</table>");
+  ShowOnce("Orvane keys", text + "</table>");
 }
 
 void MainWindow::ShowHowToPlay() {
@@ -374,13 +419,24 @@ void MainWindow::ShowHowToPlay() {
   for (const HelpParagraph& paragraph : HowToPlay())
     text += "<h3>" + QString(paragraph.title).toHtmlEscaped() + "</h3><p>" +
             QString::fromStdString(paragraph.text).toHtmlEscaped() + "</p>";
-  ShowModeless(this, "How to play Orvane", text);
+  ShowOnce("How to play Orvane", text);
 }
 
 void MainWindow::ShowAbout() {
-  ShowModeless(this, "About Orvane",
-               "<b>Orvane " ORVANE_VERSION "</b><p>Five in a row on a " ORVANE_BOARD_SIDE_TEXT
-               " \u00D7 " ORVANE_BOARD_SIDE_TEXT
-               " board against "
-               "the computer.</p>");
+  ShowOnce("About Orvane",
+           "<b>Orvane " ORVANE_VERSION "</b><p>Five in a row on a " ORVANE_BOARD_SIDE_TEXT
+           " \u00D7 " ORVANE_BOARD_SIDE_TEXT " board against the computer.</p>");
+}
+
+// A dialog that never blocks the game; asked for again, the one already open comes to the front.
+void MainWindow::ShowOnce(const QString& title, const QString& text) {
+  QPointer<QMessageBox>& box = m_dialogs[title];
+  if (box == nullptr) {
+    box = new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Close, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+  }
+  box->show();
+  box->raise();
+  box->activateWindow();
 }

@@ -4,6 +4,10 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMap>
+#include <QPointer>
+#include <utility>
+#include <vector>
 
 #include "core/commands.h"
 #include "core/drop_questions.h"
@@ -11,7 +15,11 @@
 #include "core/view_core.h"
 
 class BoardWidget;
+class GameOverBanner;
+class QAction;
 class QActionGroup;
+class QMessageBox;
+class QToolButton;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -24,6 +32,8 @@ class MainWindow : public QMainWindow, public ViewListener {
   ~MainWindow() override;
 
   BoardWidget* Board() const { return m_board; }
+  QLabel* MessageLabel() const { return m_message; }
+  const GameOverBanner* Banner() const { return m_banner; }
 
   // Reports from the core, while the program is inside a command.
   void OnStoneShown() override;
@@ -64,6 +74,12 @@ class MainWindow : public QMainWindow, public ViewListener {
   // Shows the core's message and everything the last request may have changed.
   void Refresh();
   void RefreshPanel();
+  // Greys out what cannot act on the game as shown.
+  void RefreshAvailability();
+  void RefreshEnd();
+  void ShowMessage(const QString& text);
+  QString MoveText(int32_t index) const;
+  void ShowOnce(const QString& title, const QString& text);
 
   ViewCore& m_core;
   KeptForPerson m_kept;
@@ -76,4 +92,8 @@ class MainWindow : public QMainWindow, public ViewListener {
   QActionGroup* m_widths = nullptr;
   QActionGroup* m_depths = nullptr;
   QActionGroup* m_levels = nullptr;
+  GameOverBanner* m_banner;
+  std::vector<QAction*> m_actions;  // the table's commands, in its order
+  std::vector<std::pair<Command, QToolButton*>> m_replayButtons;
+  QMap<QString, QPointer<QMessageBox>> m_dialogs;  // by title
 };

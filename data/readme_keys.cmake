@@ -1,0 +1,37 @@
+# The README's key tables are the faces' own: each sits between "<!-- keys: FACE -->" and
+# "<!-- end of keys -->" and is made by orvane-keys. With -DUPDATE=1 this writes them into the
+# README; without it, it fails when the README's tables differ from the faces' tables.
+# Usage: cmake -DKEYS=<orvane-keys> -DREADME=<README.md> [-DUPDATE=1] -P readme_keys.cmake
+file(READ ${README} readme)
+set(expected "${readme}")
+foreach(face terminal window)
+  execute_process(COMMAND ${KEYS} ${face} markdown OUTPUT_VARIABLE table RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${KEYS} ${face} markdown failed")
+  endif()
+  set(start "<!-- keys: ${face} -->\n")
+  string(FIND "${expected}" "${start}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${README} has no '<!-- keys: ${face} -->' line")
+  endif()
+  string(SUBSTRING "${expected}" 0 ${at} before)
+  string(SUBSTRING "${expected}" ${at} -1 rest)
+  string(FIND "${rest}" "<!-- end of keys -->" end)
+  if(end EQUAL -1)
+    message(FATAL_ERROR "the ${face} keys in ${README} have no '<!-- end of keys -->' line")
+  endif()
+  string(SUBSTRING "${rest}" ${end} -1 after)
+  set(expected "${before}${start}${table}${after}")
+endforeach()
+if(expected STREQUAL readme)
+  return()
+endif()
+if(UPDATE)
+  # Written beside the README and renamed over it, so a failure never leaves half a file.
+  file(WRITE ${README}.new "${expected}")
+  file(RENAME ${README}.new ${README})
+  message(STATUS "Updated the key tables in ${README}")
+else()
+  message(FATAL_ERROR "The key tables in ${README} differ from the faces' tables: run "
+                      "cmake --build <build> --target readme-keys")
+endif()

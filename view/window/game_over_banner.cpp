@@ -1,0 +1,43 @@
+#include "window/game_over_banner.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/commands.h"
+
+GameOverBanner::GameOverBanner(QWidget* board, const std::function<void()>& newGame,
+                               const std::function<void()>& takeBack)
+    : QFrame(board), m_text(new QLabel) {
+  setObjectName("gameOverBanner");
+  setStyleSheet(
+      "#gameOverBanner { background: rgba(24, 24, 24, 220); border-radius: 8px; }"
+      "#gameOverBanner QLabel { color: white; font-weight: bold; }");
+  m_text->setWordWrap(true);
+  m_text->setAlignment(Qt::AlignCenter);
+  auto* buttons = new QHBoxLayout;
+  for (const auto& [command, run] :
+       {std::pair{Command::kNewGame, newGame}, std::pair{Command::kTakeBack, takeBack}}) {
+    auto* button = new QPushButton(QString::fromStdString(PlainLabel(CommandOf(command))));
+    button->setFocusPolicy(Qt::NoFocus);
+    connect(button, &QPushButton::clicked, this, run);
+    buttons->addWidget(button);
+  }
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(m_text);
+  layout->addLayout(buttons);
+  // The board holds the banner at its top, in the middle.
+  auto* place = new QVBoxLayout(board);
+  place->addWidget(this, 0, Qt::AlignHCenter | Qt::AlignTop);
+  hide();
+}
+
+void GameOverBanner::ShowText(const QString& text) {
+  m_text->setText(text);
+  setVisible(!text.isEmpty());
+}
+
+QString GameOverBanner::Text() const {
+  return isHidden() ? QString() : m_text->text();
+}

@@ -1,0 +1,23 @@
+// The end of a game over the board: who won and where the five lies, with New game and Take back
+// at hand. It sits at the top of the board, which lays it out; the main window shows and hides it.
+#pragma once
+
+#include <QFrame>
+#include <functional>
+
+class QLabel;
+
+class GameOverBanner : public QFrame {
+  Q_OBJECT
+
+ public:
+  GameOverBanner(QWidget* board, const std::function<void()>& newGame,
+                 const std::function<void()>& takeBack);
+
+  // Shows the text, or hides the banner when it is empty.
+  void ShowText(const QString& text);
+  QString Text() const;
+
+ private:
+  QLabel* m_text;
+};
