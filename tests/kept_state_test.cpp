@@ -12,6 +12,7 @@
 #include "core/kept_for_person.h"
 #include "core/saved_game.h"
 #include "core/settings.h"
+#include "core/user_folders.h"
 #include "core_harness.h"
 #include "game_block.h"
 
@@ -150,3 +151,48 @@ TEST(AtomicFile, ReplacesTheWholeFileOrNothing) {
 }
 
 }  // namespace
+
+// The folders follow the environment; with no absolute folder named there is none, and nothing is
+// written relative to wherever the program runs.
+TEST(PersonFolders, ComeFromTheEnvironmentOrAreMissing) {
+  struct Case {
+    const char* xdgState;
+    const char* home;
+    const char* state;  // the state folder expected
+  };
+  const Case cases[] = {
+      {"/x/state", "/home/p", "/x/state/orvane"},
+      {nullptr, "/home/p", "/home/p/.local/state/orvane"},
+      {"relative/state", "/home/p", "/home/p/.local/state/orvane"},
+      {nullptr, nullptr, ""},
+      {"relative/state", "relative/home", ""},
+  };
+  const auto set = [](const char* name, const char* value) {
+    if (value != nullptr) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
+  };
+  const std::string home = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
+  const std::string xdgState =
+      std::getenv("XDG_STATE_HOME") != nullptr ? std::getenv("XDG_STATE_HOME") : "";
+  for (const Case& c : cases) {
+    set("XDG_STATE_HOME", c.xdgState);
+    set("HOME", c.home);
+    EXPECT_EQ(StateFolder().string(), c.state)
+        << (c.xdgState ? c.xdgState : "-") << " " << (c.home ? c.home : "-");
+  }
+  unsetenv("XDG_STATE_HOME");
+  unsetenv("HOME");
+  unsetenv("XDG_CONFIG_HOME");
+  ViewCore core;
+  AttachToFreshGame(core);
+  core.PlacePersonStone(7, 7);
+  KeptForPerson kept;
+  const auto problem = kept.Keep(core);
+  ASSERT_TRUE(problem.has_value());
+  EXPECT_NE(problem->find("no home folder"), std::string::npos) << *problem;
+  set("HOME", home.empty() ? nullptr : home.c_str());
+  set("XDG_STATE_HOME", xdgState.empty() ? nullptr : xdgState.c_str());
+}

@@ -19,12 +19,14 @@ bool HasFive(const std::vector<Move>& moves) {
 SavedGame::SavedGame(std::filesystem::path file) : m_file(std::move(file)) {}
 
 SavedGame SavedGame::ForPerson() {
-  return SavedGame(StateFolder() / "game.sgf");
+  const std::filesystem::path folder = StateFolder();
+  return SavedGame(folder.empty() ? folder : folder / "game.sgf");
 }
 
 std::optional<std::string> SavedGame::Keep(const ViewCore& core) {
   const std::string record = WriteSgf(RecordOf(core));
   if (record == m_written) return {};
+  if (m_file.empty()) return "Could not keep your game: " + std::string(kNoPersonFolder) + ".";
   std::error_code error;
   std::filesystem::create_directories(m_file.parent_path(), error);
   if (const auto failure = WriteFileAtomically(m_file, record))

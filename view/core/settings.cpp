@@ -26,7 +26,8 @@ Settings::Settings(std::filesystem::path file) : m_file(std::move(file)) {
 }
 
 Settings Settings::ForPerson() {
-  return Settings(ConfigFolder() / "settings");
+  const std::filesystem::path folder = ConfigFolder();
+  return Settings(folder.empty() ? folder : folder / "settings");
 }
 
 std::string Settings::Get(const std::string& key) const {
@@ -37,6 +38,7 @@ std::string Settings::Get(const std::string& key) const {
 std::optional<std::string> Settings::Set(const std::string& key, const std::string& value) {
   if (Get(key) == value) return {};
   m_values[key] = value;
+  if (m_file.empty()) return kNoPersonFolder;
   std::string text;
   for (const auto& [name, setting] : m_values)
     text += name + "=" + setting + "\n";

@@ -18,11 +18,14 @@ std::filesystem::path FromEnvironment(const char* name) {
 }
 
 #ifndef _WIN32
-// An XDG variable holds an absolute path, or it is to be ignored.
+// An XDG variable holds an absolute path, or it is to be ignored. Without it or an absolute HOME
+// there is no folder of the person's: none is made up relative to wherever the program runs.
 std::filesystem::path XdgFolder(const char* variable, const char* underHome) {
-  std::filesystem::path base = FromEnvironment(variable);
-  if (!base.is_absolute()) base = FromEnvironment("HOME") / underHome;
-  return base / "orvane";
+  const std::filesystem::path base = FromEnvironment(variable);
+  if (base.is_absolute()) return base / "orvane";
+  const std::filesystem::path home = FromEnvironment("HOME");
+  if (home.is_absolute()) return home / underHome / "orvane";
+  return {};
 }
 #endif
 
@@ -30,7 +33,8 @@ std::filesystem::path XdgFolder(const char* variable, const char* underHome) {
 
 #ifdef _WIN32
 std::filesystem::path StateFolder() {
-  return FromEnvironment("LOCALAPPDATA") / "Orvane";
+  const std::filesystem::path base = FromEnvironment("LOCALAPPDATA");
+  return base.is_absolute() ? base / "Orvane" : std::filesystem::path();
 }
 std::filesystem::path ConfigFolder() {
   return StateFolder();

@@ -6,10 +6,14 @@
 #include <filesystem>
 #include <string>
 
-// $XDG_STATE_HOME/orvane, or ~/.local/state/orvane; %LOCALAPPDATA%\Orvane on Windows.
+// $XDG_STATE_HOME/orvane, or ~/.local/state/orvane; %LOCALAPPDATA%\Orvane on Windows. Each is
+// empty when the environment names no absolute folder to start from.
 std::filesystem::path StateFolder();
 // $XDG_CONFIG_HOME/orvane, or ~/.config/orvane; %LOCALAPPDATA%\Orvane on Windows.
 std::filesystem::path ConfigFolder();
+
+// Why nothing can be kept when the folders above are empty.
+inline constexpr const char* kNoPersonFolder = "no home folder is set (HOME) to keep it in";
 
 // A path as a person types it: a leading ~ stands for the home folder.
 std::string ExpandHome(const std::string& typed);
