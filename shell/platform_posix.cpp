@@ -1,3 +1,5 @@
+#include <dlfcn.h>
+
 #include <cstdlib>
 
 #include "platform.h"
@@ -6,4 +8,9 @@ void PrepareThePlatform() {}
 
 void SetEnvironment(const char* name, const char* value) {
   setenv(name, value, 1);
+}
+
+// Both libraries are loaded with the program, so the global scope finds their symbols.
+void* FindOptionalExport(const char*, const char* name, int) {
+  return dlsym(RTLD_DEFAULT, name);
 }

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "platform.h"
 
@@ -12,4 +13,10 @@ void PrepareThePlatform() {
 
 void SetEnvironment(const char* name, const char* value) {
   _putenv_s(name, value);
+}
+
+void* FindOptionalExport(const char* library, const char*, int ordinal) {
+  const HMODULE module = GetModuleHandleA((std::string(library) + ".dll").c_str());
+  if (module == nullptr) return nullptr;
+  return reinterpret_cast<void*>(GetProcAddress(module, MAKEINTRESOURCEA(ordinal)));
 }

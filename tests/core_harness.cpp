@@ -52,3 +52,7 @@ void PutFourInARow(ViewCore& core, int32_t colour, int32_t row) {
   core.SetStrength(strength.width, strength.depth);
   core.SetTurn(1);
 }
+
+void AttachOwnPlay(ViewCore& core) {
+  core.AttachPlay(SetPlay);
+}

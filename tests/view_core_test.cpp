@@ -234,7 +234,7 @@ TEST_F(ViewCoreTest, CAfterTakingBackAWinSaysTheSidesChange) {
 TEST_F(ViewCoreTest, StrengthAtItsLimitsSaysSo) {
   core.SetStrength(4, 10);
   core.ChangeStrength(1, 0);
-  EXPECT_EQ(core.Message(), "Already the strongest: Master (width 4, depth 10).");
+  EXPECT_EQ(core.Message(), "Already the strongest: Expert (width 4, depth 10).");
   core.SetStrength(1, 1);
   core.ChangeStrength(0, -1);
   EXPECT_EQ(core.Message(), "Already the weakest: Beginner (width 1, depth 1).");

@@ -118,9 +118,7 @@ void TerminalFace::DrawPanel() {
   const std::string turn =
       m_core.IsOver() ? OutcomeSummary(m_core.GameOutcome()) : Describe(m_core.Turn());
   mvprintw(top + 4, left, "Turn      %s", turn.c_str());
-  const Strength strength = m_core.KnownStrength();
-  mvprintw(top + 5, left, "Strength  %s: width %d, depth %d", LevelName(strength), strength.width,
-           strength.depth);
+  mvprintw(top + 5, left, "Strength  %s", m_core.StrengthText().c_str());
   if (m_core.Replaying()) {
     attron(A_BOLD);
     mvprintw(top + 6, left, "Replay    move %d of %d (End: back)", m_core.ShownMoveCount(),
