@@ -77,6 +77,7 @@ void Board::UpdateWindows(int cell, int colour, int change) {
   const int other = 1 - own;
   for (int index : WindowsThrough()[cell]) {
     auto& count = m_counts[index];
+    CountFours(count, -1);
     if (count[other] == 0) m_material[own] -= WindowWeight(count[own]);
     if (count[own] == 0 && count[other] > 0) m_material[other] -= WindowWeight(count[other]);
     if (count[own] == 5) --m_fullWindows[own];
@@ -84,6 +85,13 @@ void Board::UpdateWindows(int cell, int colour, int change) {
     if (count[own] == 5) ++m_fullWindows[own];
     if (count[other] == 0) m_material[own] += WindowWeight(count[own]);
     if (count[own] == 0 && count[other] > 0) m_material[other] += WindowWeight(count[other]);
+    CountFours(count, 1);
+  }
+}
+
+void Board::CountFours(const std::array<int8_t, 2>& count, int change) {
+  for (int side = 0; side < 2; ++side) {
+    if (count[side] == 4 && count[1 - side] == 0) m_fourWindows[side] += change;
   }
 }
 
@@ -113,6 +121,7 @@ bool Board::MakesFive(int cell, int colour) const {
 std::vector<int> Board::FiveCells(int colour) const {
   std::vector<int> cells;
   const int own = colour - 1;
+  if (m_fourWindows[own] == 0) return cells;
   const auto& windows = Windows();
   for (size_t index = 0; index < windows.size(); ++index) {
     if (m_counts[index][own] != 4 || m_counts[index][1 - own] != 0) continue;
@@ -141,6 +150,16 @@ int Board::CompletionCells(int cell, int colour, int direction, int out[8]) cons
 }
 
 bool Board::MakesOpenThree(int cell, int colour, int direction) {
+  // An open three needs a live window along the direction that already holds two stones.
+  const int own = colour - 1;
+  const auto& windows = Windows();
+  bool possible = false;
+  for (int index : WindowsThrough()[cell]) {
+    const Window& window = windows[index];
+    possible = possible || (m_counts[index][own] == 2 && m_counts[index][1 - own] == 0 &&
+                            Step(window.cells[0], direction, 1) == window.cells[1]);
+  }
+  if (!possible) return false;
   Place(cell, colour);
   bool open = false;
   int completions[8];

@@ -75,6 +75,8 @@ class Board {
     int cells[5];
   };
   void UpdateWindows(int cell, int colour, int change);
+  // Keeps m_fourWindows as a window's counts leave (-1) or enter (+1) the tally.
+  void CountFours(const std::array<int8_t, 2>& count, int change);
 
   static const std::vector<Window>& Windows();
   static const std::vector<std::vector<int>>& WindowsThrough();
@@ -83,6 +85,7 @@ class Board {
   std::vector<std::array<int8_t, 2>> m_counts;
   int m_stoneCount = 0;
   int m_fullWindows[2] = {0, 0};  // windows of five stones per colour
+  int m_fourWindows[2] = {0, 0};  // live windows of four stones per colour
   uint64_t m_key = 0;
   int m_material[2] = {0, 0};  // the sum of window weights per colour, kept incrementally
 };

@@ -19,6 +19,7 @@ constexpr int kWinBound = kWin - 1000;  // values beyond this are forced wins or
 constexpr int kRootWidth = 14;
 constexpr int kInnerWidth = 9;
 constexpr int kTableSlotsLog2 = 20;
+constexpr int kMaxPly = 60;
 
 // The candidates kept at a node, fewer the deeper it lies below the root.
 int WidthAt(int ply) {
@@ -38,6 +39,7 @@ class AlphaBeta {
   }
   bool Stopped() const { return m_stopped; }
   int64_t Nodes() const { return m_nodes; }
+  int QuietValue(int colour) const;
   int ValueOfMove(int cell, int colour, int depth, int alpha, int beta) {
     m_board.Place(cell, colour);
     const int value = -Search(Other(colour), depth - 1, 1, -beta, -alpha);
@@ -57,7 +59,8 @@ int AlphaBeta::Search(int colour, int depth, int ply, int alpha, int beta) {
   if (TimeUp()) return 0;
   if (!m_board.FiveCells(colour).empty()) return kWin - ply - 1;
   if (m_board.FiveCells(Other(colour)).size() > 1) return -(kWin - ply - 2);
-  if (depth <= 0) return m_board.Evaluate(colour);
+  // A position with a four to block is not quiet: the block is searched below the horizon.
+  if (depth <= 0 && m_board.FiveCells(Other(colour)).empty()) return QuietValue(colour);
   const int alphaIn = alpha;
   int tableMove = kNoCell;
   if (const TableEntry* entry = m_table.Find(m_board.Key())) {
@@ -70,13 +73,15 @@ int AlphaBeta::Search(int colour, int depth, int ply, int alpha, int beta) {
   }
   std::vector<int> moves = CandidateMoves(m_board, colour, WidthAt(ply));
   if (moves.empty()) return 0;
+  // A forced block costs no depth, so a line of fours is followed to its end.
+  const int childDepth = moves.size() == 1 && ply < kMaxPly ? depth : depth - 1;
   const auto found = std::find(moves.begin(), moves.end(), tableMove);
   if (found != moves.end()) std::rotate(moves.begin(), found, found + 1);
   int best = -kWin;
   int bestMove = moves.front();
   for (int cell : moves) {
     m_board.Place(cell, colour);
-    const int value = -Search(Other(colour), depth - 1, ply + 1, -beta, -alpha);
+    const int value = -Search(Other(colour), childDepth, ply + 1, -beta, -alpha);
     m_board.Remove(cell);
     if (m_stopped) return 0;
     if (value > best) {
@@ -92,6 +97,19 @@ int AlphaBeta::Search(int colour, int depth, int ply, int alpha, int beta) {
   m_table.Store(
       {m_board.Key(), best, static_cast<int16_t>(bestMove), static_cast<int8_t>(depth), bound});
   return best;
+}
+
+// A quiet position's value for the side to move: the windows' weights, and the move's tempo: a
+// side to move that can make an open four wins unless the other side has a four to make first.
+int AlphaBeta::QuietValue(int colour) const {
+  constexpr int kOpenFourToMake = 5000;
+  int completions[8];
+  for (int cell = 0; cell < kCells; ++cell) {
+    if (m_board.IsEmpty(cell) && m_board.HasNeighbour(cell, 1) &&
+        m_board.CompletionCells(cell, colour, -1, completions) >= 2)
+      return m_board.Evaluate(colour) + kOpenFourToMake;
+  }
+  return m_board.Evaluate(colour);
 }
 
 // The root of one iteration: every candidate gets its value or is shown to be worse than the
@@ -126,12 +144,13 @@ RootResult SearchRoot(AlphaBeta& search, const std::vector<int>& moves, int colo
 // come first; then those where the search ran out of nodes; all candidates when every one loses.
 std::vector<int> DefendingMoves(Board& board, int colour, const std::vector<int>& moves,
                                 const ThreatResult& theirs, const ThreatLimits& limits,
-                                int64_t& nodes) {
+                                Clock::time_point deadline, int64_t& nodes) {
   std::vector<int> tried(theirs.line.begin(), theirs.line.end());
   tried.insert(tried.end(), moves.begin(), moves.end());
   std::vector<int> proven;
   std::vector<int> unproven;
   for (int cell : tried) {
+    if (Clock::now() >= deadline) break;
     if (std::find(proven.begin(), proven.end(), cell) != proven.end() ||
         std::find(unproven.begin(), unproven.end(), cell) != unproven.end())
       continue;
@@ -157,8 +176,9 @@ SearchReport ChooseStrongMove(Board& board, int colour, const SearchOptions& opt
     report.cell = moves.empty() ? kNoCell : moves.front();
     return report;
   }
-  // The threat searches' allowance grows with the budget.
-  const int64_t allowance = std::clamp<int64_t>(options.budgetMs * 40, 2000, 40000);
+  // The threat searches' allowance grows with the budget; they take at most about a third of it.
+  const int64_t allowance = std::clamp<int64_t>(options.budgetMs * 10, 500, 20000);
+  const Clock::time_point threatDeadline = start + std::chrono::milliseconds(options.budgetMs / 3);
   for (const Threats threats : {Threats::kFours, Threats::kFoursAndThrees}) {
     const ThreatLimits limits{threats, threats == Threats::kFours ? 16 : 8, allowance};
     const ThreatResult own = FindThreatWin(board, colour, limits);
@@ -172,9 +192,10 @@ SearchReport ChooseStrongMove(Board& board, int colour, const SearchOptions& opt
     report.nodes += theirs.nodes;
     if (theirs.wins) {
       moves = DefendingMoves(board, colour, moves, theirs, {threats, limits.depth, allowance / 4},
-                             report.nodes);
+                             threatDeadline, report.nodes);
       break;
     }
+    if (Clock::now() >= threatDeadline) break;
   }
   AlphaBeta search(board, deadline);
   report.cell = moves.front();
