@@ -24,9 +24,10 @@ class ThreatSearch {
 
  private:
   bool DefenderLoses(Threat threat, int depth, std::vector<int>& line);
-  bool TryThreat(int cell, int depth, std::vector<int>& line);
+  // Plays the attacker's stone at `cell` and asks whether every answer to `threat` loses.
+  bool PlayAgainst(int cell, Threat threat, int depth, std::vector<int>& line);
+  Threat ThreatOf(int cell);
   std::vector<int> ThreatMoves(int forced);
-  bool BlockAndKeepThreat(int block, Threat pending, int depth, std::vector<int>& line);
   std::vector<int> Defences(Threat threat);
   int ThreeDirections(int cell);
   bool IsThreat(int cell);
@@ -107,31 +108,22 @@ bool ThreatSearch::AttackerWins(int depth, Threat pending, std::vector<int>& lin
   if (defenderFives.size() > 1 || depth == 0) return false;
   const int forced = defenderFives.empty() ? kNoCell : defenderFives.front();
   for (int cell : ThreatMoves(forced)) {
-    if (TryThreat(cell, depth, line)) return true;
+    if (PlayAgainst(cell, ThreatOf(cell), depth, line)) return true;
   }
+  // The defender answered a threat with a four; a block that threatens nothing leaves the
+  // defender to answer the earlier threat again.
   return forced != kNoCell && pending.cell != kNoCell && !IsThreat(forced) &&
-         BlockAndKeepThreat(forced, pending, depth, line);
+         PlayAgainst(forced, pending, depth, line);
 }
 
-// The defender answered a threat with a four; the attacker blocks it with a stone that threatens
-// nothing, and the defender is to answer the earlier threat again.
-bool ThreatSearch::BlockAndKeepThreat(int block, Threat pending, int depth,
-                                      std::vector<int>& line) {
-  const size_t length = line.size();
-  m_board.Place(block, m_attacker);
-  line.push_back(block);
-  const bool wins = DefenderLoses(pending, depth - 1, line);
-  m_board.Remove(block);
-  if (!wins) line.resize(length);
-  return wins;
-}
-
-bool ThreatSearch::TryThreat(int cell, int depth, std::vector<int>& line) {
-  const size_t length = line.size();
+Threat ThreatSearch::ThreatOf(int cell) {
   int completions[8];
-  const Threat threat{cell, m_board.CompletionCells(cell, m_attacker, -1, completions) > 0
-                                ? 0
-                                : ThreeDirections(cell)};
+  const bool four = m_board.CompletionCells(cell, m_attacker, -1, completions) > 0;
+  return {cell, four ? 0 : ThreeDirections(cell)};
+}
+
+bool ThreatSearch::PlayAgainst(int cell, Threat threat, int depth, std::vector<int>& line) {
+  const size_t length = line.size();
   m_board.Place(cell, m_attacker);
   line.push_back(cell);
   const bool wins = DefenderLoses(threat, depth - 1, line);
