@@ -143,8 +143,7 @@ TEST_F(FeaturesTest, WithTheEnginesOwnPlayEveryLevelIsReached) {
     core.StepLevel(1);
     EXPECT_STREQ(core.LevelNameNow(), name);
   }
-  EXPECT_EQ(core.Message(),
-            "Already the strongest level: Grandmaster (own search, 1000 ms a move).");
+  EXPECT_EQ(core.Message(), "Already the strongest level: Grandmaster (1000 ms search).");
   // Width and depth still reach a class exactly, which leaves the own play.
   core.SetStrength(4, 10);
   EXPECT_STREQ(core.LevelNameNow(), "Expert");

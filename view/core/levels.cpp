@@ -54,7 +54,7 @@ std::string LevelDetail(const Level& level) {
     case ORVANE_PLAY_FALLIBLE:
       return std::to_string(level.play.mistake_percent) + "% mistakes";
     case ORVANE_PLAY_STRONG:
-      return "own search, " + std::to_string(level.play.budget_ms) + " ms a move";
+      return std::to_string(level.play.budget_ms) + " ms search";
     default:
       return "width " + std::to_string(level.strength.width) + ", depth " +
              std::to_string(level.strength.depth);

@@ -24,8 +24,7 @@ bool IsClassLevel(const Level& level);
 const Level* FindLevel(std::string_view name);
 // The strongest level; the hint searches with its play on a shorter budget.
 const Level& StrongestLevel();
-// How the level plays, in a few words: "width 3, depth 6", "a person's mistakes", "own search,
-// 1 s a move".
+// How the level plays, in a few words: "width 3, depth 6", "20% mistakes", "1000 ms search".
 std::string LevelDetail(const Level& level);
 // The level's name for a class, or "Custom" for a class that is no level.
 const char* LevelName(Strength strength);

@@ -56,7 +56,7 @@ std::span<const TerminalKey> TerminalKeys() {
       {{'{'},
        "{  }",
        "{ } level",
-       "level down / up (Beginner to Master)",
+       "level down / up (Child to Grandmaster)",
        &TerminalFace::Ask<Request::kLevelDown>},
       {{'}'}, nullptr, nullptr, nullptr, &TerminalFace::Ask<Request::kLevelUp>},
       {{'<'},
