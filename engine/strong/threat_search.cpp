@@ -27,6 +27,8 @@ class ThreatSearch {
   // Plays the attacker's stone at `cell` and asks whether every answer to `threat` loses.
   bool PlayAgainst(int cell, Threat threat, int depth, std::vector<int>& line);
   Threat ThreatOf(int cell);
+  // Whether a stone of the attacker somewhere makes a four with two completion cells.
+  bool CanMakeOpenFour() const;
   std::vector<int> ThreatMoves(int forced);
   std::vector<int> Defences(Threat threat);
   int ThreeDirections(int cell);
@@ -111,9 +113,19 @@ bool ThreatSearch::AttackerWins(int depth, Threat pending, std::vector<int>& lin
     if (PlayAgainst(cell, ThreatOf(cell), depth, line)) return true;
   }
   // The defender answered a threat with a four; a block that threatens nothing leaves the
-  // defender to answer the earlier threat again.
-  return forced != kNoCell && pending.cell != kNoCell && !IsThreat(forced) &&
+  // defender to answer the earlier threat again, if its four did not already stop it.
+  return forced != kNoCell && pending.cell != kNoCell && !IsThreat(forced) && CanMakeOpenFour() &&
          PlayAgainst(forced, pending, depth, line);
+}
+
+bool ThreatSearch::CanMakeOpenFour() const {
+  int completions[8];
+  for (int cell = 0; cell < kCells; ++cell) {
+    if (m_board.IsEmpty(cell) && m_board.HasNeighbour(cell, 1) &&
+        m_board.CompletionCells(cell, m_attacker, -1, completions) >= 2)
+      return true;
+  }
+  return false;
 }
 
 Threat ThreatSearch::ThreatOf(int cell) {
