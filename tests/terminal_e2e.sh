@@ -124,12 +124,15 @@ rm -rf "$records"
 
 # Strength changes show in the panel as the engine reports them.
 keys ]
-wait_for "Strength  Custom: width 4, depth 6"
+wait_for "Strength  Custom (width 4, depth 6)"
 keys - -
-wait_for "Strength  Custom: width 4, depth 4"
-# Levels step between named classes: the one below 4/4 is Expert.
+wait_for "Strength  Custom (width 4, depth 4)"
+# Levels step from a custom class to the named level below it: Club, the class 3/6.
 keys "{"
-wait_for "Strength  Expert: width 3, depth 8"
+wait_for "Strength  Club (width 3, depth 6)"
+# Below the classes the engine's own levels follow.
+keys "{" "{"
+wait_for "Strength  Novice (20% mistakes)"
 
 # A hint marks a cell and plays nothing; replay shows an earlier position and End comes back.
 keys t
