@@ -36,12 +36,12 @@ struct Timings {
 
 // One game from the opening; answers the winner, 0 for none.
 int PlayGame(const int (&opening)[3][3], int strongColour, int budgetMs, Timings& timings) {
-  CPlayer design;
-  design.Initialize(nullptr);
-  design.SetClass(4, 10);
+  CPlayer classPlayer;
+  classPlayer.Initialize(nullptr);
+  classPlayer.SetClass(4, 10);
   Board board;
   for (const auto& stone : opening) {
-    design.Go(stone[0], stone[1], stone[2]);
+    classPlayer.Go(stone[0], stone[1], stone[2]);
     board.Place(CellOf(stone[0], stone[1]), stone[2]);
   }
   for (int colour = 2; board.StoneCount() < kCells; colour = Other(colour)) {
@@ -58,11 +58,11 @@ int PlayGame(const int (&opening)[3][3], int strongColour, int budgetMs, Timings
       column = ColumnOf(report.cell);
     } else {
       int32_t out[2];
-      if (!design.GetBestPos(out, colour)) return 0;
+      if (!classPlayer.GetBestPos(out, colour)) return 0;
       row = out[0];
       column = out[1];
     }
-    design.Go(row, column, colour);
+    classPlayer.Go(row, column, colour);
     board.Place(CellOf(row, column), colour);
     if (board.Winner() != 0) return board.Winner();
   }

@@ -1,4 +1,4 @@
-// Play with a person's kind of mistakes, for the levels below the design's weakest class: one
+// Play with a person's kind of mistakes, for the levels below the weakest class: one
 // stone ahead by the cells' worth, a five always completed, and now and then a weaker candidate
 // taken instead of the best, which may leave an open three unblocked. With `missesFours` a four
 // is left unblocked at half the mistake rate too; otherwise it is always blocked.
