@@ -1,8 +1,11 @@
-// ladder: plays classes of the computer against each other, two Orvane processes speaking the
+// ladder: plays levels of the computer against each other, two Orvane processes speaking the
 // gomoku protocol, from fixed balanced openings with each side playing both colours, and prints
-// each class's score against the one below it.
+// each level's score against the one below it (and the last against any given with --against).
 //
-//   ladder [--openings N] [--plot FILE.png] PROGRAM WIDTH/DEPTH WIDTH/DEPTH...
+//   ladder [--openings N] [--plot FILE.png] [--against LEVEL]... PROGRAM LEVEL LEVEL...
+//
+// A level is a class, WIDTH/DEPTH (sent as INFO width and INFO max_depth), or a named level
+// (sent as INFO level NAME).
 //
 // The openings are the centre stone, a second stone beside it (straight or diagonal) and a third
 // stone of the first colour near them; from each the games are played once with each class
@@ -23,11 +26,24 @@ constexpr int kSide = 15;
 struct Stone {
   int x, y, colour;
 };
+// A level as the command line names it.
 struct Class {
-  int width, depth;
+  std::string name;
 };
+
+std::string InfoLines(const Class& level) {
+  int width = 0, depth = 0;
+  if (std::sscanf(level.name.c_str(), "%d/%d", &width, &depth) == 2)
+    return "INFO width " + std::to_string(width) + "\nINFO max_depth " + std::to_string(depth) +
+           "\n";
+  return "INFO level " + level.name + "\n";
+}
 struct Score {
   int wins = 0, losses = 0, draws = 0;
+};
+
+struct Pair {
+  Class upper, lower;
 };
 
 // Twelve third stones for each of the two second stones, all within two cells of the centre.
@@ -66,8 +82,7 @@ class Player {
  public:
   Player(const std::string& program, Class strength) : m_process(program) {
     Ask("START 15");
-    m_process.Send("INFO width " + std::to_string(strength.width) + "\nINFO max_depth " +
-                   std::to_string(strength.depth) + "\n");
+    m_process.Send(InfoLines(strength));
   }
   std::string Ask(const std::string& command) {
     m_process.Send(command + "\n");
@@ -121,20 +136,20 @@ int Play(const std::string& program, Class first, Class second, const std::vecto
   }
 }
 
-void Plot(const std::string& path, const std::vector<Class>& classes,
+void Plot(const std::string& path, const std::vector<Pair>& pairs,
           const std::vector<Score>& scores) {
   const std::string data = path + ".dat";
   FILE* table = std::fopen(data.c_str(), "w");
   for (size_t k = 0; k < scores.size(); ++k) {
     const Score& s = scores[k];
     const double games = s.wins + s.losses + s.draws;
-    std::fprintf(table, "\"%d/%d vs %d/%d\" %.1f\n", classes[k + 1].width, classes[k + 1].depth,
-                 classes[k].width, classes[k].depth, 100.0 * (s.wins + 0.5 * s.draws) / games);
+    std::fprintf(table, "\"%s vs %s\" %.1f\n", pairs[k].upper.name.c_str(),
+                 pairs[k].lower.name.c_str(), 100.0 * (s.wins + 0.5 * s.draws) / games);
   }
   std::fclose(table);
   const std::string script =
       "set terminal pngcairo size 800,420\nset output '" + path +
-      "'\nset title 'Each class against the one below it'\nset ylabel 'score (%)'\n"
+      "'\nset title 'Each level against the one below it'\nset ylabel 'score (%)'\n"
       "set yrange [0:100]\nset style fill solid 0.6\nset boxwidth 0.6\nset grid ytics\n"
       "plot 50 title 'even' dashtype 2 lc 'gray', '" +
       data + "' using 0:2:xtic(1) with boxes title 'score' lc 'dark-green'\n";
@@ -145,53 +160,67 @@ void Plot(const std::string& path, const std::vector<Class>& classes,
   std::remove(data.c_str());
 }
 
+// Both colours from every opening; the score counts for the upper level.
+Score PlayPair(const std::string& program, const Pair& pair, size_t openings) {
+  Score score;
+  for (const auto& opening : Openings(openings)) {
+    for (int upperFirst : {0, 1}) {
+      const Class& first = upperFirst ? pair.upper : pair.lower;
+      const Class& second = upperFirst ? pair.lower : pair.upper;
+      const int winner = Play(program, first, second, opening);
+      const int upperWinner = upperFirst ? 1 : 2;
+      if (winner == 0)
+        ++score.draws;
+      else if (winner == upperWinner)
+        ++score.wins;
+      else
+        ++score.losses;
+    }
+  }
+  return score;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   size_t openings = 24;
   std::string plot;
+  std::vector<Class> against;
   int arg = 1;
   for (; arg + 1 < argc && argv[arg][0] == '-'; arg += 2) {
     if (std::strcmp(argv[arg], "--openings") == 0)
       openings = std::strtoul(argv[arg + 1], nullptr, 10);
     if (std::strcmp(argv[arg], "--plot") == 0) plot = argv[arg + 1];
+    if (std::strcmp(argv[arg], "--against") == 0) against.push_back({argv[arg + 1]});
   }
   if (argc - arg < 3) {
-    std::fputs("usage: ladder [--openings N] [--plot FILE.png] PROGRAM W/D W/D...\n", stderr);
+    std::fputs(
+        "usage: ladder [--openings N] [--plot FILE.png] [--against LEVEL]... PROGRAM LEVEL "
+        "LEVEL...\n",
+        stderr);
     return 2;
   }
   const std::string program = argv[arg++];
-  std::vector<Class> classes;
-  for (; arg < argc; ++arg) {
-    Class c{};
-    if (std::sscanf(argv[arg], "%d/%d", &c.width, &c.depth) != 2) return 2;
-    classes.push_back(c);
-  }
-  std::printf("| class | against | won | lost | drawn | score |\n|---|---|---|---|---|---|\n");
+  std::vector<Class> levels;
+  for (; arg < argc; ++arg)
+    levels.push_back({argv[arg]});
+  std::vector<Pair> pairs;
+  for (size_t k = 0; k + 1 < levels.size(); ++k)
+    pairs.push_back({levels[k + 1], levels[k]});
+  for (const Class& lower : against)
+    pairs.push_back({levels.back(), lower});
+  std::printf("| level | against | won | lost | drawn | score |\n|---|---|---|---|---|---|\n");
+  std::fflush(stdout);
   std::vector<Score> scores;
-  for (size_t k = 0; k + 1 < classes.size(); ++k) {
-    Score score;
-    for (const auto& opening : Openings(openings)) {
-      for (int upperFirst : {0, 1}) {
-        const Class first = upperFirst ? classes[k + 1] : classes[k];
-        const Class second = upperFirst ? classes[k] : classes[k + 1];
-        const int winner = Play(program, first, second, opening);
-        const int upperWinner = upperFirst ? 1 : 2;
-        if (winner == 0)
-          ++score.draws;
-        else if (winner == upperWinner)
-          ++score.wins;
-        else
-          ++score.losses;
-      }
-    }
+  for (const Pair& pair : pairs) {
+    const Score score = PlayPair(program, pair, openings);
     const double games = score.wins + score.losses + score.draws;
-    std::printf("| %d/%d | %d/%d | %d | %d | %d | %.0f%% |\n", classes[k + 1].width,
-                classes[k + 1].depth, classes[k].width, classes[k].depth, score.wins, score.losses,
-                score.draws, 100.0 * (score.wins + 0.5 * score.draws) / games);
+    std::printf("| %s | %s | %d | %d | %d | %.0f%% |\n", pair.upper.name.c_str(),
+                pair.lower.name.c_str(), score.wins, score.losses, score.draws,
+                100.0 * (score.wins + 0.5 * score.draws) / games);
     std::fflush(stdout);
     scores.push_back(score);
   }
-  if (!plot.empty()) Plot(plot, classes, scores);
+  if (!plot.empty()) Plot(plot, pairs, scores);
   return 0;
 }

@@ -1,9 +1,12 @@
-// The library's seven exports, each handing its call to the one engine object.
+// The library's exports, each handing its call to the one engine object; GetBestPos answers in
+// the play style last set, which every SetClass returns to the class's search.
 #include "player.h"
 #include "player_api.h"
+#include "strong/play_styles.h"
 
 namespace {
 CPlayer g_player;
+OrvanePlay g_play = {ORVANE_PLAY_CLASS, 0, 0, 0, 0};
 }  // namespace
 
 extern "C" {
@@ -18,6 +21,8 @@ bool Back(int32_t row, int32_t column) {
   return g_player.Back(row, column);
 }
 bool GetBestPos(int32_t* out, int32_t colour) {
+  if (orvane::strong::IsOwnStyle(g_play))
+    return orvane::strong::ChooseStyleMove(g_player, g_play, colour, out);
   return g_player.GetBestPos(out, colour);
 }
 bool IsWin(int32_t colour) {
@@ -25,9 +30,14 @@ bool IsWin(int32_t colour) {
 }
 void SetClass(int32_t width, int32_t depth) {
   g_player.SetClass(width, depth);
+  g_play = {ORVANE_PLAY_CLASS, 0, 0, 0, 0};
 }
 void GetClass(int32_t* width, int32_t* depth) {
   g_player.GetClass(width, depth);
+}
+
+void SetPlay(const OrvanePlay* play) {
+  g_play = play != nullptr ? *play : OrvanePlay{ORVANE_PLAY_CLASS, 0, 0, 0, 0};
 }
 
 }  // extern "C"

@@ -1,4 +1,5 @@
-/* The C interface of libPlayer.so: the move engine's seven exports. */
+/* The C interface of libPlayer.so: the move engine's seven exports, and an eighth of Orvane's own
+   that a caller may look up and use or leave alone. */
 #ifndef ORVANE_PLAYER_API_H
 #define ORVANE_PLAYER_API_H
 
@@ -16,6 +17,29 @@ bool GetBestPos(int32_t* out, int32_t colour); /* out[0] row, out[1] column */
 bool IsWin(int32_t colour);
 void SetClass(int32_t width, int32_t depth);
 void GetClass(int32_t* width, int32_t* depth);
+
+/* Orvane's own ways of playing, beside the classes (the eighth export, Windows ordinal 8).
+   Until SetPlay is called, and again after every SetClass, GetBestPos searches the class exactly
+   as the seven exports alone do. With another style GetBestPos answers with that style instead,
+   still refusing a won position and answering the centre on an empty board; GetClass reports
+   the class as before. A NULL play, or an unknown style, returns to the class. */
+enum {
+  ORVANE_PLAY_CLASS = 0,    /* the class's search (width and depth) */
+  ORVANE_PLAY_FALLIBLE = 1, /* one stone ahead with a person's mistakes: mistake_percent of the
+                               moves take a weaker candidate; a five is always completed; a four
+                               is always blocked unless misses_fours, then missed at half the
+                               rate */
+  ORVANE_PLAY_STRONG = 2    /* the threat-space and alpha-beta search, budget_ms per move */
+};
+typedef struct OrvanePlay {
+  int32_t style;
+  int32_t mistake_percent; /* FALLIBLE: 0 to 100 */
+  int32_t misses_fours;    /* FALLIBLE: 0 or 1 */
+  int32_t budget_ms;       /* STRONG: milliseconds per move, clamped to 1 to 60000 */
+  uint64_t seed;           /* the draw among moves valued alike; same seed, same choice */
+} OrvanePlay;
+typedef void (*SetPlayFn)(const OrvanePlay* play);
+void SetPlay(const OrvanePlay* play);
 
 #ifdef __cplusplus
 }

@@ -1,6 +1,6 @@
 // Start-up: answers --help and --version and takes --view, then gives the game block its start-up
-// values, resets the engine, hands the block and GameCommandProc to the view, and lets the view
-// run the game.
+// values, resets the engine, hands the block and GameCommandProc to the view (and the engine's
+// SetPlay, when both offer it), and lets the view run the game.
 #include <cstdio>
 #include <cstring>
 
@@ -43,11 +43,24 @@ constexpr const char* kUsage =
 
 constexpr int kUsageError = 2;
 
+// Orvane's own additions: the engine's SetPlay reaches the view when both libraries have them.
+void OfferOwnPlay() {
+  constexpr int kSetPlayOrdinal = 8;
+  constexpr int kAttachPlayOrdinal = 8;
+  using AttachPlayFn = void (*)(SetPlayFn);
+  const auto setPlay =
+      reinterpret_cast<SetPlayFn>(FindOptionalExport("Player", "SetPlay", kSetPlayOrdinal));
+  const auto attachPlay =
+      reinterpret_cast<AttachPlayFn>(FindOptionalExport("UI", "UIAttachPlay", kAttachPlayOrdinal));
+  if (setPlay != nullptr && attachPlay != nullptr) attachPlay(setPlay);
+}
+
 int RunGame() {
   PrepareThePlatform();
   ResetGameBlock();
   Initialize(nullptr);
   UIAttach(g_gameBlock, GameCommandProc);
+  OfferOwnPlay();
   UIRun();
   return g_gameBlock[UI_EXIT_STATUS_INDEX] == -1 ? 0 : g_gameBlock[UI_EXIT_STATUS_INDEX];
 }

@@ -14,3 +14,6 @@ void SetEnvironment(const char* name, const char* value);
 // The name the program was started under, as argv[0] gives it: without its folder, and on
 // Windows without ".exe" and in lower case, since Windows names ignore case.
 std::string ProgramName(const char* path);
+// The address of an optional export of the engine ("Player") or the view ("UI"), by name, or on
+// Windows by ordinal; null when the library lacks it.
+void* FindOptionalExport(const char* library, const char* name, int ordinal);

@@ -1,3 +1,5 @@
+#include <dlfcn.h>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -14,4 +16,9 @@ void SetEnvironment(const char* name, const char* value) {
 std::string ProgramName(const char* path) {
   const char* slash = std::strrchr(path, '/');
   return slash != nullptr ? slash + 1 : path;
+}
+
+// Both libraries are loaded with the program, so the global scope finds their symbols.
+void* FindOptionalExport(const char*, const char* name, int) {
+  return dlsym(RTLD_DEFAULT, name);
 }

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platform.h"
 
@@ -42,4 +43,10 @@ std::string ProgramName(const char* path) {
   const std::string extension = ".exe";
   if (name.ends_with(extension)) name.erase(name.size() - extension.size());
   return name;
+}
+
+void* FindOptionalExport(const char* library, const char*, int ordinal) {
+  const HMODULE module = GetModuleHandleA((std::string(library) + ".dll").c_str());
+  if (module == nullptr) return nullptr;
+  return reinterpret_cast<void*>(GetProcAddress(module, MAKEINTRESOURCEA(ordinal)));
 }

@@ -10,6 +10,7 @@
 
 #include "core/atomic_file.h"
 #include "core/kept_for_person.h"
+#include "core/levels.h"
 #include "core/saved_game.h"
 #include "core/settings.h"
 #include "core/user_folders.h"
@@ -69,6 +70,30 @@ TEST_F(KeptStateTest, TheGameInProgressAndTheClassComeBack) {
   EXPECT_EQ(next.KnownStrength().width, 2);
   EXPECT_EQ(next.KnownStrength().depth, 4);
   EXPECT_EQ(next.PlacePersonStone(14, 14), Status::kDone);
+}
+
+// A level of the engine's own play is no class: it comes back by its name.
+TEST_F(KeptStateTest, ALevelOfTheEnginesOwnPlayComesBack) {
+  AttachOwnPlay(core);
+  KeptForPerson kept = Kept();
+  ASSERT_TRUE(core.SetLevel(*FindLevel("Master")));
+  ASSERT_EQ(kept.Keep(core), std::nullopt);
+
+  ViewCore next;
+  AttachToFreshGame(next);
+  AttachOwnPlay(next);
+  Kept().Restore(next);
+  EXPECT_STREQ(next.LevelNameNow(), "Master");
+  // A class chosen afterwards replaces the level.
+  next.SetStrength(2, 4);
+  KeptForPerson again = Kept();
+  ASSERT_EQ(again.Keep(next), std::nullopt);
+  ViewCore third;
+  AttachToFreshGame(third);
+  AttachOwnPlay(third);
+  Kept().Restore(third);
+  EXPECT_STREQ(third.LevelNameNow(), "Custom");
+  EXPECT_EQ(third.KnownStrength().width, 2);
 }
 
 // A folder that cannot be written is said once, and the game goes on all the same.

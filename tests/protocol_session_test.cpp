@@ -35,11 +35,17 @@ void PrintTo(const SessionCase& c, std::ostream* os) {
   return failure;
 }
 
+// The sessions check the moves of the start-up class, 3/6, which a manager chooses with INFO
+// width and max_depth; without them the protocol plays at the strongest level.
+std::vector<std::string> RunAtClass(const std::string& input, int* status = nullptr) {
+  return RunSession(ORVANE_PROGRAM, "INFO width 3\nINFO max_depth 6\n" + input, status);
+}
+
 class ProtocolSession : public ::testing::TestWithParam<SessionCase> {};
 
 TEST_P(ProtocolSession, AnswersEveryLineAsTheProtocolSays) {
   int status = -1;
-  const auto output = RunSession(ORVANE_PROGRAM, GetParam().input, &status);
+  const auto output = RunAtClass(GetParam().input, &status);
   EXPECT_TRUE(Matches(output, GetParam().output));
   EXPECT_EQ(status, 0);
 }
@@ -141,8 +147,7 @@ TEST(ProtocolNoMoveLeft, AnswersWithAFreeCellUntilTheBoardIsFull) {
     }
   }
   input += "DONE\nTURN 0,0\nTAKEBACK 0,0\nTAKEBACK 14,14\nTURN 14,14\n";
-  EXPECT_TRUE(
-      Matches(RunSession(ORVANE_PROGRAM, input), {"OK", "7,7", "14,14", "OK", "OK", "0,0"}));
+  EXPECT_TRUE(Matches(RunAtClass(input), {"OK", "7,7", "14,14", "OK", "OK", "0,0"}));
 }
 
 // Every bad line is answered, and the game goes on as if it had not been sent.
@@ -178,10 +183,10 @@ TEST(ProtocolErrors, BadLinesAreAnsweredAndChangeNothing) {
     expected.push_back(answer);
   }
   input += "TURN 8,8\n";
-  const auto reference = RunSession(ORVANE_PROGRAM, opening + "TURN 8,8\n");
+  const auto reference = RunAtClass(opening + "TURN 8,8\n");
   ASSERT_EQ(reference.size(), 3u);
   expected.push_back(reference.back());
-  EXPECT_TRUE(Matches(RunSession(ORVANE_PROGRAM, input), expected));
+  EXPECT_TRUE(Matches(RunAtClass(input), expected));
 }
 
 }  // namespace

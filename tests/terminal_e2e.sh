@@ -140,12 +140,15 @@ rm -rf "$records"
 
 # Strength changes show in the panel as the engine reports them.
 keys ]
-wait_for "Strength  Custom: width 4, depth 6"
+wait_for "Strength  Custom (width 4, depth 6)"
 keys - -
-wait_for "Strength  Custom: width 4, depth 4"
-# Levels step between named classes: the one below 4/4 is Expert.
+wait_for "Strength  Custom (width 4, depth 4)"
+# Levels step from a custom class to the named level below it: Club, the class 3/6.
 keys "{"
-wait_for "Strength  Expert: width 3, depth 8"
+wait_for "Strength  Club (width 3, depth 6)"
+# Below the classes the engine's own levels follow.
+keys "{" "{"
+wait_for "Strength  Novice (20% mistakes)"
 
 # A hint marks a cell and plays nothing; replay shows an earlier position and End comes back.
 keys t
@@ -268,7 +271,7 @@ wait_gone "the list of keys"
 keys i
 wait_for "Width and depth"
 screen | grep -F "The rules" | grep -q "│.*│" || fail "the how-to-play box is cut"
-screen | grep -F "Beginner, Casual" | grep -q "│.*│" || fail "the levels' paragraph is cut"
+screen | grep -F "Child, Novice" | grep -q "│.*│" || fail "the levels' paragraph is cut"
 keys x
 wait_gone "Width and depth"
 

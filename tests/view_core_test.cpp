@@ -238,7 +238,7 @@ TEST_F(ViewCoreTest, StrengthAtItsLimitsSaysSo) {
     int32_t widthStep, depthStep;
     const char* message;
   } kCases[] = {
-      {{4, 10}, 1, 0, "Already the widest search: Master (width 4, depth 10)."},
+      {{4, 10}, 1, 0, "Already the widest search: Expert (width 4, depth 10)."},
       {{3, 10}, 0, 1, "Already the deepest search: Custom (width 3, depth 10)."},
       {{1, 5}, -1, 0, "Already the narrowest search: Custom (width 1, depth 5)."},
       {{1, 1}, 0, -1, "Already the shallowest search: Beginner (width 1, depth 1)."},

@@ -114,20 +114,46 @@ class FeaturesTest : public ::testing::Test {
 };
 
 TEST_F(FeaturesTest, LevelsAreNamedAndSteppedInOrder) {
-  EXPECT_STREQ(LevelName(core.GetStrength()), "Club");
-  const char* const upward[] = {"Expert", "Master", "Master"};
-  for (const char* name : upward) {
-    EXPECT_STREQ(LevelName(core.StepLevel(1)), name);
+  // Without the engine's own play only the classes are levels.
+  core.GetStrength();
+  EXPECT_STREQ(core.LevelNameNow(), "Club");
+  for (const char* name : {"Expert", "Expert"}) {
+    core.StepLevel(1);
+    EXPECT_STREQ(core.LevelNameNow(), name);
   }
-  EXPECT_EQ(core.Message(), "Already the strongest level: Master.");
-  core.SetStrength(2, 9);  // between Casual and Club
-  EXPECT_STREQ(LevelName(core.GetStrength()), "Custom");
-  EXPECT_STREQ(LevelName(core.StepLevel(-1)), "Casual");
+  EXPECT_EQ(core.Message(), "Already the strongest level: Expert (width 4, depth 10).");
+  core.SetStrength(2, 9);  // between Beginner and Club
+  EXPECT_STREQ(core.LevelNameNow(), "Custom");
+  core.StepLevel(-1);
+  EXPECT_STREQ(core.LevelNameNow(), "Beginner");
   core.SetStrength(2, 9);
-  EXPECT_STREQ(LevelName(core.StepLevel(1)), "Club");
+  core.StepLevel(1);
+  EXPECT_STREQ(core.LevelNameNow(), "Club");
   core.SetStrength(1, 1);
   core.StepLevel(-1);
-  EXPECT_EQ(core.Message(), "Already the weakest level: Beginner.");
+  EXPECT_EQ(core.Message(), "Already the weakest level: Beginner (width 1, depth 1).");
+  EXPECT_FALSE(core.SetLevel(*FindLevel("Grandmaster")));
+  EXPECT_STREQ(core.LevelNameNow(), "Beginner");
+}
+
+TEST_F(FeaturesTest, WithTheEnginesOwnPlayEveryLevelIsReached) {
+  AttachOwnPlay(core);
+  for (const char* name : {"Expert", "Master", "Grandmaster", "Grandmaster"}) {
+    core.StepLevel(1);
+    EXPECT_STREQ(core.LevelNameNow(), name);
+  }
+  EXPECT_EQ(core.Message(), "Already the strongest level: Grandmaster (1000 ms search).");
+  // Width and depth still reach a class exactly, which leaves the own play.
+  core.SetStrength(4, 10);
+  EXPECT_STREQ(core.LevelNameNow(), "Expert");
+  core.SetStrength(1, 1);
+  for (const char* name : {"Novice", "Child", "Child"}) {
+    core.StepLevel(-1);
+    EXPECT_STREQ(core.LevelNameNow(), name);
+  }
+  core.SetStrength(2, 2);
+  core.StepLevel(1);
+  EXPECT_STREQ(core.LevelNameNow(), "Club");
 }
 
 TEST_F(FeaturesTest, ReplayShowsEachPositionOfTheGameAndReturnsToIt) {

@@ -294,7 +294,8 @@ void WindowTest::hintLevelsAndReplay() {
   QVERIFY2(ring.green() > ring.red(), qPrintable(ring.name()));
 
   FindAction("Level up")->trigger();
-  QCOMPARE(m_core->KnownStrength().depth, 8);
+  QCOMPARE(m_core->KnownStrength().depth, 10);
+  QCOMPARE(QString(m_core->LevelNameNow()), QString("Expert"));
   QVERIFY(!m_core->HintCell().has_value());
 
   FindAction("Back one move")->trigger();

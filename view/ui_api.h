@@ -39,6 +39,13 @@ void UIShowStone(int32_t row, int32_t column, int32_t flag);
 void UIGameOver(int32_t colour);
 void UIRun(void);
 
+/* Orvane's own addition, optional on both sides (Windows ordinal 8): before UIRun the program
+   hands the view the engine's SetPlay (see player_api.h), when the engine has it and the view
+   asks for it, so that the view can offer levels beyond the classes. A view without this export,
+   or one never handed SetPlay, has the classes only. */
+struct OrvanePlay;
+void UIAttachPlay(void (*setPlay)(const struct OrvanePlay* play));
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,5 +1,6 @@
-// The four view operations. UIRun chooses a face and lets it play; a face that cannot start
-// leaves its exit status in the block's first reserved field for the program.
+// The four view operations, and the optional hand-over of the engine's SetPlay. UIRun chooses a
+// face and lets it play; a face that cannot start leaves its exit status in the block's first
+// reserved field for the program.
 #include <cstdio>
 
 #include "core/view_core.h"
@@ -37,6 +38,10 @@ void UIShowStone(int32_t row, int32_t column, int32_t) {
 
 void UIGameOver(int32_t colour) {
   g_core.OnGameOver(colour);
+}
+
+void UIAttachPlay(void (*setPlay)(const struct OrvanePlay* play)) {
+  g_core.AttachPlay(setPlay);
 }
 
 void UIRun(void) {

@@ -52,3 +52,7 @@ void PutFourInARow(ViewCore& core, int32_t colour, int32_t row) {
     moves.push_back({row, column, colour, false});
   core.SetUpGame(moves.data(), static_cast<int32_t>(moves.size()), core.ComputerColour(), 1);
 }
+
+void AttachOwnPlay(ViewCore& core) {
+  core.AttachPlay(SetPlay);
+}

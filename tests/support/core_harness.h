@@ -8,6 +8,8 @@
 
 // Starts the program's side afresh (block, engine, class 3/6) and attaches the core to it.
 void AttachToFreshGame(ViewCore& core);
+// Hands the core the engine's SetPlay, as the program does when both libraries offer it.
+void AttachOwnPlay(ViewCore& core);
 // How many commands reached the program from inside a view operation, which must never happen.
 int32_t CommandsSentFromViewCalls();
 // Puts four stones of the colour in a row, columns 3 to 6, without answers; then colour 1

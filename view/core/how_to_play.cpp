@@ -1,6 +1,8 @@
 #include "core/how_to_play.h"
 
 #include "core/levels.h"
+#include "core/notation.h"
+#include "game_facts.h"
 
 namespace {
 
@@ -17,20 +19,28 @@ std::string LevelNames() {
 }  // namespace
 
 const char* const kWidthMeaning =
-    "Width: how many of its best cells the computer weighs at each step (1 to 4).";
-const char* const kDepthMeaning = "Depth: how many stones ahead the computer looks (1 to 10).";
+    "Width: how many of its best cells the computer weighs at each step (1 to " ORVANE_TEXT_OF(
+        ORVANE_MAX_WIDTH) ").";
+const char* const kDepthMeaning =
+    "Depth: how many stones ahead the computer looks (1 to " ORVANE_TEXT_OF(ORVANE_MAX_DEPTH) ").";
 
 std::vector<HelpParagraph> HowToPlay() {
   return {
       {"The rules",
-       "You and the computer take turns placing a stone on a free cell of a board of 15 by 15 "
-       "cells. You play black and move first; let the computer open and you play white. Five or "
+       "You and the computer take turns placing a stone on a free cell of a board "
+       "of " ORVANE_BOARD_SIDE_TEXT " by " ORVANE_BOARD_SIDE_TEXT
+       " cells. You play black and move first; let the computer open and you play white. Five or "
        "more stones of one colour in an unbroken row, column or diagonal win. Cells are named by "
-       "column a to o and row 1 to 15; the centre is h8."},
+       "column a to " +
+           std::string(1, static_cast<char>('a' + kBoardSide - 1)) +
+           " and row 1 to " ORVANE_BOARD_SIDE_TEXT "; the centre is " +
+           FormatCellName(kBoardCentre, kBoardCentre) + "."},
       {"The levels",
-       "The computer plays at one of five levels: " + LevelNames() +
-           ". Each wins clearly against the one below it; a game starts at Club. Level up and "
-           "down step from one to the next."},
+       "The computer plays at one of " + std::to_string(Levels().size()) +
+           " levels: " + LevelNames() +
+           ". Each is stronger than the one below it; the two weakest now and then make a "
+           "person's mistakes. A game starts at Club. Level up and down step from one to the "
+           "next."},
       {"Width and depth", std::string(kWidthMeaning) + " " + kDepthMeaning +
                               " Wider and deeper plays stronger and takes longer; setting the "
                               "two one by one gives a custom strength between the levels."},

@@ -1,5 +1,7 @@
 #include "core/kept_for_person.h"
 
+#include "core/levels.h"
+
 KeptForPerson::KeptForPerson(Settings settings, SavedGame game)
     : m_settings(std::move(settings)), m_game(std::move(game)) {}
 
@@ -9,12 +11,16 @@ std::optional<std::string> KeptForPerson::Restore(ViewCore& core) {
   if (const auto strength = m_settings.RememberedStrength())
     core.SetStrength(strength->width, strength->depth);
   core.GetStrength();
+  // A level of the engine's own play is no class: it is set by its name, where the engine has it.
+  const Level* level = FindLevel(m_settings.Get(kLevelKey));
+  if (level != nullptr && !IsClassLevel(*level) && core.OffersOwnPlay()) core.SetLevel(*level);
   return m_game.Resume(core);
 }
 
 std::optional<std::string> KeptForPerson::Keep(const ViewCore& core) {
   const auto gameProblem = m_game.Keep(core);
-  const auto settingsProblem = m_settings.RememberStrength(core.KnownStrength());
+  auto settingsProblem = m_settings.RememberStrength(core.KnownStrength());
+  if (!settingsProblem) settingsProblem = m_settings.Set(kLevelKey, core.LevelNameNow());
   std::string problem = gameProblem.value_or("");
   if (problem.empty() && settingsProblem)
     problem = "Could not remember your choices: " + *settingsProblem + ".";

@@ -1,16 +1,70 @@
 #include "core/levels.h"
 
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+constexpr OrvanePlay kClassPlay = {ORVANE_PLAY_CLASS, 0, 0, 0, 0};
+
+constexpr OrvanePlay Fallible(int32_t mistakePercent, bool missesFours) {
+  return {ORVANE_PLAY_FALLIBLE, mistakePercent, missesFours ? 1 : 0, 0, 0};
+}
+
+constexpr OrvanePlay Strong(int32_t budgetMs) {
+  return {ORVANE_PLAY_STRONG, 0, 0, budgetMs, 0};
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+}  // namespace
+
 std::span<const Level> Levels() {
   static const Level kLevels[] = {
-      {"Beginner", {1, 1}}, {"Casual", {2, 4}},  {"Club", {3, 6}},
-      {"Expert", {3, 8}},   {"Master", {4, 10}},
+      {"Child", {1, 1}, Fallible(40, true)},  {"Novice", {1, 1}, Fallible(20, false)},
+      {"Beginner", {1, 1}, kClassPlay},       {"Club", {3, 6}, kClassPlay},
+      {"Expert", {4, 10}, kClassPlay},        {"Master", {4, 10}, Strong(150)},
+      {"Grandmaster", {4, 10}, Strong(1000)},
   };
   return kLevels;
 }
 
+bool IsClassLevel(const Level& level) {
+  return level.play.style == ORVANE_PLAY_CLASS;
+}
+
+const Level* FindLevel(std::string_view name) {
+  for (const Level& level : Levels()) {
+    if (SameName(level.name, name)) return &level;
+  }
+  return nullptr;
+}
+
+const Level& StrongestLevel() {
+  return Levels().back();
+}
+
+std::string LevelDetail(const Level& level) {
+  switch (level.play.style) {
+    case ORVANE_PLAY_FALLIBLE:
+      return std::to_string(level.play.mistake_percent) + "% mistakes";
+    case ORVANE_PLAY_STRONG:
+      return std::to_string(level.play.budget_ms) + " ms search";
+    default:
+      return "width " + std::to_string(level.strength.width) + ", depth " +
+             std::to_string(level.strength.depth);
+  }
+}
+
 const char* LevelName(Strength strength) {
   for (const Level& level : Levels()) {
-    if (level.strength.width == strength.width && level.strength.depth == strength.depth)
+    if (IsClassLevel(level) && level.strength.width == strength.width &&
+        level.strength.depth == strength.depth)
       return level.name;
   }
   return "Custom";

@@ -11,7 +11,8 @@
 #include "core/view_core.h"
 
 // The keys, each in one place.
-inline constexpr const char* kStrengthKey = "strength";               // "width,depth"
+inline constexpr const char* kStrengthKey = "strength";  // "width,depth"
+inline constexpr const char* kLevelKey = "level";  // the level's name; an own play's stands alone
 inline constexpr const char* kRecordFolderKey = "record-folder";      // the last folder of a record
 inline constexpr const char* kWindowGeometryKey = "window-geometry";  // as the window saves it
 

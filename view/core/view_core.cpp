@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 #include <vector>
 
 #include "core/levels.h"
@@ -18,6 +19,7 @@ const char* StoneInWords(int32_t colour) {
 void ViewCore::Attach(int32_t* block, GameCommandProcFn proc) {
   m_block = block;
   m_proc = proc;
+  m_seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
 void ViewCore::OnStoneShown(int32_t row, int32_t column) {
@@ -210,6 +212,8 @@ void ViewCore::NewGame() {
   m_hint.reset();
   ShowLive();
   m_proc(CMD_NEWGAME, 0, 0);
+  ++m_seed;
+  ApplyPlay();
   for (int32_t cell = 0; cell < kCells; ++cell)
     m_block[cell] = 0;
   SetTurn(1);
@@ -257,6 +261,7 @@ void ViewCore::SetUpPosition(const Move* moves, int32_t count) {
   // The stones go in without a search: the class is lowered while the computer's answers to
   // them are played and taken back.
   const Strength strength = GetStrength();
+  const Level* level = m_ownLevel;
   NewGame();
   m_computerColour = computerColour;
   m_recordInfo = info;
@@ -269,6 +274,8 @@ void ViewCore::SetUpPosition(const Move* moves, int32_t count) {
     }
   }
   SetStrength(strength.width, strength.depth);
+  m_ownLevel = level;
+  ApplyPlay();
   KeepOrder(moves, count);
 }
 
@@ -335,6 +342,7 @@ void ViewCore::OpenRecord(const Move* moves, int32_t count, const RecordInfo& in
 }
 
 Strength ViewCore::SetStrength(int32_t width, int32_t depth) {
+  m_ownLevel = nullptr;
   m_proc(CMD_SETCLASS, width, depth);
   return GetStrength();
 }
@@ -357,27 +365,6 @@ Strength ViewCore::ChangeStrength(int32_t widthStep, int32_t depthStep) {
     m_message = limit + numbers;
   }
   return after;
-}
-
-Strength ViewCore::StepLevel(int32_t step) {
-  const Strength now = GetStrength();
-  // Classes in order of strength: by width, then by depth, as the levels are listed.
-  const auto stronger = [](Strength a, Strength b) {
-    return a.width > b.width || (a.width == b.width && a.depth > b.depth);
-  };
-  const Level* target = nullptr;
-  for (const Level& level : Levels()) {
-    if (step > 0 && stronger(level.strength, now) && target == nullptr) target = &level;
-    if (step < 0 && stronger(now, level.strength)) target = &level;
-  }
-  if (target == nullptr) {
-    m_hint.reset();
-    m_message =
-        std::string(step > 0 ? "Already the strongest level: " : "Already the weakest level: ") +
-        LevelName(now) + ".";
-    return now;
-  }
-  return ChangeStrength(target->strength.width - now.width, target->strength.depth - now.depth);
 }
 
 Strength ViewCore::GetStrength() {

@@ -12,7 +12,10 @@
 #include "core/record_info.h"
 #include "game_facts.h"
 
+#include "player_api.h"
 #include "ui_api.h"
+
+struct Level;
 
 inline constexpr int32_t kSide = kBoardSide;
 inline constexpr int32_t kCells = kBoardCells;
@@ -73,6 +76,8 @@ class ViewCore {
 
   // Reports from the program
   void Attach(int32_t* block, GameCommandProcFn proc);
+  // The engine's SetPlay, when the program hands it over: the levels beyond the classes.
+  void AttachPlay(SetPlayFn setPlay) { m_setPlay = setPlay; }
   void OnStoneShown(int32_t row, int32_t column);
   void OnGameOver(int32_t colour);
 
@@ -108,16 +113,33 @@ class ViewCore {
   Strength SetStrength(int32_t width, int32_t depth);
   // Steps the width and the depth up or down, within the engine's limits.
   Strength ChangeStrength(int32_t widthStep, int32_t depthStep);
-  // Steps to the named level above or below (see levels.h).
-  Strength StepLevel(int32_t step);
+  // Levels (view_core_levels.cpp, the list in levels.h). A level of the engine's own play is
+  // available only with SetPlay; a class chosen by width and depth leaves any such level.
+  bool OffersOwnPlay() const { return m_setPlay != nullptr; }
+  // Plays at the level from now on; false, with a message, when it is not available.
+  bool SetLevel(const Level& level);
+  // Steps to the available level above or below.
+  void StepLevel(int32_t step);
+  // The level in force: an own play's name, a class level's, or "Custom".
+  const char* LevelNameNow() const;
+  // How the level in force plays, as "width 3, depth 6" or "1000 ms search".
+  std::string StrengthDetail() const;
+  // The level in force and how it plays, as "Club (width 3, depth 6)".
+  std::string StrengthText() const;
+  // The seed of the engine's draws among moves it values alike; every new game takes the next
+  // one, so a game is repeated only with the same seed. Seeded from the clock at first.
+  void SetSeed(uint64_t seed);
+  // At most this many milliseconds a move for the engine's own search (0: the level's budget).
+  void CapMoveTime(int32_t milliseconds);
   // Asks the program for its class.
   Strength GetStrength();
   // The class as last asked or set, for drawing while a command runs, when the program may not
   // be called.
   Strength KnownStrength() const { return m_strength; }
 
-  // Hint (view_core_hint.cpp): the cell the engine would choose for the person, at the current
-  // class, found by letting the computer play it and taking it back, with the program's reports
+  // Hint (view_core_hint.cpp): the cell the engine would choose for the person, with the
+  // strongest level's play on a short budget when the engine offers it, otherwise at the current
+  // class; found by letting the computer play it and taking it back, with the program's reports
   // in between kept from the faces. The game is left exactly as it was; the hint lasts until the
   // next request.
   Status FindHint();
@@ -191,6 +213,15 @@ class ViewCore {
   bool m_findingHint = false;
   std::optional<CellName> m_hintShown;
   bool m_hintWins = false;
+
+  // The engine's own play (view_core_levels.cpp)
+  // Gives the engine the play in force again, with this game's seed and the time cap.
+  void ApplyPlay();
+  void ApplyPlay(const OrvanePlay& play);
+  SetPlayFn m_setPlay = nullptr;
+  const Level* m_ownLevel = nullptr;  // the level of own play in force, or null for the class
+  uint64_t m_seed = 0;
+  int32_t m_moveTimeCap = 0;
 };
 
 // The stones as messages show them: ● for colour 1, ○ for colour 2, in UTF-8.

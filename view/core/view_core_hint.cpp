@@ -1,7 +1,16 @@
-// The hint: the computer plays the colour to move, and the stone is taken back at once.
+// The hint: the computer plays the colour to move, and the stone is taken back at once. With the
+// engine's own play it searches as the strongest level does, on a short budget, whatever level
+// the computer plays at.
+#include <algorithm>
+
+#include "core/levels.h"
 #include "core/view_core.h"
 
 #include <cassert>
+
+namespace {
+constexpr int32_t kHintBudgetMs = 300;
+}  // namespace
 
 Status ViewCore::FindHint() {
   BeginRequest();
@@ -13,7 +22,20 @@ Status ViewCore::FindHint() {
   m_findingHint = true;
   m_hintShown.reset();
   m_hintWins = false;
+  if (OffersOwnPlay()) {
+    OrvanePlay hintPlay = StrongestLevel().play;
+    hintPlay.budget_ms = std::min(hintPlay.budget_ms, kHintBudgetMs);
+    ApplyPlay(hintPlay);
+  }
   m_proc(CMD_COMPUTER, 0, 0);
+  // Back to the play in force: its own, or the class, which SetClass restores.
+  if (OffersOwnPlay()) {
+    if (m_ownLevel != nullptr) {
+      ApplyPlay();
+    } else {
+      m_proc(CMD_SETCLASS, m_strength.width, m_strength.depth);
+    }
+  }
   m_findingHint = false;
   if (!m_hintShown) {
     // The engine has no move; the controller left the turn as it was.

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/levels.h"
 #include "core/text.h"
 #include "face.h"
 #include "orvane_version.h"
@@ -56,8 +57,11 @@ const ProtocolFace::Command ProtocolFace::kCommands[] = {
     {"END", &ProtocolFace::End, false},
 };
 
+// A manager meets the strongest level, when the engine offers its own play.
 ProtocolFace::ProtocolFace(ViewCore& core, int inputFd, FILE* output)
-    : m_core(core), m_input(inputFd), m_output(output) {}
+    : m_core(core), m_input(inputFd), m_output(output) {
+  if (m_core.OffersOwnPlay()) m_core.SetLevel(StrongestLevel());
+}
 
 void ProtocolFace::Run() {
   std::string line;
@@ -272,12 +276,23 @@ void ProtocolFace::TakeBack(std::string_view arguments) {
 
 void ProtocolFace::Info(std::string_view arguments) {
   const auto [key, value] = SplitCommand(arguments);
+  if (key == "LEVEL") {
+    const Level* level = FindLevel(value);
+    if (level == nullptr || !m_core.SetLevel(*level))
+      Reply("ERROR unknown level '" + Printable(std::string(value)) + "'");
+    return;
+  }
   const auto number = ParseNumber(value);
   if (!number) return;
   if (key == "RULE") {
     m_ruleUnsupported = *number != 0;
     return;
   }
+  if (key == "TIMEOUT_TURN") m_clock.turnLimit = *number;
+  if (key == "TIMEOUT_MATCH") m_clock.matchLimit = *number;
+  if (key == "TIME_LEFT") m_clock.timeLeft = *number;
+  m_core.CapMoveTime(MoveTimeCap(m_clock));
+  // A class chosen by width or depth is played exactly, in place of any level.
   const Strength strength = m_core.GetStrength();
   if (key == "MAX_DEPTH") m_core.SetStrength(strength.width, *number);
   if (key == "WIDTH") m_core.SetStrength(*number, strength.depth);

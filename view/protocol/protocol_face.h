@@ -11,6 +11,7 @@
 #include "core/notation.h"
 #include "core/view_core.h"
 #include "protocol/line_reader.h"
+#include "protocol/move_time.h"
 
 class ProtocolFace {
  public:
@@ -58,4 +59,5 @@ class ProtocolFace {
   bool m_running = true;
   bool m_started = false;
   bool m_ruleUnsupported = false;
+  MatchClock m_clock;
 };

@@ -120,9 +120,7 @@ void TerminalFace::DrawPanel() {
   } else {
     mvprintw(top + 4, left, "Turn      %s", Describe(m_core.Turn()).c_str());
   }
-  const Strength strength = m_core.KnownStrength();
-  mvprintw(top + 5, left, "Strength  %s: width %d, depth %d", LevelName(strength), strength.width,
-           strength.depth);
+  mvprintw(top + 5, left, "Strength  %s", m_core.StrengthText().c_str());
   if (m_core.Replaying()) {
     attron(A_BOLD);
     mvprintw(top + 6, left, "Replay    move %d of %d (End: back)", m_core.ShownMoveCount(),

@@ -175,14 +175,16 @@ QMenu* MainWindow::BuildClassMenu(const QString& title, int32_t most, bool width
 void MainWindow::BuildLevelItems(QMenu* strength) {
   m_levels = new QActionGroup(this);
   for (const Level& level : Levels()) {
-    const Strength wanted = level.strength;
+    if (!IsClassLevel(level) && !m_core.OffersOwnPlay()) continue;
     QAction* action = strength->addAction(
-        QString("%1 (width %2, depth %3)").arg(level.name).arg(wanted.width).arg(wanted.depth));
+        QString("%1 (%2)").arg(level.name, QString::fromStdString(LevelDetail(level))));
     action->setCheckable(true);
     action->setData(QString(level.name));
     m_levels->addAction(action);
-    connect(action, &QAction::triggered, this,
-            [this, wanted] { SetStrength(wanted.width, wanted.depth); });
+    connect(action, &QAction::triggered, this, [this, &level] {
+      m_core.SetLevel(level);
+      Refresh();
+    });
   }
 }
 
@@ -279,12 +281,11 @@ void MainWindow::RefreshPanel() {
                       ? QString(OutcomeSummary(m_core.GameOutcome()))
                       : "Turn " + Glyph(turn) + (turn == person ? " you" : " computer"));
   const Strength strength = m_core.KnownStrength();
-  m_strength->setText(QString("Strength: %1\nwidth %2, depth %3")
-                          .arg(LevelName(strength))
-                          .arg(strength.width)
-                          .arg(strength.depth));
+  m_strength->setText(QString("Strength: %1\n%2")
+                          .arg(m_core.LevelNameNow())
+                          .arg(QString::fromStdString(m_core.StrengthDetail())));
   for (QAction* action : m_levels->actions())
-    action->setChecked(action->data().toString() == LevelName(strength));
+    action->setChecked(action->data().toString() == m_core.LevelNameNow());
   for (QAction* action : m_widths->actions())
     action->setChecked(action->data().toInt() == strength.width);
   for (QAction* action : m_depths->actions())

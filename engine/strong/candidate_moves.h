@@ -1,0 +1,19 @@
+// The strong search's move generation: the empty cells near the stones, best first by their worth
+// for attack and defence, with the forced answers taken out first (a five to make, a five to
+// stop).
+#pragma once
+
+#include <vector>
+
+#include "strong/strong_board.h"
+
+namespace orvane::strong {
+
+// The candidate moves for `colour`, at most `limit` of them. A five to make is the only
+// candidate; a five of the other colour to stop is the only one too (or the first of several);
+// against an open three only the moves that may answer it (around it, or a four of its own).
+std::vector<int> CandidateMoves(const Board& board, int colour, int limit);
+// The empty cells near the stones, best first by their worth, forced or not.
+std::vector<int> RankedMoves(const Board& board, int colour, int limit);
+
+}  // namespace orvane::strong

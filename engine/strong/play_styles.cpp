@@ -1,0 +1,53 @@
+#include "strong/play_styles.h"
+
+#include <algorithm>
+
+#include "strong/fallible_play.h"
+#include "strong/strong_search.h"
+
+namespace orvane::strong {
+
+namespace {
+
+constexpr int kMaxBudgetMs = 60000;
+
+Board BoardOf(const CPlayer& player) {
+  Board board;
+  for (int row = 0; row < kSide; ++row) {
+    for (int column = 0; column < kSide; ++column) {
+      const int stone = player.m_cell[row][column].stone;
+      if (stone != 0) board.Place(CellOf(row, column), stone);
+    }
+  }
+  return board;
+}
+
+int StyleMove(Board& board, const OrvanePlay& play, int colour) {
+  if (play.style == ORVANE_PLAY_FALLIBLE) {
+    const Fallibility fallibility{std::clamp(play.mistake_percent, 0, 100), play.misses_fours != 0,
+                                  play.seed};
+    return ChooseFallibleMove(board, colour, fallibility).cell;
+  }
+  SearchOptions options;
+  options.budgetMs = std::clamp(play.budget_ms, 1, kMaxBudgetMs);
+  options.seed = play.seed;
+  return ChooseStrongMove(board, colour, options).cell;
+}
+
+}  // namespace
+
+bool IsOwnStyle(const OrvanePlay& play) {
+  return play.style == ORVANE_PLAY_FALLIBLE || play.style == ORVANE_PLAY_STRONG;
+}
+
+bool ChooseStyleMove(const CPlayer& player, const OrvanePlay& play, int32_t colour, int32_t* out) {
+  if (player.m_winner != 0 || (colour != 1 && colour != 2)) return false;
+  Board board = BoardOf(player);
+  const int cell = StyleMove(board, play, colour);
+  if (cell == kNoCell) return false;
+  out[0] = RowOf(cell);
+  out[1] = ColumnOf(cell);
+  return true;
+}
+
+}  // namespace orvane::strong

@@ -1,0 +1,216 @@
+#include "strong/strong_search.h"
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+
+#include "strong/candidate_moves.h"
+#include "strong/strong_table.h"
+#include "strong/threat_search.h"
+
+namespace orvane::strong {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kWin = 1000000;
+constexpr int kWinBound = kWin - 1000;  // values beyond this are forced wins or losses
+constexpr int kRootWidth = 14;
+constexpr int kInnerWidth = 9;
+constexpr int kTableSlotsLog2 = 20;
+constexpr int kMaxPly = 60;
+
+// The candidates kept at a node, fewer the deeper it lies below the root.
+int WidthAt(int ply) {
+  return ply == 0 ? kRootWidth : std::max(4, kInnerWidth - ply / 2);
+}
+
+class AlphaBeta {
+ public:
+  AlphaBeta(Board& board, Clock::time_point deadline)
+      : m_board(board), m_deadline(deadline), m_table(kTableSlotsLog2) {}
+
+  // Negamax value of the position for the side to move, within (alpha, beta).
+  int Search(int colour, int depth, int ply, int alpha, int beta);
+  bool TimeUp() {
+    if ((++m_nodes & 1023) == 0 && Clock::now() >= m_deadline) m_stopped = true;
+    return m_stopped;
+  }
+  bool Stopped() const { return m_stopped; }
+  int64_t Nodes() const { return m_nodes; }
+  int QuietValue(int colour) const;
+  int ValueOfMove(int cell, int colour, int depth, int alpha, int beta) {
+    m_board.Place(cell, colour);
+    const int value = -Search(Other(colour), depth - 1, 1, -beta, -alpha);
+    m_board.Remove(cell);
+    return value;
+  }
+
+ private:
+  Board& m_board;
+  Clock::time_point m_deadline;
+  StrongTable m_table;
+  int64_t m_nodes = 0;
+  bool m_stopped = false;
+};
+
+int AlphaBeta::Search(int colour, int depth, int ply, int alpha, int beta) {
+  if (TimeUp()) return 0;
+  if (!m_board.FiveCells(colour).empty()) return kWin - ply - 1;
+  if (m_board.FiveCells(Other(colour)).size() > 1) return -(kWin - ply - 2);
+  // A position with a four to block is not quiet: the block is searched below the horizon.
+  if (depth <= 0 && m_board.FiveCells(Other(colour)).empty()) return QuietValue(colour);
+  const int alphaIn = alpha;
+  int tableMove = kNoCell;
+  if (const TableEntry* entry = m_table.Find(m_board.Key())) {
+    tableMove = entry->move;
+    if (entry->depth >= depth) {
+      if (entry->bound == Bound::kExact) return entry->value;
+      if (entry->bound == Bound::kLower && entry->value >= beta) return entry->value;
+      if (entry->bound == Bound::kUpper && entry->value <= alpha) return entry->value;
+    }
+  }
+  std::vector<int> moves = CandidateMoves(m_board, colour, WidthAt(ply));
+  if (moves.empty()) return 0;
+  // A forced block costs no depth, so a line of fours is followed to its end.
+  const int childDepth = moves.size() == 1 && ply < kMaxPly ? depth : depth - 1;
+  const auto found = std::find(moves.begin(), moves.end(), tableMove);
+  if (found != moves.end()) std::rotate(moves.begin(), found, found + 1);
+  int best = -kWin;
+  int bestMove = moves.front();
+  for (int cell : moves) {
+    m_board.Place(cell, colour);
+    const int value = -Search(Other(colour), childDepth, ply + 1, -beta, -alpha);
+    m_board.Remove(cell);
+    if (m_stopped) return 0;
+    if (value > best) {
+      best = value;
+      bestMove = cell;
+    }
+    alpha = std::max(alpha, value);
+    if (alpha >= beta) break;
+  }
+  const Bound bound = best <= alphaIn ? Bound::kUpper
+                      : best >= beta  ? Bound::kLower
+                                      : Bound::kExact;
+  m_table.Store(
+      {m_board.Key(), best, static_cast<int16_t>(bestMove), static_cast<int8_t>(depth), bound});
+  return best;
+}
+
+// A quiet position's value for the side to move: the windows' weights, and the move's tempo: a
+// side to move that can make an open four wins unless the other side has a four to make first.
+int AlphaBeta::QuietValue(int colour) const {
+  constexpr int kOpenFourToMake = 5000;
+  int completions[8];
+  for (int cell = 0; cell < kCells; ++cell) {
+    if (m_board.IsEmpty(cell) && m_board.HasNeighbour(cell, 1) &&
+        m_board.CompletionCells(cell, colour, -1, completions) >= 2)
+      return m_board.Evaluate(colour) + kOpenFourToMake;
+  }
+  return m_board.Evaluate(colour);
+}
+
+// The root of one iteration: every candidate gets its value or is shown to be worse than the
+// best; among those equal to the best one is drawn at random.
+struct RootResult {
+  int cell = kNoCell;
+  int value = -kWin;
+};
+
+RootResult SearchRoot(AlphaBeta& search, const std::vector<int>& moves, int colour, int depth,
+                      std::mt19937_64& random) {
+  RootResult result;
+  int ties = 0;
+  for (int cell : moves) {
+    // A window just below the best separates the moves worse than it from the equal ones.
+    const int alpha = result.cell == kNoCell ? -kWin - 1 : result.value - 1;
+    const int value = search.ValueOfMove(cell, colour, depth, alpha, kWin + 1);
+    if (search.Stopped()) break;
+    if (value > result.value) {
+      result = {cell, value};
+      ties = 1;
+    } else if (value == result.value &&
+               std::uniform_int_distribution<int>(0, ties++)(random) == 0) {
+      result.cell = cell;
+    }
+  }
+  return result;
+}
+
+// When the other side wins by threats: the moves that leave it no such win, tried among the cells
+// of its winning line and the best candidates. Moves after which its search ends without a win
+// come first; then those where the search ran out of nodes; all candidates when every one loses.
+std::vector<int> DefendingMoves(Board& board, int colour, const std::vector<int>& moves,
+                                const ThreatResult& theirs, const ThreatLimits& limits,
+                                Clock::time_point deadline, int64_t& nodes) {
+  std::vector<int> tried(theirs.line.begin(), theirs.line.end());
+  tried.insert(tried.end(), moves.begin(), moves.end());
+  std::vector<int> proven;
+  std::vector<int> unproven;
+  for (int cell : tried) {
+    if (Clock::now() >= deadline) break;
+    if (std::find(proven.begin(), proven.end(), cell) != proven.end() ||
+        std::find(unproven.begin(), unproven.end(), cell) != unproven.end())
+      continue;
+    board.Place(cell, colour);
+    const ThreatResult threat = FindThreatWin(board, Other(colour), limits);
+    board.Remove(cell);
+    nodes += threat.nodes;
+    if (!threat.wins) (threat.nodes <= limits.nodeAllowance ? proven : unproven).push_back(cell);
+  }
+  if (!proven.empty()) return proven;
+  return unproven.empty() ? moves : unproven;
+}
+
+}  // namespace
+
+SearchReport ChooseStrongMove(Board& board, int colour, const SearchOptions& options) {
+  const Clock::time_point start = Clock::now();
+  const Clock::time_point deadline = start + std::chrono::milliseconds(options.budgetMs);
+  std::mt19937_64 random(options.seed ^ board.Key());
+  SearchReport report;
+  std::vector<int> moves = CandidateMoves(board, colour, kRootWidth);
+  if (moves.size() <= 1) {
+    report.cell = moves.empty() ? kNoCell : moves.front();
+    return report;
+  }
+  // The threat searches' allowance grows with the budget; they take at most about a third of it.
+  const int64_t allowance = std::clamp<int64_t>(options.budgetMs * 10, 500, 20000);
+  const Clock::time_point threatDeadline = start + std::chrono::milliseconds(options.budgetMs / 3);
+  for (const Threats threats : {Threats::kFours, Threats::kFoursAndThrees}) {
+    const ThreatLimits limits{threats, threats == Threats::kFours ? 16 : 8, allowance};
+    const ThreatResult own = FindThreatWin(board, colour, limits);
+    report.nodes += own.nodes;
+    if (own.wins) {
+      report.cell = own.line.front();
+      report.forcedWin = true;
+      return report;
+    }
+    const ThreatResult theirs = FindThreatWin(board, Other(colour), limits);
+    report.nodes += theirs.nodes;
+    if (theirs.wins) {
+      moves = DefendingMoves(board, colour, moves, theirs, {threats, limits.depth, allowance / 4},
+                             threatDeadline, report.nodes);
+      break;
+    }
+    if (Clock::now() >= threatDeadline) break;
+  }
+  AlphaBeta search(board, deadline);
+  report.cell = moves.front();
+  for (int depth = 1; depth <= options.maxDepth; ++depth) {
+    const RootResult result = SearchRoot(search, moves, colour, depth, random);
+    if (search.Stopped()) break;
+    report.cell = result.cell;
+    report.depth = depth;
+    // The best move of this iteration is searched first in the next.
+    const auto first = std::find(moves.begin(), moves.end(), result.cell);
+    std::rotate(moves.begin(), first, first + 1);
+    if (std::abs(result.value) >= kWinBound) break;
+  }
+  report.nodes += search.Nodes();
+  return report;
+}
+
+}  // namespace orvane::strong

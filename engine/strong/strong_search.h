@@ -1,0 +1,31 @@
+// Orvane's own move search on its own board: a five or a forced block first, then a threat-space
+// search for both sides (victory by fours, then by fours and threes), then iterative deepening
+// alpha-beta over its own candidate moves with a transposition table, until a time budget runs
+// out. The deadline is checked inside the search; the deepest finished iteration decides. Among
+// moves the search values equally the choice is random, from a seed given from outside, so a
+// fixed seed gives the same move in the same position.
+#pragma once
+
+#include <cstdint>
+
+#include "strong/strong_board.h"
+
+namespace orvane::strong {
+
+struct SearchOptions {
+  int budgetMs = 1000;
+  uint64_t seed = 0;
+  int maxDepth = 30;
+};
+
+struct SearchReport {
+  int cell = kNoCell;
+  int depth = 0;      // the deepest iteration finished
+  int64_t nodes = 0;  // positions visited, threat search included
+  bool forcedWin = false;
+};
+
+// The move for `colour` on `board`; kNoCell only on a full board. The board is left as it was.
+SearchReport ChooseStrongMove(Board& board, int colour, const SearchOptions& options);
+
+}  // namespace orvane::strong

@@ -1,0 +1,130 @@
+// Orvane's own search: the threat search on a table of positions (wins it must find, defended
+// positions it must not claim), the move search parrying a loss it sees, the weak play's
+// promises, and the seed deciding among equal moves.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "strong/fallible_play.h"
+#include "strong/strong_search.h"
+#include "strong/threat_search.h"
+
+namespace orvane::strong {
+namespace {
+
+// A cell in the usual notation: column a to o, row 15 at the top to 1 at the bottom.
+int Cell(const std::string& name) {
+  return CellOf(kSide - std::stoi(name.substr(1)), name[0] - 'a');
+}
+
+// x: the cells of the side to move, o: the other side's (colour 2 when x is colour 1).
+Board Position(const std::string& x, const std::string& o, int xColour = 1) {
+  Board board;
+  std::istringstream xs(x), os(o);
+  for (std::string name; xs >> name;)
+    board.Place(Cell(name), xColour);
+  for (std::string name; os >> name;)
+    board.Place(Cell(name), Other(xColour));
+  return board;
+}
+
+struct ThreatCase {
+  const char* what;
+  const char* x;
+  const char* o;
+  Threats threats;
+  bool wins;
+  const char* firstMove;  // when it wins and only one first stone does
+};
+
+const ThreatCase kThreatCases[] = {
+    {"four and open three", "g8 h8 i8 j9 j10", "f8 a1", Threats::kFours, true, nullptr},
+    {"double four", "g8 h8 i8 j5 j6 j7", "f8 j4", Threats::kFours, true, "j8"},
+    {"a sequence of fours", "h9 h8 i8 j8 h7 i7 f6 g6 h6 i6 f5", "h10 i9 j9 g8 l8 j7 e6 j6 h5 i5 e4",
+     Threats::kFours, true, nullptr},
+    {"three and three needs threes", "h8 i8 j10 j11", "a1 a2 a3 o15", Threats::kFours, false,
+     nullptr},
+    {"three and three", "h8 i8 j10 j11", "a1 a2 a3 o15", Threats::kFoursAndThrees, true, nullptr},
+    {"a three blocked at both ends", "g8 h8 i8", "f8 j8 a1", Threats::kFoursAndThrees, false,
+     nullptr},
+    {"the defender's open four comes first", "g8 h8 i8 j5 j6 j7", "f8 j4 c2 d2 e2 f2",
+     Threats::kFoursAndThrees, false, nullptr},
+    {"a single four is no win", "g8 h8 i8", "f8 a1 a2", Threats::kFoursAndThrees, false, nullptr},
+};
+
+TEST(ThreatSearch, FindsForcedWinsAndClaimsNoDefendedOne) {
+  for (const ThreatCase& test : kThreatCases) {
+    SCOPED_TRACE(test.what);
+    Board board = Position(test.x, test.o);
+    const uint64_t key = board.Key();
+    const ThreatResult result = FindThreatWin(board, 1, {test.threats, 16, 200000});
+    EXPECT_EQ(result.wins, test.wins);
+    EXPECT_EQ(board.Key(), key) << "the board is left as it was";
+    if (!result.wins) continue;
+    if (test.firstMove != nullptr) {
+      EXPECT_EQ(result.line.front(), Cell(test.firstMove));
+    }
+    // Playing the line out, attacker and defender in turn, ends with the attacker's five.
+    for (size_t k = 0; k < result.line.size(); ++k)
+      board.Place(result.line[k], k % 2 == 0 ? 1 : 2);
+    EXPECT_EQ(board.Winner(), 1);
+  }
+}
+
+TEST(StrongSearch, TakesAFiveAndBlocksAFour) {
+  Board win = Position("g8 h8 i8 j8", "f8 a1 a2 a3");
+  EXPECT_EQ(ChooseStrongMove(win, 1, {50, 1, 30}).cell, Cell("k8"));
+  Board block = Position("a1 a2 a3 f8", "g8 h8 i8 j8", 2);
+  EXPECT_EQ(ChooseStrongMove(block, 2, {50, 1, 30}).cell, Cell("k8"));
+}
+
+TEST(StrongSearch, ParriesALossItSees) {
+  // Colour 2 wins by fours if it moves: a four with an open three at j8, and a long sequence of
+  // fours. Colour 1 to move has a few parries and must leave colour 2 without that win.
+  const char* const kThreatened[][2] = {
+      {"g8 h8 i8 j10 j11", "f8 g10 h11 l8"},
+      {"h9 h8 i8 j8 h7 i7 f6 g6 h6 i6 f5", "h10 i9 j9 g8 l8 j7 e6 j6 h5 i5 e4 d3"},
+  };
+  for (const auto& [threat, defence] : kThreatened) {
+    SCOPED_TRACE(threat);
+    Board board = Position(threat, defence, 2);
+    ASSERT_TRUE(FindThreatWin(board, 2, {Threats::kFours, 16, 200000}).wins);
+    const SearchReport report = ChooseStrongMove(board, 1, {300, 1, 30});
+    ASSERT_NE(report.cell, kNoCell);
+    board.Place(report.cell, 1);
+    EXPECT_FALSE(FindThreatWin(board, 2, {Threats::kFours, 16, 200000}).wins)
+        << "played at row " << RowOf(report.cell) << " column " << ColumnOf(report.cell);
+  }
+}
+
+TEST(StrongSearch, TheSeedDecidesAmongEqualMoves) {
+  // From the first stone in the centre the eight answers around it are alike by symmetry.
+  std::set<int> answers;
+  for (uint64_t seed = 0; seed < 12; ++seed) {
+    Board board = Position("h8", "");
+    const int first = ChooseStrongMove(board, 2, {40, seed, 2}).cell;
+    EXPECT_EQ(ChooseStrongMove(board, 2, {40, seed, 2}).cell, first) << "same seed, same move";
+    answers.insert(first);
+  }
+  EXPECT_GT(answers.size(), 1u);
+}
+
+TEST(FalliblePlay, CompletesFivesAndBlocksFoursUnlessAllowedToMiss) {
+  int missed = 0;
+  for (uint64_t seed = 0; seed < 200; ++seed) {
+    Board five = Position("g8 h8 i8 j8", "f8 a1 a2 a3");
+    for (const bool missesFours : {false, true})
+      EXPECT_EQ(ChooseFallibleMove(five, 1, {60, missesFours, seed}).cell, Cell("k8"));
+    Board four = Position("a1 a2 a3 f8", "g8 h8 i8 j8", 2);
+    EXPECT_EQ(ChooseFallibleMove(four, 2, {60, false, seed}).cell, Cell("k8"));
+    missed += ChooseFallibleMove(four, 2, {60, true, seed}).cell != Cell("k8");
+  }
+  // At 60% mistakes a four is missed at half that rate.
+  EXPECT_GT(missed, 30);
+  EXPECT_LT(missed, 90);
+}
+
+}  // namespace
+}  // namespace orvane::strong
