@@ -195,7 +195,9 @@ TEST_F(GameRecordTest, AFileOfSeveralGamesSaysWhichIsOpen) {
   EXPECT_NE(message.find("Game 3 of 3"), std::string::npos) << message;
   EXPECT_EQ(Cells(core.History(), core.MoveCount()), (std::vector<std::string>{"Ba15", "Wo1"}));
   EXPECT_FALSE(OpenRecordFile(path, core, &message, 4));
-  EXPECT_NE(message.find("choose one from 1 to 3"), std::string::npos) << message;
+  EXPECT_NE(message.find("has no game 4: it holds 3 games: choose one from 1 to 3"),
+            std::string::npos)
+      << message;
   EXPECT_EQ(core.MoveCount(), 2);
 }
 
@@ -322,6 +324,26 @@ TEST(RecordPaths, SaveAddsTheExtensionAndTheHomeIsExpanded) {
   }
   EXPECT_EQ(ExpandHome("~other/a.sgf"), "~other/a.sgf");
   EXPECT_EQ(ExpandHome("a~/b"), "a~/b");
+}
+
+// A folder is no name to save a record under, and a name saved without ".sgf" opens as typed.
+TEST_F(GameRecordTest, FoldersAreRefusedAndSavedNamesOpenAsTyped) {
+  const std::string folder = ::testing::TempDir() + "orvane_record_folder";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  core.PlacePersonStone(7, 7);
+  std::string message;
+  for (const std::string& typed : {folder, folder + "/", folder + "/missing/"}) {
+    EXPECT_EQ(RecordPath(typed), typed);
+    EXPECT_FALSE(SaveRecordFile(RecordPath(typed), core, &message)) << typed;
+    EXPECT_NE(message.find("is a folder: give a file name"), std::string::npos) << message;
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+  const std::string typed = folder + "/game";
+  ASSERT_TRUE(SaveRecordFile(RecordPath(typed), core, &message)) << message;
+  EXPECT_EQ(OpenPath(typed), typed + ".sgf");
+  EXPECT_EQ(OpenPath(folder + "/other"), folder + "/other");
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -177,6 +177,7 @@ RecordReading ReadSgf(std::string_view text, int32_t game) {
   reading.error = collection.error;
   reading.games = static_cast<int32_t>(collection.games.size());
   if (reading.error.empty() && (game < 1 || game > reading.games)) {
+    reading.noSuchGame = true;
     reading.error = reading.games == 1
                         ? "it holds one game only"
                         : "it holds " + std::to_string(reading.games) +
@@ -212,17 +213,45 @@ RecordReading ReadRecordFile(const std::string& path, int32_t game) {
     reading.error = named + " is empty: it holds no game record.";
   } else {
     reading = ReadSgf(text, game);
-    if (!reading.error.empty())
+    if (reading.noSuchGame) {
+      reading.error = named + " has no game " + std::to_string(game) + ": " + reading.error + ".";
+    } else if (!reading.error.empty()) {
       reading.error = named + " is not a game Orvane can open: " + reading.error + ".";
+    }
   }
   return reading;
 }
 
+namespace {
+
+bool IsFolder(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_directory(PathOfUtf8(path), error) || !PathOfUtf8(path).has_filename();
+}
+
+bool Exists(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::exists(PathOfUtf8(path), error);
+}
+
+}  // namespace
+
 std::string RecordPath(const std::string& typed) {
+  if (IsFolder(typed)) return typed;
   return PathOfUtf8(typed).extension().empty() ? typed + ".sgf" : typed;
 }
 
+std::string OpenPath(const std::string& typed) {
+  const std::string saved = RecordPath(typed);
+  return !Exists(typed) && Exists(saved) ? saved : typed;
+}
+
 bool SaveRecordFile(const std::string& path, const ViewCore& core, std::string* message) {
+  if (IsFolder(path)) {
+    *message = "'" + path + "' is a folder: give a file name, as " +
+               (PathOfUtf8(path) / "game.sgf").string() + ".";
+    return false;
+  }
   const auto failure = WriteFileAtomically(PathOfUtf8(path), WriteSgf(RecordOf(core)));
   *message = failure ? "Could not write '" + path + "': " + *failure + "."
                      : "Saved the game to " + path + ".";

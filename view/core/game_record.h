@@ -24,8 +24,9 @@ std::string WriteSgf(const GameRecord& record);
 
 struct RecordReading {
   GameRecord record;
-  int32_t games = 0;  // how many games the file holds
-  std::string error;  // empty when the record was read
+  int32_t games = 0;        // how many games the file holds
+  std::string error;        // empty when the record was read
+  bool noSuchGame = false;  // the file was read, but holds no game of the number asked for
   bool variationsIgnored = false;
 };
 // Reads game `game` (from 1) of the text.
@@ -34,8 +35,12 @@ RecordReading ReadSgf(std::string_view text, int32_t game = 1);
 // Reads game `game` of a file; the error says what is wrong in words for the person.
 RecordReading ReadRecordFile(const std::string& path, int32_t game = 1);
 
-// The path a record is saved to: ".sgf" is added to a name without an extension.
+// The path a record is saved to: ".sgf" is added to a name without an extension (not to a
+// folder's, which saving refuses).
 std::string RecordPath(const std::string& typed);
+// The path a typed record name opens: as typed, or with ".sgf" where only that file exists, so
+// that a game saved as "game" opens as "game".
+std::string OpenPath(const std::string& typed);
 
 // Files, with the path taken as given; the message says what happened, for the user. Opening
 // changes the game only when the whole record was read; saving replaces a file atomically.

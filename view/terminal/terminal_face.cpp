@@ -249,7 +249,8 @@ void TerminalFace::RunTyped(const std::string& typed) {
 void TerminalFace::SaveRecord(const std::string& typed) {
   const std::string path = RecordPath(ExpandHome(typed));
   std::error_code error;
-  if (std::filesystem::exists(path, error) && !Confirm("'" + path + "' exists: overwrite it?")) {
+  if (std::filesystem::is_regular_file(path, error) &&
+      !Confirm("'" + path + "' exists: overwrite it?")) {
     m_message = "Not saved.";
     return;
   }
@@ -261,8 +262,15 @@ void TerminalFace::OpenRecord(std::string_view typed) {
   const auto game =
       space == std::string_view::npos ? std::nullopt : ParseNumber(typed.substr(space + 1));
   if (game) typed = Trim(typed.substr(0, space));
+  const std::string path = OpenPath(ExpandHome(std::string(typed)));
+  // A file that cannot be opened is said at once, before any question about the game.
+  if (const RecordReading reading = ReadRecordFile(path, game.value_or(1));
+      !reading.error.empty()) {
+    m_message = reading.error;
+    return;
+  }
   if (!MayDrop(Dropping::kOpenRecord)) return;
-  OpenRecordFile(ExpandHome(std::string(typed)), m_core, &m_message, game.value_or(1));
+  OpenRecordFile(path, m_core, &m_message, game.value_or(1));
 }
 
 void TerminalFace::ShowHelp() {
