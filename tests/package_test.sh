@@ -27,5 +27,5 @@ answer=$(printf 'START 15\nBEGIN\nEND\n' | env -i "$work/unpacked/usr/bin/pbrain
 
 report=$(lintian "$package" 2>&1 | grep -v "running with root privileges" || true)
 echo "$report"
-if echo "$report" | grep -q "^E:"; then fail "lintian reports errors"; fi
+if grep -q "^E:" <<<"$report"; then fail "lintian reports errors"; fi
 echo "package_test: $(basename "$package"), $(stat -c %s "$package") bytes"

@@ -49,6 +49,7 @@ class WindowTest : public QObject {
   void coordinatesFitAtTheSmallestBoard();
   void itemsThatCannotActAreGreyedOut();
   void theEndShowsOnTheBoardAndInTheTitle();
+  void theBannerStaysClearOfTheFive();
   void theWindowCarriesTheIconAndTheDesktopName();
 
  private:
@@ -502,6 +503,28 @@ void WindowTest::theEndShowsOnTheBoardAndInTheTitle() {
   QVERIFY(!m_core->IsOver());
   QVERIFY(m_window->Banner()->Text().isEmpty());
   QCOMPARE(m_window->windowTitle(), "Orvane");
+}
+
+// The banner never hides the five it names: it stands at the edge of the board away from it.
+void WindowTest::theBannerStaysClearOfTheFive() {
+  const QWidget* board = m_window->Board();
+  for (const int32_t row : {0, 2, 12, 14}) {
+    m_core->NewGame();
+    PutFourInARow(*m_core, 1, row);
+    QTest::mouseClick(m_window->Board(), Qt::LeftButton, {}, CellPoint(row, 7));
+    QVERIFY(m_core->IsOver());
+    QTest::qWait(20);
+    const QRect banner = m_window->Banner()->geometry();
+    const QRect five(CellPoint(row, 3), CellPoint(row, 7));
+    QVERIFY2(!banner.intersects(five.adjusted(-4, -4, 4, 4)),
+             qPrintable(QString("row %1: banner %2,%3 %4x%5 on a board %6 high")
+                            .arg(row)
+                            .arg(banner.x())
+                            .arg(banner.y())
+                            .arg(banner.width())
+                            .arg(banner.height())
+                            .arg(board->height())));
+  }
 }
 
 void WindowTest::theWindowCarriesTheIconAndTheDesktopName() {

@@ -60,10 +60,10 @@ step "Orvane.exe runs in the window subsystem, pbrain-orvane.exe in the console 
 for program in Orvane pbrain-orvane; do
   resource=$(x86_64-w64-mingw32-windres -i "$bin/$program.exe" -O rc)
   for field in FILEVERSION PRODUCTVERSION; do
-    echo "$resource" | grep -qE "^ *$field 1, ?0, ?0, ?1$" || fail "$program.exe has no $field 1,0,0,1"
+    grep -qE "^ *$field 1, ?0, ?0, ?1$" <<<"$resource" || fail "$program.exe has no $field 1,0,0,1"
   done
-  echo "$resource" | grep -q '^1 24 /\* RT_MANIFEST \*/' || fail "$program.exe has no application manifest"
-  echo "$resource" | grep -q '^1 14 /\* RT_GROUP_ICON \*/' || fail "$program.exe has no icon"
+  grep -q '^1 24 /\* RT_MANIFEST \*/' <<<"$resource" || fail "$program.exe has no application manifest"
+  grep -q '^1 14 /\* RT_GROUP_ICON \*/' <<<"$resource" || fail "$program.exe has no icon"
   images=$(echo "$resource" | grep -c '^[0-9]* 3 /\* RT_ICON \*/')
   [ "$images" -ge 4 ] || fail "$program.exe's icon has $images sizes"
   step "$program.exe: version 1.0.0.1, the manifest, and the icon in $images sizes"
@@ -117,9 +117,9 @@ grep -q '"OK"\|7,7\|name=' "$work/refused.out" && fail "the program's code ran w
 step "without UI.dll wine refuses to start Orvane.exe (status $status)"
 x86_64-w64-mingw32-gcc-posix -shared -o "$work/refused/UI.dll" \
   "$source/tests/windows/ui_without_game_over.c" "$source/tests/windows/ui_without_game_over.def"
-$objdump -p "$work/refused/UI.dll" | sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/p' | grep -q UIGameOver &&
+$objdump -p "$work/refused/UI.dll" | sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/p' | grep UIGameOver >/dev/null &&
   fail "the test's UI.dll has UIGameOver"
-$objdump -p "$bin/Orvane.exe" | sed -n "/DLL Name: UI.dll/,/^$/p" | grep -qE '^\s*8000000000000004\s' ||
+$objdump -p "$bin/Orvane.exe" | sed -n "/DLL Name: UI.dll/,/^$/p" | grep -E '^\s*8000000000000004\s' >/dev/null ||
   fail "Orvane.exe does not need ordinal 4 of UI.dll"
 step "a UI.dll without ordinal 4 lacks what Orvane.exe imports (wine would bind a stub)"
 
@@ -141,7 +141,7 @@ installer=${installers[0]}
   session 'C:\Program Files\Orvane\pbrain-orvane.exe'
   shortcut=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Orvane/Orvane.lnk
   [ -f "$shortcut" ] || fail "no Start menu entry"
-  strings "$shortcut" | grep -qxF 'C:\Program Files\Orvane\Orvane.exe' ||
+  strings "$shortcut" | grep -xF 'C:\Program Files\Orvane\Orvane.exe' >/dev/null ||
     fail "the Start menu entry does not start the installed Orvane.exe: $(strings "$shortcut" | tr '\n' ' ')"
   wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvane' /v UninstallString |
     grep -qF 'C:\Program Files\Orvane\Uninstall.exe' || fail "no entry among the installed programs"

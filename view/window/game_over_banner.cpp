@@ -9,7 +9,7 @@
 
 GameOverBanner::GameOverBanner(QWidget* board, const std::function<void()>& newGame,
                                const std::function<void()>& takeBack)
-    : QFrame(board), m_text(new QLabel) {
+    : QFrame(board), m_text(new QLabel), m_place(new QVBoxLayout(board)) {
   setObjectName("gameOverBanner");
   setStyleSheet(
       "#gameOverBanner { background: rgba(24, 24, 24, 220); border-radius: 8px; }"
@@ -27,14 +27,14 @@ GameOverBanner::GameOverBanner(QWidget* board, const std::function<void()>& newG
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_text);
   layout->addLayout(buttons);
-  // The board holds the banner at its top, in the middle.
-  auto* place = new QVBoxLayout(board);
-  place->addWidget(this, 0, Qt::AlignHCenter | Qt::AlignTop);
+  // The board holds the banner in the middle of its top or bottom edge.
+  m_place->addWidget(this, 0, Qt::AlignHCenter | Qt::AlignTop);
   hide();
 }
 
-void GameOverBanner::ShowText(const QString& text) {
+void GameOverBanner::ShowText(const QString& text, bool atBottom) {
   m_text->setText(text);
+  m_place->setAlignment(this, Qt::AlignHCenter | (atBottom ? Qt::AlignBottom : Qt::AlignTop));
   setVisible(!text.isEmpty());
 }
 

@@ -1,11 +1,13 @@
 // The end of a game over the board: who won and where the five lies, with New game and Take back
-// at hand. It sits at the top of the board, which lays it out; the main window shows and hides it.
+// at hand. It sits at the top or the bottom of the board, which lays it out, away from the five;
+// the main window shows and hides it.
 #pragma once
 
 #include <QFrame>
 #include <functional>
 
 class QLabel;
+class QVBoxLayout;
 
 class GameOverBanner : public QFrame {
   Q_OBJECT
@@ -14,10 +16,11 @@ class GameOverBanner : public QFrame {
   GameOverBanner(QWidget* board, const std::function<void()>& newGame,
                  const std::function<void()>& takeBack);
 
-  // Shows the text, or hides the banner when it is empty.
-  void ShowText(const QString& text);
+  // Shows the text at the board's top, or at its bottom, or hides the banner when it is empty.
+  void ShowText(const QString& text, bool atBottom = false);
   QString Text() const;
 
  private:
   QLabel* m_text;
+  QVBoxLayout* m_place;  // the board's layout, which holds the banner
 };

@@ -265,10 +265,23 @@ void MainWindow::RefreshAvailability() {
     button->setEnabled(IsAvailable(m_core, command));
 }
 
+// Whether more stones of the fives on the board lie in its top half than in its bottom half: the
+// banner then goes to the bottom, so that it never hides the five it names.
+bool MainWindow::FiveMostlyInTopHalf() const {
+  bool fives[kCells];
+  m_core.FindShownFives(fives);
+  int32_t balance = 0;
+  for (int32_t cell = 0; cell < kCells; ++cell) {
+    if (fives[cell]) balance += cell / kSide < kSide / 2 ? 1 : -1;
+  }
+  return balance > 0;
+}
+
 // A finished game shows on the board and in the title; a replayed position of it does not.
 void MainWindow::RefreshEnd() {
   const bool shown = m_core.IsOver() && !m_core.Replaying() && m_core.MoveCount() > 0;
-  m_banner->ShowText(shown ? QString::fromStdString(GameOverText(m_core)) : QString());
+  m_banner->ShowText(shown ? QString::fromStdString(GameOverText(m_core)) : QString(),
+                     FiveMostlyInTopHalf());
   setWindowTitle(shown ? QString("Orvane \u2014 ") + OutcomeSummary(m_core.GameOutcome())
                        : QString("Orvane"));
 }

@@ -77,6 +77,7 @@ class MainWindow : public QMainWindow, public ViewListener {
   // Greys out what cannot act on the game as shown.
   void RefreshAvailability();
   void RefreshEnd();
+  bool FiveMostlyInTopHalf() const;
   void ShowMessage(const QString& text);
   QString MoveText(int32_t index) const;
   void ShowOnce(const QString& title, const QString& text);
