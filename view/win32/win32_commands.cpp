@@ -66,10 +66,8 @@ HMENU ValuesMenu(int firstId, int32_t most) {
 void AppendStrengthChoices(HMENU strength) {
   const auto levels = Levels();
   for (size_t k = 0; k < levels.size(); ++k) {
-    const Strength wanted = levels[k].strength;
     Append(strength, kFirstLevelId + static_cast<int>(k),
-           std::string(levels[k].name) + " (width " + std::to_string(wanted.width) + ", depth " +
-               std::to_string(wanted.depth) + ")");
+           std::string(levels[k].name) + " (" + LevelDetail(levels[k]) + ")");
   }
   AppendMenuW(strength, MF_SEPARATOR, 0, nullptr);
   AppendMenuW(strength, MF_POPUP, reinterpret_cast<UINT_PTR>(ValuesMenu(kFirstWidthId, kMaxWidth)),

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 #include "core/drop_questions.h"
 #include "core/game_record.h"
@@ -206,8 +207,8 @@ void Win32Window::RunMenuItem(int id) {
   if (id >= kFirstCommandId && id - kFirstCommandId < static_cast<int>(Commands().size())) {
     Run(Commands()[static_cast<size_t>(id - kFirstCommandId)].command);
   } else if (id >= kFirstLevelId && id - kFirstLevelId < static_cast<int>(levels.size())) {
-    const Strength wanted = levels[static_cast<size_t>(id - kFirstLevelId)].strength;
-    SetStrength(wanted.width, wanted.depth);
+    m_core.SetLevel(levels[static_cast<size_t>(id - kFirstLevelId)]);
+    Refresh();
   } else if (id > kFirstWidthId && id <= kFirstWidthId + kMaxWidth) {
     SetStrength(id - kFirstWidthId, now.depth);
   } else if (id > kFirstDepthId && id <= kFirstDepthId + kMaxDepth) {
@@ -235,8 +236,7 @@ void Win32Window::CheckStrength(HMENU menu) const {
   const Strength now = m_core.KnownStrength();
   const auto levels = Levels();
   for (size_t k = 0; k < levels.size(); ++k) {
-    const bool current =
-        levels[k].strength.width == now.width && levels[k].strength.depth == now.depth;
+    const bool current = std::string_view(levels[k].name) == m_core.LevelNameNow();
     CheckMenuItem(menu, kFirstLevelId + static_cast<UINT>(k), current ? MF_CHECKED : MF_UNCHECKED);
   }
   CheckMenuRadioItem(menu, kFirstWidthId + 1, kFirstWidthId + kMaxWidth, kFirstWidthId + now.width,
@@ -481,7 +481,6 @@ void Win32Window::PaintPanel(HDC dc, RECT area) {
   SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
   const int left = area.right - kPanelWidth + 12;
   const int32_t person = m_core.PersonColour();
-  const Strength strength = m_core.KnownStrength();
   std::string lines[] = {
       std::string("You: ") + StoneName(person) + ", computer: " + StoneName(3 - person),
       m_core.Replaying() ? "Replay: move " + std::to_string(m_core.ShownMoveCount()) + " of " +
@@ -489,9 +488,7 @@ void Win32Window::PaintPanel(HDC dc, RECT area) {
       : m_core.IsOver() ? std::string(OutcomeSummary(m_core.GameOutcome()))
                         : std::string("Turn: ") + StoneName(m_core.Turn()) +
                               (m_core.Turn() == person ? " (you)" : " (computer)"),
-      std::string("Strength: ") + LevelName(strength) + " (" + std::to_string(strength.width) +
-          "/" + std::to_string(strength.depth) + ")",
-      "Moves:"};
+      "Strength: " + m_core.StrengthText(), "Moves:"};
   int y = 12;
   for (const std::string& line : lines) {
     Text(dc, left, y, line);
