@@ -155,6 +155,8 @@ keys t
 wait_for "Hint: "
 board_area | grep -qF "*" || fail "the hint is not marked on the board"
 screen | grep -qF "Moves (3)" || fail "the hint changed the game"
+hinted=$(screen | grep -oE "Hint: [a-o][0-9]+" | cut -d' ' -f2)
+screen | grep -qF "Cursor $hinted" || fail "the cursor did not go to the hinted cell $hinted"
 keys "<"
 wait_for "Replay    move 2 of 3"
 board_area | grep -qF "●<" && fail "the replayed position still shows the last stone"

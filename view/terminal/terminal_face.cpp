@@ -165,6 +165,11 @@ void TerminalFace::AskCore(Request request) {
   }
   Perform(m_core, request);
   m_message = m_core.Message();
+  // The cursor goes to the hinted cell, so that Enter plays it.
+  if (const auto& hint = m_core.HintCell()) {
+    m_cursorRow = hint->row;
+    m_cursorColumn = hint->column;
+  }
 }
 
 bool TerminalFace::Confirm(const std::string& question) {
