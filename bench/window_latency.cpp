@@ -1,6 +1,7 @@
 // window-latency: how long the window takes from a click to the repainted board with the
-// computer's answer, over whole games at a given class, under Qt's offscreen platform (or any
-// other that QT_QPA_PLATFORM names).
+// computer's answer, and how long the click keeps the window from answering anything else (a
+// deep class searches on the computer's thread), over whole games at a given class, under Qt's
+// offscreen platform (or any other that QT_QPA_PLATFORM names).
 //
 //   window-latency [WIDTH DEPTH]    (default 3 6)
 //
@@ -20,6 +21,12 @@
 #include "window/widget_geometry.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
 
 CellName NextPersonCell(const ViewCore& core) {
   const Move* last = core.LastMove();
@@ -44,6 +51,7 @@ int main(int argc, char** argv) {
   const int32_t width = argc == 3 ? std::atoi(argv[1]) : 3;
   const int32_t depth = argc == 3 ? std::atoi(argv[2]) : 6;
   std::vector<double> milliseconds;
+  std::vector<double> blocked;
   constexpr int kGames = 20;
   for (int game = 0; game < kGames; ++game) {
     ViewCore core;
@@ -58,16 +66,21 @@ int main(int argc, char** argv) {
       const CellName cell = NextPersonCell(core);
       const QPoint point =
           WidgetGeometry(window.Board()->size()).Centre(cell.row, cell.column).toPoint();
-      const auto start = std::chrono::steady_clock::now();
+      const Clock::time_point start = Clock::now();
       QTest::mouseClick(window.Board(), Qt::LeftButton, {}, point);
+      blocked.push_back(MillisecondsSince(start));
+      // The board takes stones again once the answer is in.
+      if (!QTest::qWaitFor([&window] { return window.Board()->isEnabled(); }, 600000)) return 1;
       window.Board()->repaint();
-      const auto end = std::chrono::steady_clock::now();
-      milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+      milliseconds.push_back(MillisecondsSince(start));
     }
   }
   std::sort(milliseconds.begin(), milliseconds.end());
-  std::printf("class %d/%d: %zu clicks over %d games, median %.2f ms, worst %.2f ms\n", width,
-              depth, milliseconds.size(), kGames, milliseconds[milliseconds.size() / 2],
-              milliseconds.back());
+  std::sort(blocked.begin(), blocked.end());
+  std::printf(
+      "class %d/%d: %zu clicks over %d games, median %.2f ms, worst %.2f ms; the window "
+      "kept busy by a click: median %.2f ms, worst %.2f ms\n",
+      width, depth, milliseconds.size(), kGames, milliseconds[milliseconds.size() / 2],
+      milliseconds.back(), blocked[blocked.size() / 2], blocked.back());
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -15,6 +16,7 @@
 #include <memory>
 
 #include "core/commands.h"
+#include "core/levels.h"
 #include "core_harness.h"
 #include "game_block.h"
 #include "window/board_widget.h"
@@ -51,6 +53,8 @@ class WindowTest : public QObject {
   void theEndShowsOnTheBoardAndInTheTitle();
   void theBannerStaysClearOfTheFive();
   void theWindowCarriesTheIconAndTheDesktopName();
+  void theWindowAnswersWhileTheComputerThinks();
+  void aWindowGoneWhileTheComputerThinksKeepsTheWholeGame();
 
  private:
   // Answers the dialogs that come up, in order: a question with the next answer (No when none is
@@ -59,6 +63,8 @@ class WindowTest : public QObject {
   QPoint CellPoint(int32_t row, int32_t column, double dx = 0, double dy = 0) const;
   QColor PixelNear(int32_t row, int32_t column, double dx, double dy) const;
   QAction* FindAction(const QString& text) const;
+  // At the strongest level, clicks the centre: the computer's search starts on its own thread.
+  void StartALongSearch();
 
   ViewCore* m_core = nullptr;
   MainWindow* m_window = nullptr;
@@ -422,6 +428,8 @@ void WindowTest::panelTextFitsFromTheSmallestSizeUp() {
   PutFourInARow(*m_core, 1, 7);
   m_core->SetStrength(1, 10);
   QTest::mouseClick(m_window->Board(), Qt::LeftButton, {}, CellPoint(7, 7));
+  // At depth 10 the click is asked on the computer's thread.
+  QTRY_VERIFY(m_window->Board()->isEnabled());
   QVERIFY(m_core->IsOver());
   for (const char* state : {"over", "replay"}) {
     if (std::string(state) == "replay") FindAction("Back one move")->trigger();
@@ -534,6 +542,58 @@ void WindowTest::theWindowCarriesTheIconAndTheDesktopName() {
   // Drawn from the SVG: the board's wood at the middle of the top edge.
   const QImage picture = icon.pixmap(64, 64).toImage();
   QVERIFY2(picture.pixelColor(32, 4).red() > 180, qPrintable(picture.pixelColor(32, 4).name()));
+}
+
+void WindowTest::StartALongSearch() {
+  AttachOwnPlay(*m_core);
+  QVERIFY(m_core->SetLevel(*FindLevel("Grandmaster")));
+  QTest::mouseClick(m_window->Board(), Qt::LeftButton, {}, CellPoint(7, 7));
+  QCOMPARE(m_window->MessageLabel()->text(), QString("Thinking\u2026"));
+  QVERIFY(!m_window->Board()->isEnabled());
+}
+
+void WindowTest::theWindowAnswersWhileTheComputerThinks() {
+  StartALongSearch();
+  // The person's stone is painted while the search runs; nothing else reaches the game.
+  QTRY_VERIFY(PixelNear(7, 7, 0.25, 0.25).lightness() < 60);
+  QTest::mouseClick(m_window->Board(), Qt::LeftButton, {}, CellPoint(3, 3));
+  for (const char* name : {"Take back", "New game", "Hint", "Level up"}) {
+    QVERIFY2(!FindAction(name)->isEnabled(), name);
+    FindAction(name)->trigger();
+  }
+  QVERIFY(FindAction("Quit")->isEnabled());
+  QVERIFY(!m_window->Board()->isEnabled());
+
+  QElapsedTimer clock;
+  clock.start();
+  FindAction("Quit")->trigger();
+  QVERIFY(!m_window->isVisible());
+  QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+  QVERIFY(m_questions.isEmpty());
+
+  // The search ends on its own and the game holds the stone and the answer, nothing more.
+  QTRY_VERIFY_WITH_TIMEOUT(m_window->Board()->isEnabled(), 10000);
+  QCOMPARE(m_core->MoveCount(), 2);
+  QCOMPARE(g_board[7 * kSide + 7], 1);
+  QCOMPARE(g_board[3 * kSide + 3], 0);
+  QVERIFY(m_core->LastMove()->byComputer);
+  QVERIFY(m_window->MessageLabel()->text() != QString("Thinking\u2026"));
+}
+
+void WindowTest::aWindowGoneWhileTheComputerThinksKeepsTheWholeGame() {
+  StartALongSearch();
+  delete m_window;
+  m_window = nullptr;
+  QCOMPARE(m_core->MoveCount(), 2);
+  // The next window finds the game with the computer's answer.
+  delete m_core;
+  m_core = new ViewCore;
+  AttachToFreshGame(*m_core);
+  AttachOwnPlay(*m_core);
+  m_window = new MainWindow(*m_core);
+  QCOMPARE(m_core->MoveCount(), 2);
+  QVERIFY(m_core->LastMove()->byComputer);
+  QCOMPARE(QString(m_core->LevelNameNow()), QString("Grandmaster"));
 }
 
 QTEST_MAIN(WindowTest)

@@ -43,3 +43,7 @@ void Perform(ViewCore& core, Request request) {
       return;
   }
 }
+
+bool Searches(Request request) {
+  return request == Request::kComputerMove || request == Request::kHint;
+}

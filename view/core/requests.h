@@ -22,3 +22,5 @@ enum class Request {
 };
 
 void Perform(ViewCore& core, Request request);
+// Whether the request has the computer search for a move.
+bool Searches(Request request);

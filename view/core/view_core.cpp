@@ -32,7 +32,7 @@ void ViewCore::OnStoneShown(int32_t row, int32_t column) {
   m_history[m_moveCount++] = {row, column, colour, m_nextStoneByComputer};
   if (m_nextStoneByComputer) m_computerColour = colour;
   // The person's stone is shown before the computer starts to think.
-  if (!m_nextStoneByComputer) m_message = "Thinking...";
+  if (!m_nextStoneByComputer) m_message = kThinkingMessage;
   // Within one command the person's stone comes first, and any further stone is the answer.
   m_nextStoneByComputer = true;
   if (m_listener != nullptr) m_listener->OnStoneShown();
@@ -50,6 +50,16 @@ void ViewCore::OnGameOver(int32_t colour) {
     m_outcome = last != nullptr && last->byComputer ? Outcome::kComputerWon : Outcome::kPersonWon;
   }
   if (m_listener != nullptr) m_listener->OnGameOver();
+}
+
+ViewCore ViewCore::CopyShowing(int32_t* block) const {
+  ViewCore copy = *this;
+  std::copy(m_block, m_block + UI_BLOCK_SIZE, block);
+  copy.m_block = block;
+  copy.m_proc = nullptr;
+  copy.m_setPlay = nullptr;
+  copy.m_listener = nullptr;
+  return copy;
 }
 
 int32_t MarkFives(const int32_t* board, bool marks[]) {

@@ -60,6 +60,11 @@ struct Strength {
   int32_t depth;
 };
 
+// What the faces show while the computer searches.
+inline constexpr char kThinkingMessage[] = "Thinking\u2026";
+// From this depth on a class's search may take long enough to need that message.
+inline constexpr int32_t kLongSearchDepth = 8;
+
 // Told of every report from the program, after the core has taken it in.
 class ViewListener {
  public:
@@ -136,6 +141,15 @@ class ViewCore {
   // The class as last asked or set, for drawing while a command runs, when the program may not
   // be called.
   Strength KnownStrength() const { return m_strength; }
+  // Whether the computer's next search may take long: any level of the engine's own play, or a
+  // deep class.
+  bool SearchMayTakeLong() const {
+    return m_ownLevel != nullptr || m_strength.depth >= kLongSearchDepth;
+  }
+  // A copy of the game as it stands that reads its own copy of the game block (block: room for
+  // UI_BLOCK_SIZE values) and never reaches the program nor a listener: a face paints it while a
+  // request runs on another thread.
+  ViewCore CopyShowing(int32_t* block) const;
 
   // Hint (view_core_hint.cpp): the cell the engine would choose for the person, with the
   // strongest level's play on a short budget when the engine offers it, otherwise at the current

@@ -158,9 +158,8 @@ void TerminalFace::Place(int32_t row, int32_t column) {
 void TerminalFace::AskCore(Request request) {
   if (PlaysOn(request) && !MayDrop(Dropping::kPlayFromReplay)) return;
   // A search may take a moment: say so on the screen first.
-  const bool searches = request == Request::kComputerMove || request == Request::kHint;
-  if (searches && !m_core.IsOver()) {
-    m_message = "Thinking...";
+  if (Searches(request) && !m_core.IsOver()) {
+    m_message = kThinkingMessage;
     Draw();
   }
   Perform(m_core, request);

@@ -24,12 +24,17 @@ constexpr CellName kStarPoints[] = {{3, 3}, {3, 11}, {7, 7}, {11, 3}, {11, 11}};
 
 }  // namespace
 
-BoardWidget::BoardWidget(const ViewCore& core, QWidget* parent) : QWidget(parent), m_core(core) {
+BoardWidget::BoardWidget(const ViewCore& core, QWidget* parent) : QWidget(parent), m_shown(&core) {
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
   setMinimumSize(240, 240);
   InstallBoardAccessibility();
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void BoardWidget::Show(const ViewCore& shown) {
+  m_shown = &shown;
+  update();
 }
 
 void BoardWidget::SetCursor(CellName cell) {
@@ -154,34 +159,34 @@ void BoardWidget::PaintStone(QPainter& painter, CellName cell, int32_t colour,
 void BoardWidget::PaintStones(QPainter& painter) const {
   for (int32_t row = 0; row < kSide; ++row) {
     for (int32_t column = 0; column < kSide; ++column) {
-      const int32_t stone = m_core.ShownStoneAt(row, column);
+      const int32_t stone = m_shown->ShownStoneAt(row, column);
       if (stone != 0) PaintStone(painter, {row, column}, stone, 1.0);
     }
   }
   // Where the person would play: only on an empty cell, and only while a stone can be placed.
-  if (m_hover && !m_core.IsOver() && !m_core.Replaying() &&
-      m_core.StoneAt(m_hover->row, m_hover->column) == 0) {
-    PaintStone(painter, *m_hover, m_core.Turn(), 0.35);
+  if (m_hover && isEnabled() && !m_shown->IsOver() && !m_shown->Replaying() &&
+      m_shown->StoneAt(m_hover->row, m_hover->column) == 0) {
+    PaintStone(painter, *m_hover, m_shown->Turn(), 0.35);
   }
 }
 
 void BoardWidget::PaintMarks(QPainter& painter) const {
   const WidgetGeometry geometry(size());
-  if (const auto& hint = m_core.HintCell()) {
-    PaintStone(painter, *hint, m_core.Turn(), 0.5);
+  if (const auto& hint = m_shown->HintCell()) {
+    PaintStone(painter, *hint, m_shown->Turn(), 0.5);
     painter.setPen(QPen(kHintOutline, std::max(2.0, geometry.Cell() / 12), Qt::DashLine));
     painter.setBrush(Qt::NoBrush);
     const double radius = geometry.Cell() * 0.5;
     painter.drawEllipse(geometry.Centre(hint->row, hint->column), radius, radius);
   }
-  if (const Move* last = m_core.ShownLastMove()) {
+  if (const Move* last = m_shown->ShownLastMove()) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(kLastStoneMark);
     const double radius = geometry.Cell() * 0.12;
     painter.drawEllipse(geometry.Centre(last->row, last->column), radius, radius);
   }
   bool winning[kCells];
-  m_core.FindShownFives(winning);
+  m_shown->FindShownFives(winning);
   painter.setPen(QPen(kWinningOutline, std::max(2.0, geometry.Cell() / 12)));
   painter.setBrush(Qt::NoBrush);
   const double radius = geometry.Cell() * 0.5;

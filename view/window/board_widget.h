@@ -24,7 +24,9 @@ class BoardWidget : public QWidget {
  public:
   BoardWidget(const ViewCore& core, QWidget* parent = nullptr);
 
-  const ViewCore& Core() const { return m_core; }
+  // The game painted: the view core, or a copy of it while a request runs on another thread.
+  const ViewCore& Core() const { return *m_shown; }
+  void Show(const ViewCore& shown);
   CellName Cursor() const { return m_cursor; }
   void SetCursor(CellName cell);
   void MoveCursor(int32_t rowStep, int32_t columnStep);
@@ -57,7 +59,7 @@ class BoardWidget : public QWidget {
   // Tells screen readers that the cell under the cursor has the focus.
   void AnnounceCursor();
 
-  const ViewCore& m_core;
+  const ViewCore* m_shown;
   QPixmap m_background;
   CellName m_cursor{kBoardCentre, kBoardCentre};
   std::optional<CellName> m_hover;

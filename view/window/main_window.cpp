@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QThread>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -24,6 +25,7 @@
 #include "core/game_record.h"
 #include "core/how_to_play.h"
 #include "core/levels.h"
+#include "core/requests.h"
 #include "orvane_version.h"
 #include "window/announcements.h"
 #include "window/board_widget.h"
@@ -49,6 +51,12 @@ QString KeysText(const CommandInfo& info) {
   return names.join(", ");
 }
 
+// What the window still does while the computer thinks: nothing that reaches the core.
+bool AnswersWhileThinking(Command command) {
+  return command == Command::kQuit || command == Command::kHowToPlay || command == Command::kKeys ||
+         command == Command::kAbout;
+}
+
 // The desktop entry's name, which docks and task switchers match the window to.
 constexpr char kDesktopFileName[] = ORVANE_APP_ID;
 
@@ -68,6 +76,7 @@ MainWindow::MainWindow(ViewCore& core) : m_core(core), m_board(new BoardWidget(c
   statusBar()->addWidget(m_message, 1);
   BuildMenus();
   connect(m_board, &BoardWidget::CellClicked, this, &MainWindow::Place);
+  connect(&m_computerTurn, &ComputerTurn::Finished, this, &MainWindow::EndThinking);
   m_board->setFocus();
   m_core.SetListener(this);
   const auto restored = m_kept.Restore(m_core);
@@ -83,6 +92,11 @@ MainWindow::MainWindow(ViewCore& core) : m_core(core), m_board(new BoardWidget(c
 }
 
 MainWindow::~MainWindow() {
+  // A search left running when the window closed ends first; its game is then kept whole.
+  if (Thinking()) {
+    m_computerTurn.Wait();
+    m_kept.Keep(m_core);
+  }
   m_core.SetListener(nullptr);
 }
 
@@ -189,11 +203,12 @@ void MainWindow::BuildLevelItems(QMenu* strength) {
 }
 
 void MainWindow::Run(Command command) {
+  if (Thinking() && !AnswersWhileThinking(command)) return;
   const CommandInfo& info = CommandOf(command);
   if (info.request) {
-    if (PlaysOn(*info.request) && !MayDrop(Dropping::kPlayFromReplay)) return;
-    Perform(m_core, *info.request);
-    Refresh();
+    const Request request = *info.request;
+    if (PlaysOn(request) && !MayDrop(Dropping::kPlayFromReplay)) return;
+    Ask([this, request] { Perform(m_core, request); }, Searches(request));
     return;
   }
   switch (command) {
@@ -227,6 +242,19 @@ void MainWindow::Run(Command command) {
 }
 
 void MainWindow::OnStoneShown() {
+  if (QThread::currentThread() != thread()) {
+    // The core is still while it reports, so the copy is whole; the window shows it on its own
+    // thread.
+    auto painted = std::make_shared<const PaintedGame>(m_core);
+    QMetaObject::invokeMethod(
+        this,
+        [this, painted] {
+          ShowPainted(painted);
+          ShowMessage(QString::fromStdString(painted->core.Message()));
+        },
+        Qt::QueuedConnection);
+    return;
+  }
   // The program is inside a command and may go on to search: paint the person's stone now, so
   // it shows while the computer thinks. The answer is painted when the command returns.
   RefreshAvailability();
@@ -238,7 +266,49 @@ void MainWindow::OnStoneShown() {
 }
 
 void MainWindow::OnGameOver() {
-  ShowMessage(OutcomeMessage(m_core.GameOutcome()));
+  const QString message = OutcomeMessage(m_core.GameOutcome());
+  QMetaObject::invokeMethod(
+      this, [this, message] { ShowMessage(message); }, Qt::AutoConnection);
+}
+
+void MainWindow::Ask(std::function<void()> request, bool searches) {
+  if (!searches || m_core.IsOver() || !m_core.SearchMayTakeLong()) {
+    request();
+    return Refresh();
+  }
+  BeginThinking();
+  m_computerTurn.Start(std::move(request));
+}
+
+// Only the menus that reach no core stay; the board takes no stone.
+void MainWindow::BeginThinking() {
+  ShowPainted(std::make_shared<const PaintedGame>(m_core));
+  ShowMessage(kThinkingMessage);
+  m_board->setEnabled(false);
+  for (const CommandInfo& info : Commands())
+    m_actions[static_cast<size_t>(info.command)]->setEnabled(AnswersWhileThinking(info.command));
+  for (const auto& [command, button] : m_replayButtons)
+    button->setEnabled(false);
+  for (QActionGroup* group : {m_levels, m_widths, m_depths})
+    group->setEnabled(false);
+  m_moves->setEnabled(false);
+}
+
+void MainWindow::EndThinking() {
+  m_board->Show(m_core);
+  m_painted.reset();
+  for (QActionGroup* group : {m_levels, m_widths, m_depths})
+    group->setEnabled(true);
+  m_moves->setEnabled(true);
+  m_board->setEnabled(true);
+  m_board->setFocus();
+  Refresh();
+}
+
+void MainWindow::ShowPainted(std::shared_ptr<const PaintedGame> painted) {
+  m_board->Show(painted->core);
+  m_painted = std::move(painted);
+  RefreshPanel();
 }
 
 void MainWindow::Refresh() {
@@ -287,29 +357,29 @@ void MainWindow::RefreshEnd() {
 }
 
 void MainWindow::RefreshPanel() {
-  const int32_t person = m_core.PersonColour();
+  const ViewCore& shown = m_board->Core();
+  const int32_t person = shown.PersonColour();
   m_sides->setText("You " + Glyph(person) + "    Computer " + Glyph(3 - person));
-  const int32_t turn = m_core.Turn();
-  m_turn->setText(m_core.IsOver()
-                      ? QString(OutcomeSummary(m_core.GameOutcome()))
-                      : "Turn " + Glyph(turn) + (turn == person ? " you" : " computer"));
-  const Strength strength = m_core.KnownStrength();
+  const int32_t turn = shown.Turn();
+  m_turn->setText(shown.IsOver() ? QString(OutcomeSummary(shown.GameOutcome()))
+                                 : "Turn " + Glyph(turn) + (turn == person ? " you" : " computer"));
+  const Strength strength = shown.KnownStrength();
   m_strength->setText(QString("Strength: %1\n%2")
-                          .arg(m_core.LevelNameNow())
-                          .arg(QString::fromStdString(m_core.StrengthDetail())));
+                          .arg(shown.LevelNameNow())
+                          .arg(QString::fromStdString(shown.StrengthDetail())));
   for (QAction* action : m_levels->actions())
-    action->setChecked(action->data().toString() == m_core.LevelNameNow());
+    action->setChecked(action->data().toString() == shown.LevelNameNow());
   for (QAction* action : m_widths->actions())
     action->setChecked(action->data().toInt() == strength.width);
   for (QAction* action : m_depths->actions())
     action->setChecked(action->data().toInt() == strength.depth);
   m_moves->clear();
-  for (int32_t k = 0; k < m_core.MoveCount(); ++k)
+  for (int32_t k = 0; k < shown.MoveCount(); ++k)
     m_moves->addItem(MoveText(k));
-  if (m_core.Replaying()) {
-    m_moves->setCurrentRow(m_core.ShownMoveCount() - 1);
+  if (shown.Replaying()) {
+    m_moves->setCurrentRow(shown.ShownMoveCount() - 1);
     m_turn->setText(
-        QString("Replay: move %1 of %2").arg(m_core.ShownMoveCount()).arg(m_core.MoveCount()));
+        QString("Replay: move %1 of %2").arg(shown.ShownMoveCount()).arg(shown.MoveCount()));
   } else {
     m_moves->scrollToBottom();
   }
@@ -317,8 +387,9 @@ void MainWindow::RefreshPanel() {
 
 // A move of the list; an index past the history gives the widest text an entry can have.
 QString MainWindow::MoveText(int32_t index) const {
-  const bool played = index < m_core.MoveCount();
-  const Move move = played ? m_core.History()[index] : Move{0, kSide - 1, 1, true};
+  const ViewCore& shown = m_board->Core();
+  const bool played = index < shown.MoveCount();
+  const Move move = played ? shown.History()[index] : Move{0, kSide - 1, 1, true};
   return QString("%1. %2 %3  %4")
       .arg(index + 1, 3)
       .arg(Glyph(move.colour))
@@ -327,10 +398,10 @@ QString MainWindow::MoveText(int32_t index) const {
 }
 
 void MainWindow::Place(int32_t row, int32_t column) {
+  if (Thinking()) return;
   m_board->SetCursor({row, column});
   if (!Confirmed(QuestionBeforePlacing(m_core, row, column))) return;
-  m_core.PlacePersonStone(row, column);
-  Refresh();
+  Ask([this, row, column] { m_core.PlacePersonStone(row, column); }, true);
 }
 
 void MainWindow::PlaceAtCursor() {
@@ -408,8 +479,10 @@ bool MainWindow::Confirmed(const std::string& question) {
              QMessageBox::Yes;
 }
 
+// While the computer thinks the window closes without asking: the core may not be read, and the
+// game is kept once the search ends.
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (!MayDrop(Dropping::kQuit)) {
+  if (!Thinking() && !MayDrop(Dropping::kQuit)) {
     event->ignore();
     return;
   }

@@ -6,6 +6,9 @@
 #include <QMainWindow>
 #include <QMap>
 #include <QPointer>
+#include <array>
+#include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include "core/drop_questions.h"
 #include "core/kept_for_person.h"
 #include "core/view_core.h"
+#include "window/computer_turn.h"
 
 class BoardWidget;
 class GameOverBanner;
@@ -23,6 +27,17 @@ class QToolButton;
 class QLabel;
 class QListWidget;
 class QMenu;
+
+// The game as it stood at one moment, with its own copy of the game block: what the window paints
+// while a request runs on the computer's thread.
+struct PaintedGame {
+  explicit PaintedGame(const ViewCore& live) : core(live.CopyShowing(block.data())) {}
+  PaintedGame(const PaintedGame&) = delete;
+  PaintedGame& operator=(const PaintedGame&) = delete;
+
+  std::array<int32_t, UI_BLOCK_SIZE> block{};
+  ViewCore core;
+};
 
 class MainWindow : public QMainWindow, public ViewListener {
   Q_OBJECT
@@ -35,7 +50,8 @@ class MainWindow : public QMainWindow, public ViewListener {
   QLabel* MessageLabel() const { return m_message; }
   const GameOverBanner* Banner() const { return m_banner; }
 
-  // Reports from the core, while the program is inside a command.
+  // Reports from the core, while the program is inside a command: on the computer's thread when
+  // the request runs there.
   void OnStoneShown() override;
   void OnGameOver() override;
 
@@ -65,6 +81,14 @@ class MainWindow : public QMainWindow, public ViewListener {
   int32_t ChooseGame(const QString& path);
   void RememberRecordFolder(const QString& path);
   void Place(int32_t row, int32_t column);
+  // Performs a request of the core; one whose search may take long runs on the computer's
+  // thread while the window paints a copy of the game and takes no other request.
+  void Ask(std::function<void()> request, bool searches);
+  bool Thinking() const { return m_computerTurn.Running(); }
+  void BeginThinking();
+  void EndThinking();
+  // Paints the copy and shows it in the panel.
+  void ShowPainted(std::shared_ptr<const PaintedGame> painted);
   void SetStrength(int32_t width, int32_t depth);
   void BuildMenus();
   QMenu* BuildClassMenu(const QString& title, int32_t most, bool width);
@@ -73,6 +97,7 @@ class MainWindow : public QMainWindow, public ViewListener {
   QWidget* BuildPanel();
   // Shows the core's message and everything the last request may have changed.
   void Refresh();
+  // The panel shows the game the board paints.
   void RefreshPanel();
   // Greys out what cannot act on the game as shown.
   void RefreshAvailability();
@@ -97,4 +122,6 @@ class MainWindow : public QMainWindow, public ViewListener {
   std::vector<QAction*> m_actions;  // the table's commands, in its order
   std::vector<std::pair<Command, QToolButton*>> m_replayButtons;
   QMap<QString, QPointer<QMessageBox>> m_dialogs;  // by title
+  ComputerTurn m_computerTurn;
+  std::shared_ptr<const PaintedGame> m_painted;  // while the computer thinks
 };
