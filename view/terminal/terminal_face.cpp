@@ -104,36 +104,9 @@ void TerminalFace::HandleKey(int code) {
   if (!action) {
     m_message = "That key does nothing: press ? for the keys.";
   } else if (action->command) {
-    Run(*action->command);
+    RunCommand(*action->command, *this);
   } else {
     (this->*action->run)();
-  }
-}
-
-void TerminalFace::Run(Command command) {
-  const CommandInfo& info = CommandOf(command);
-  if (info.request) return AskCore(*info.request);
-  switch (command) {
-    case Command::kNewGame:
-      return NewGame();
-    case Command::kQuit:
-      return Quit();
-    case Command::kKeys:
-      return ShowHelp();
-    case Command::kHowToPlay:
-      return ShowHowToPlay();
-    case Command::kCursorLeft:
-      return MoveCursor(0, -1);
-    case Command::kCursorDown:
-      return MoveCursor(1, 0);
-    case Command::kCursorUp:
-      return MoveCursor(-1, 0);
-    case Command::kCursorRight:
-      return MoveCursor(0, 1);
-    case Command::kPlaceAtCursor:
-      return Place(m_cursorRow, m_cursorColumn);
-    default:
-      return;  // commands the terminal has no key for
   }
 }
 
@@ -141,9 +114,9 @@ void TerminalFace::Redraw() {
   clearok(stdscr, TRUE);
 }
 
-void TerminalFace::MoveCursor(int rowStep, int columnStep) {
-  m_cursorRow = (m_cursorRow + rowStep + kSide) % kSide;
-  m_cursorColumn = (m_cursorColumn + columnStep + kSide) % kSide;
+void TerminalFace::MoveCursor(int32_t rows, int32_t columns) {
+  m_cursorRow = (m_cursorRow + rows + kSide) % kSide;
+  m_cursorColumn = (m_cursorColumn + columns + kSide) % kSide;
 }
 
 void TerminalFace::Place(int32_t row, int32_t column) {
@@ -155,7 +128,7 @@ void TerminalFace::Place(int32_t row, int32_t column) {
   m_message = m_core.Message();
 }
 
-void TerminalFace::AskCore(Request request) {
+void TerminalFace::RunRequest(Request request) {
   if (PlaysOn(request) && !MayDrop(Dropping::kPlayFromReplay)) return;
   // A search may take a moment: say so on the screen first.
   if (Searches(request) && !m_core.IsOver()) {
@@ -277,7 +250,7 @@ void TerminalFace::OpenRecord(std::string_view typed) {
   OpenRecordFile(path, m_core, &m_message, game.value_or(1));
 }
 
-void TerminalFace::ShowHelp() {
+void TerminalFace::ShowKeys() {
   std::vector<std::string> lines = {"Orvane: five in a row wins (six or more counts too).", ""};
   for (const KeyListingRow& row : TerminalKeyListing()) {
     std::string line = "  " + row.keys;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/command_face.h"
 #include "core/commands.h"
 #include "core/drop_questions.h"
 #include "core/kept_for_person.h"
@@ -13,7 +14,7 @@
 #include "terminal/terminal_layout.h"
 #include "terminal/terminal_screen.h"
 
-class TerminalFace : public ViewListener {
+class TerminalFace : public ViewListener, public CommandFace {
  public:
   TerminalFace(ViewCore& core, TerminalScreen& screen);
 
@@ -22,9 +23,6 @@ class TerminalFace : public ViewListener {
 
   void OnStoneShown() override;
   void OnGameOver() override;
-
-  // Performs a command of the shared table: its request in the core, or what the terminal does.
-  void Run(Command command);
 
   // The terminal's own keys, as its key table names them (terminal_face.cpp)
   void Click();
@@ -37,15 +35,17 @@ class TerminalFace : public ViewListener {
   void HandleKey(int key);
   // A key, or ERR once reads have failed so often that the terminal must be gone.
   int ReadKey(WINDOW* window = stdscr);
-  void MoveCursor(int rowStep, int columnStep);
   void Place(int32_t row, int32_t column);
-  void AskCore(Request request);
-  void NewGame();
-  void ShowHelp();
-  void ShowHowToPlay();
+  // The commands of the shared table, as the terminal runs them
+  void RunRequest(Request request) override;
+  void NewGame() override;
+  void Quit() override;
+  void ShowKeys() override;
+  void ShowHowToPlay() override;
+  void MoveCursor(int32_t rows, int32_t columns) override;
+  void PlaceAtCursor() override { Place(m_cursorRow, m_cursorColumn); }
   // Shows the lines in a box over the game until a key is pressed.
   void ShowBox(std::vector<std::string> lines);
-  void Quit();
   // What was typed at the ':' prompt: a cell, or save FILE / open FILE.
   void RunTyped(const std::string& typed);
   void SaveRecord(const std::string& typed);

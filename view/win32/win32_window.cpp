@@ -162,50 +162,22 @@ LRESULT Win32Window::Handle(UINT message, WPARAM w, LPARAM l) {
   }
 }
 
-void Win32Window::Run(Command command) {
-  const CommandInfo& info = CommandOf(command);
-  if (info.request) {
-    if (PlaysOn(*info.request) && !MayDrop(Dropping::kPlayFromReplay)) return;
-    Perform(m_core, *info.request);
-    return Refresh();
-  }
-  switch (command) {
-    case Command::kOpenGame:
-      return OpenGame();
-    case Command::kSaveGame:
-      return SaveGame();
-    case Command::kNewGame:
-      return NewGame();
-    case Command::kQuit:
-      // Closing asks first when a game would be dropped, as the close button does.
-      PostMessageW(m_window, WM_CLOSE, 0, 0);
-      return;
-    case Command::kHowToPlay:
-      return ShowHowToPlay();
-    case Command::kKeys:
-      return ShowKeys();
-    case Command::kAbout:
-      return ShowAbout();
-    case Command::kCursorLeft:
-      return MoveCursor(0, -1);
-    case Command::kCursorDown:
-      return MoveCursor(1, 0);
-    case Command::kCursorUp:
-      return MoveCursor(-1, 0);
-    case Command::kCursorRight:
-      return MoveCursor(0, 1);
-    case Command::kPlaceAtCursor:
-      return Place(m_cursor.row, m_cursor.column);
-    default:
-      return;  // the commands with a request, performed above
-  }
+void Win32Window::RunRequest(Request request) {
+  if (PlaysOn(request) && !MayDrop(Dropping::kPlayFromReplay)) return;
+  Perform(m_core, request);
+  Refresh();
+}
+
+// Closing asks first when a game would be dropped, as the close button does.
+void Win32Window::Quit() {
+  PostMessageW(m_window, WM_CLOSE, 0, 0);
 }
 
 void Win32Window::RunMenuItem(int id) {
   const auto levels = Levels();
   const Strength now = m_core.KnownStrength();
   if (id >= kFirstCommandId && id - kFirstCommandId < static_cast<int>(Commands().size())) {
-    Run(Commands()[static_cast<size_t>(id - kFirstCommandId)].command);
+    RunCommand(Commands()[static_cast<size_t>(id - kFirstCommandId)].command, *this);
   } else if (id >= kFirstLevelId && id - kFirstLevelId < static_cast<int>(levels.size())) {
     m_core.SetLevel(levels[static_cast<size_t>(id - kFirstLevelId)]);
     Refresh();
@@ -217,12 +189,14 @@ void Win32Window::RunMenuItem(int id) {
 }
 
 void Win32Window::OnKey(WPARAM key) {
-  if (const auto command = CommandOfKey(key, GetKeyState(VK_CONTROL) < 0)) Run(*command);
+  if (const auto command = CommandOfKey(key, GetKeyState(VK_CONTROL) < 0))
+    RunCommand(*command, *this);
 }
 
 void Win32Window::OnChar(WPARAM character) {
   if (GetKeyState(VK_CONTROL) < 0) return;
-  if (const auto command = CommandOfCharacter(static_cast<wchar_t>(character))) Run(*command);
+  if (const auto command = CommandOfCharacter(static_cast<wchar_t>(character)))
+    RunCommand(*command, *this);
 }
 
 void Win32Window::SetStrength(int32_t width, int32_t depth) {

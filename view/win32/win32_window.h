@@ -8,12 +8,13 @@
 #include <string>
 
 #include "core/board_geometry.h"
+#include "core/command_face.h"
 #include "core/commands.h"
 #include "core/drop_questions.h"
 #include "core/kept_for_person.h"
 #include "core/view_core.h"
 
-class Win32Window : public ViewListener {
+class Win32Window : public ViewListener, public CommandFace {
  public:
   explicit Win32Window(ViewCore& core) : m_core(core) {}
 
@@ -26,20 +27,22 @@ class Win32Window : public ViewListener {
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
   LRESULT Handle(UINT message, WPARAM w, LPARAM l);
-  // Runs a command of the table: its request in the core, or what the window does itself.
-  void Run(Command command);
   void RunMenuItem(int id);
   void OnKey(WPARAM key);
   void OnChar(WPARAM character);
-  void OpenGame();
-  void SaveGame();
-  void NewGame();
-  void MoveCursor(int32_t rows, int32_t columns);
+  // The commands of the table, as the window runs them
+  void RunRequest(Request request) override;
+  void OpenGame() override;
+  void SaveGame() override;
+  void NewGame() override;
+  void Quit() override;
+  void MoveCursor(int32_t rows, int32_t columns) override;
+  void ShowKeys() override;
+  void ShowHowToPlay() override;
+  void ShowAbout() override;
+  void PlaceAtCursor() override { Place(m_cursor.row, m_cursor.column); }
   void SetStrength(int32_t width, int32_t depth);
   void CheckStrength(HMENU menu) const;
-  void ShowKeys();
-  void ShowHowToPlay();
-  void ShowAbout();
   void Place(int32_t row, int32_t column);
   void Refresh();
   void Changed(const std::string& message);

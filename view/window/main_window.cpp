@@ -204,41 +204,16 @@ void MainWindow::BuildLevelItems(QMenu* strength) {
 
 void MainWindow::Run(Command command) {
   if (Thinking() && !AnswersWhileThinking(command)) return;
-  const CommandInfo& info = CommandOf(command);
-  if (info.request) {
-    const Request request = *info.request;
-    if (PlaysOn(request) && !MayDrop(Dropping::kPlayFromReplay)) return;
-    Ask([this, request] { Perform(m_core, request); }, Searches(request));
-    return;
-  }
-  switch (command) {
-    case Command::kOpenGame:
-      return OpenGame();
-    case Command::kSaveGame:
-      return SaveGame();
-    case Command::kNewGame:
-      return NewGame();
-    case Command::kQuit:
-      return Quit();
-    case Command::kHowToPlay:
-      return ShowHowToPlay();
-    case Command::kKeys:
-      return ShowKeys();
-    case Command::kAbout:
-      return ShowAbout();
-    case Command::kCursorLeft:
-      return m_board->MoveCursor(0, -1);
-    case Command::kCursorDown:
-      return m_board->MoveCursor(1, 0);
-    case Command::kCursorUp:
-      return m_board->MoveCursor(-1, 0);
-    case Command::kCursorRight:
-      return m_board->MoveCursor(0, 1);
-    case Command::kPlaceAtCursor:
-      return PlaceAtCursor();
-    default:
-      return;  // the commands with a request, performed above
-  }
+  RunCommand(command, *this);
+}
+
+void MainWindow::RunRequest(Request request) {
+  if (PlaysOn(request) && !MayDrop(Dropping::kPlayFromReplay)) return;
+  Ask([this, request] { Perform(m_core, request); }, Searches(request));
+}
+
+void MainWindow::MoveCursor(int32_t rows, int32_t columns) {
+  m_board->MoveCursor(rows, columns);
 }
 
 void MainWindow::OnStoneShown() {

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/command_face.h"
 #include "core/commands.h"
 #include "core/drop_questions.h"
 #include "core/kept_for_person.h"
@@ -39,7 +40,7 @@ struct PaintedGame {
   ViewCore core;
 };
 
-class MainWindow : public QMainWindow, public ViewListener {
+class MainWindow : public QMainWindow, public ViewListener, public CommandFace {
   Q_OBJECT
 
  public:
@@ -58,15 +59,17 @@ class MainWindow : public QMainWindow, public ViewListener {
   // Performs a command of the table: its request in the core, or what the window does itself.
   void Run(Command command);
 
-  // What the window does itself
-  void NewGame();
-  void Quit();
-  void OpenGame();
-  void SaveGame();
-  void ShowHowToPlay();
-  void ShowKeys();
-  void ShowAbout();
-  void PlaceAtCursor();
+  // The commands of the table, as the window runs them
+  void RunRequest(Request request) override;
+  void NewGame() override;
+  void Quit() override;
+  void OpenGame() override;
+  void SaveGame() override;
+  void ShowHowToPlay() override;
+  void ShowKeys() override;
+  void ShowAbout() override;
+  void MoveCursor(int32_t rows, int32_t columns) override;
+  void PlaceAtCursor() override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -1,0 +1,34 @@
+#include "core/command_face.h"
+
+void RunCommand(Command command, CommandFace& face) {
+  const CommandInfo& info = CommandOf(command);
+  if (info.request) return face.RunRequest(*info.request);
+  switch (command) {
+    case Command::kOpenGame:
+      return face.OpenGame();
+    case Command::kSaveGame:
+      return face.SaveGame();
+    case Command::kNewGame:
+      return face.NewGame();
+    case Command::kQuit:
+      return face.Quit();
+    case Command::kHowToPlay:
+      return face.ShowHowToPlay();
+    case Command::kKeys:
+      return face.ShowKeys();
+    case Command::kAbout:
+      return face.ShowAbout();
+    case Command::kCursorLeft:
+      return face.MoveCursor(0, -1);
+    case Command::kCursorDown:
+      return face.MoveCursor(1, 0);
+    case Command::kCursorUp:
+      return face.MoveCursor(-1, 0);
+    case Command::kCursorRight:
+      return face.MoveCursor(0, 1);
+    case Command::kPlaceAtCursor:
+      return face.PlaceAtCursor();
+    default:
+      return;  // the commands with a request, run above
+  }
+}
