@@ -4,18 +4,6 @@
 #include "core/game_record.h"
 #include "core/user_folders.h"
 
-namespace {
-
-bool HasFive(const std::vector<Move>& moves) {
-  int32_t board[kCells] = {};
-  for (const Move& move : moves)
-    board[move.row * kSide + move.column] = move.colour;
-  bool fives[kCells];
-  return MarkFives(board, fives) != 0;
-}
-
-}  // namespace
-
 SavedGame::SavedGame(std::filesystem::path file) : m_file(std::move(file)) {}
 
 SavedGame SavedGame::ForPerson() {
@@ -45,7 +33,9 @@ std::optional<std::string> SavedGame::Resume(ViewCore& core) {
            (aside ? " It was set aside as " + aside->string() + "." : "");
   }
   const std::vector<Move>& moves = reading.record.moves;
-  if (moves.empty() || HasFive(moves)) return {};
-  core.OpenRecord(moves.data(), static_cast<int32_t>(moves.size()), reading.record.info);
+  bool fives[kCells];
+  const int32_t count = static_cast<int32_t>(moves.size());
+  if (count == 0 || MarkFivesOfMoves(moves.data(), count, fives) != 0) return {};
+  core.OpenRecord(moves.data(), count, reading.record.info);
   return "Resumed your game of " + std::to_string(core.MoveCount()) + " moves";
 }

@@ -62,6 +62,13 @@ ViewCore ViewCore::CopyShowing(int32_t* block) const {
   return copy;
 }
 
+int32_t MarkFivesOfMoves(const Move* moves, int32_t count, bool marks[]) {
+  int32_t board[kCells] = {};
+  for (int32_t k = 0; k < count; ++k)
+    board[moves[k].row * kSide + moves[k].column] = moves[k].colour;
+  return MarkFives(board, marks);
+}
+
 int32_t MarkFives(const int32_t* board, bool marks[]) {
   const auto stone = [board](int32_t row, int32_t column) {
     return IsOnBoard(row, column) ? board[row * kSide + column] : 0;
@@ -261,11 +268,8 @@ void ViewCore::SetUpStone(int32_t row, int32_t column, int32_t colour, bool byCo
 }
 
 void ViewCore::SetUpPosition(const Move* moves, int32_t count) {
-  int32_t board[kCells] = {};
-  for (int32_t k = 0; k < count; ++k)
-    board[moves[k].row * kSide + moves[k].column] = moves[k].colour;
   bool inFive[kCells];
-  MarkFives(board, inFive);
+  MarkFivesOfMoves(moves, count, inFive);
   const int32_t computerColour = m_computerColour;
   const RecordInfo info = m_recordInfo;
   // The stones go in without a search: the class is lowered while the computer's answers to
@@ -330,11 +334,8 @@ int32_t OrvaneColour(const RecordInfo& info, int32_t otherwise) {
 }  // namespace
 
 void ViewCore::OpenRecord(const Move* moves, int32_t count, const RecordInfo& info) {
-  int32_t board[kCells] = {};
-  for (int32_t k = 0; k < count; ++k)
-    board[moves[k].row * kSide + moves[k].column] = moves[k].colour;
   bool fives[kCells];
-  const bool finished = MarkFives(board, fives) != 0;
+  const bool finished = MarkFivesOfMoves(moves, count, fives) != 0;
   const int32_t toMove = count > 0 && moves[count - 1].colour == 1 ? 2 : 1;
   const int32_t computerColour = OrvaneColour(info, finished ? 2 : 3 - toMove);
   std::vector<Move> sided(moves, moves + count);

@@ -35,6 +35,8 @@ struct Move {
 // Marks the cells of every run of five or more of one colour on the board; answers the colour of
 // a run found, or 0 when there is none.
 int32_t MarkFives(const int32_t* board, bool marks[]);
+// The same for the board that these moves make.
+int32_t MarkFivesOfMoves(const Move* moves, int32_t count, bool marks[]);
 
 // What became of a request; every value but kDone leaves the game as it was.
 enum class Status {
