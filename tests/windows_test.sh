@@ -15,6 +15,9 @@ if [ -z "${ORVANE_IN_XVFB:-}" ]; then
 fi
 # Wine's menu builder would copy the installer's Start menu entries into this machine's own menus.
 export WINEDEBUG=-all WINEPREFIX=$build/wineprefix WINEDLLOVERRIDES=winemenubuilder.exe=d
+# Wine stores a Windows file name on the disk in the locale's character set: under the C locale
+# a name outside ASCII cannot be written at all, where Windows would keep it in UTF-16.
+export LC_ALL=C.UTF-8
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 fail() { echo "windows_test: $*" >&2; exit 1; }
