@@ -1,7 +1,9 @@
 #include "strong/strong_board.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <random>
+#include <span>
 
 namespace orvane::strong {
 
@@ -19,50 +21,57 @@ const std::array<std::array<uint64_t, 2>, kCells>& ZobristKeys() {
   return keys;
 }
 
+constexpr int kMaxWindowsThrough = kDirections * kWindowLength;
+
+struct Window {
+  int cells[kWindowLength];
+  int direction;
+};
+
+// Every window, and the windows through each cell.
+struct WindowTable {
+  std::array<Window, kWindowCount> windows{};
+  std::array<std::array<int16_t, kMaxWindowsThrough>, kCells> through{};
+  std::array<int8_t, kCells> throughCount{};
+};
+
+// Built once at compile time: the windows in board order, and for each cell the windows through it.
+constexpr WindowTable MakeWindowTable() {
+  WindowTable table;
+  int count = 0;
+  for (int start = 0; start < kCells; ++start) {
+    for (int direction = 0; direction < kDirections; ++direction) {
+      if (Step(start, direction, kWindowLength - 1) == kNoCell) continue;
+      Window& window = table.windows[count];
+      window.direction = direction;
+      for (int k = 0; k < kWindowLength; ++k) {
+        const int cell = Step(start, direction, k);
+        window.cells[k] = cell;
+        table.through[cell][table.throughCount[cell]++] = static_cast<int16_t>(count);
+      }
+      ++count;
+    }
+  }
+  return table;
+}
+
+constexpr WindowTable kWindowTable = MakeWindowTable();
+static_assert(kWindowTable.windows.back().cells[1] != 0, "every window of the board is listed");
+
+std::span<const int16_t> WindowsThrough(int cell) {
+  return {kWindowTable.through[cell].data(), static_cast<size_t>(kWindowTable.throughCount[cell])};
+}
+
+const Window& WindowAt(int index) {
+  return kWindowTable.windows[index];
+}
+
 }  // namespace
 
 int WindowWeight(int stones) {
   static constexpr int kWeights[6] = {0, 1, 12, 90, 700, 100000};
   return kWeights[stones];
 }
-
-int Step(int cell, int direction, int distance) {
-  const int row = RowOf(cell) + kRowStep[direction] * distance;
-  const int column = ColumnOf(cell) + kColumnStep[direction] * distance;
-  if (row < 0 || row >= kSide || column < 0 || column >= kSide) return kNoCell;
-  return CellOf(row, column);
-}
-
-const std::vector<Board::Window>& Board::Windows() {
-  static const auto windows = [] {
-    std::vector<Window> list;
-    for (int start = 0; start < kCells; ++start) {
-      for (int direction = 0; direction < kDirections; ++direction) {
-        if (Step(start, direction, 4) == kNoCell) continue;
-        Window window{};
-        for (int k = 0; k < 5; ++k)
-          window.cells[k] = Step(start, direction, k);
-        list.push_back(window);
-      }
-    }
-    return list;
-  }();
-  return windows;
-}
-
-const std::vector<std::vector<int>>& Board::WindowsThrough() {
-  static const auto through = [] {
-    std::vector<std::vector<int>> lists(kCells);
-    const auto& windows = Windows();
-    for (int index = 0; index < static_cast<int>(windows.size()); ++index)
-      for (int cell : windows[index].cells)
-        lists[cell].push_back(index);
-    return lists;
-  }();
-  return through;
-}
-
-Board::Board() : m_counts(Windows().size(), {0, 0}) {}
 
 int Board::Winner() const {
   if (m_fullWindows[0] > 0) return 1;
@@ -75,9 +84,9 @@ int Board::Winner() const {
 void Board::UpdateWindows(int cell, int colour, int change) {
   const int own = colour - 1;
   const int other = 1 - own;
-  for (int index : WindowsThrough()[cell]) {
+  for (int index : WindowsThrough(cell)) {
     auto& count = m_counts[index];
-    CountFours(count, -1);
+    CountThreats(index, -1);
     if (count[other] == 0) m_material[own] -= WindowWeight(count[own]);
     if (count[own] == 0 && count[other] > 0) m_material[other] -= WindowWeight(count[other]);
     if (count[own] == 5) --m_fullWindows[own];
@@ -85,13 +94,18 @@ void Board::UpdateWindows(int cell, int colour, int change) {
     if (count[own] == 5) ++m_fullWindows[own];
     if (count[other] == 0) m_material[own] += WindowWeight(count[own]);
     if (count[own] == 0 && count[other] > 0) m_material[other] += WindowWeight(count[other]);
-    CountFours(count, 1);
+    CountThreats(index, 1);
   }
 }
 
-void Board::CountFours(const std::array<int8_t, 2>& count, int change) {
+void Board::CountThreats(int index, int change) {
+  const auto& count = m_counts[index];
   for (int side = 0; side < 2; ++side) {
-    if (count[side] == 4 && count[1 - side] == 0) m_fourWindows[side] += change;
+    if (count[1 - side] != 0) continue;
+    if (count[side] == 4) m_fourWindows[side] += change;
+    if (count[side] != 3) continue;
+    for (int cell : WindowAt(index).cells)
+      m_threesThrough[side][cell] = static_cast<uint8_t>(m_threesThrough[side][cell] + change);
   }
 }
 
@@ -100,11 +114,13 @@ void Board::Place(int cell, int colour) {
   ++m_stoneCount;
   m_key ^= ZobristKeys()[cell][colour - 1];
   UpdateWindows(cell, colour, 1);
+  CountNeighbours(cell, 1);
 }
 
 void Board::Remove(int cell) {
   const int colour = m_stones[cell];
   UpdateWindows(cell, colour, -1);
+  CountNeighbours(cell, -1);
   m_key ^= ZobristKeys()[cell][colour - 1];
   --m_stoneCount;
   m_stones[cell] = 0;
@@ -112,7 +128,7 @@ void Board::Remove(int cell) {
 
 bool Board::MakesFive(int cell, int colour) const {
   const int own = colour - 1;
-  for (int index : WindowsThrough()[cell]) {
+  for (int index : WindowsThrough(cell)) {
     if (m_counts[index][own] == 4 && m_counts[index][1 - own] == 0) return true;
   }
   return false;
@@ -122,10 +138,9 @@ std::vector<int> Board::FiveCells(int colour) const {
   std::vector<int> cells;
   const int own = colour - 1;
   if (m_fourWindows[own] == 0) return cells;
-  const auto& windows = Windows();
-  for (size_t index = 0; index < windows.size(); ++index) {
+  for (int index = 0; index < kWindowCount; ++index) {
     if (m_counts[index][own] != 4 || m_counts[index][1 - own] != 0) continue;
-    for (int cell : windows[index].cells) {
+    for (int cell : WindowAt(index).cells) {
       if (IsEmpty(cell) && std::find(cells.begin(), cells.end(), cell) == cells.end())
         cells.push_back(cell);
     }
@@ -135,12 +150,12 @@ std::vector<int> Board::FiveCells(int colour) const {
 
 int Board::CompletionCells(int cell, int colour, int direction, int out[8]) const {
   const int own = colour - 1;
-  const auto& windows = Windows();
+  if (m_threesThrough[own][cell] == 0) return 0;
   int found = 0;
-  for (int index : WindowsThrough()[cell]) {
+  for (int index : WindowsThrough(cell)) {
     if (m_counts[index][own] != 3 || m_counts[index][1 - own] != 0) continue;
-    const Window& window = windows[index];
-    if (direction >= 0 && Step(window.cells[0], direction, 1) != window.cells[1]) continue;
+    const Window& window = WindowAt(index);
+    if (direction >= 0 && window.direction != direction) continue;
     for (int other : window.cells) {
       if (other == cell || !IsEmpty(other)) continue;
       if (found < 8 && std::find(out, out + found, other) == out + found) out[found++] = other;
@@ -152,12 +167,11 @@ int Board::CompletionCells(int cell, int colour, int direction, int out[8]) cons
 bool Board::MakesOpenThree(int cell, int colour, int direction) {
   // An open three needs a live window along the direction that already holds two stones.
   const int own = colour - 1;
-  const auto& windows = Windows();
   bool possible = false;
-  for (int index : WindowsThrough()[cell]) {
-    const Window& window = windows[index];
+  for (int index : WindowsThrough(cell)) {
+    const Window& window = WindowAt(index);
     possible = possible || (m_counts[index][own] == 2 && m_counts[index][1 - own] == 0 &&
-                            Step(window.cells[0], direction, 1) == window.cells[1]);
+                            window.direction == direction);
   }
   if (!possible) return false;
   Place(cell, colour);
@@ -180,7 +194,7 @@ int Board::CellWorth(int cell, int colour) const {
   const int own = colour - 1;
   int attack = 0;
   int defence = 0;
-  for (int index : WindowsThrough()[cell]) {
+  for (int index : WindowsThrough(cell)) {
     const auto& count = m_counts[index];
     if (count[1 - own] == 0) attack += WindowWeight(count[own] + 1) - WindowWeight(count[own]);
     if (count[own] == 0) defence += WindowWeight(count[1 - own] + 1) - WindowWeight(count[1 - own]);
@@ -188,14 +202,17 @@ int Board::CellWorth(int cell, int colour) const {
   return attack + defence * 3 / 4;
 }
 
-bool Board::HasNeighbour(int cell, int distance) const {
+void Board::CountNeighbours(int cell, int change) {
   const int row = RowOf(cell);
   const int column = ColumnOf(cell);
-  for (int r = std::max(0, row - distance); r <= std::min(kSide - 1, row + distance); ++r) {
-    for (int c = std::max(0, column - distance); c <= std::min(kSide - 1, column + distance); ++c)
-      if (m_stones[CellOf(r, c)] != 0) return true;
+  for (int r = std::max(0, row - 2); r <= std::min(kSide - 1, row + 2); ++r) {
+    for (int c = std::max(0, column - 2); c <= std::min(kSide - 1, column + 2); ++c) {
+      const int near = CellOf(r, c);
+      m_nearTwo[near] = static_cast<uint8_t>(m_nearTwo[near] + change);
+      if (std::abs(r - row) <= 1 && std::abs(c - column) <= 1)
+        m_nearOne[near] = static_cast<uint8_t>(m_nearOne[near] + change);
+    }
   }
-  return false;
 }
 
 }  // namespace orvane::strong

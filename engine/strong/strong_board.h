@@ -8,36 +8,46 @@
 #include <cstdint>
 #include <vector>
 
+#include "game_facts.h"
+
 namespace orvane::strong {
 
-inline constexpr int kSide = 15;
-inline constexpr int kCells = kSide * kSide;
+inline constexpr int kSide = kBoardSide;
+inline constexpr int kCells = kBoardCells;
 inline constexpr int kNoCell = -1;
 
-inline int CellOf(int row, int column) {
+constexpr int CellOf(int row, int column) {
   return row * kSide + column;
 }
-inline int RowOf(int cell) {
+constexpr int RowOf(int cell) {
   return cell / kSide;
 }
-inline int ColumnOf(int cell) {
+constexpr int ColumnOf(int cell) {
   return cell % kSide;
 }
-inline int Other(int colour) {
+constexpr int Other(int colour) {
   return 3 - colour;
 }
 
-// The four directions as steps of row and column: to the right, down, down-right, down-left.
-inline constexpr int kDirections = 4;
-inline constexpr int kRowStep[kDirections] = {0, 1, 1, 1};
-inline constexpr int kColumnStep[kDirections] = {1, 0, 1, -1};
+// The four directions of a line, numbered as the game's line steps are.
+inline constexpr int kDirections = kLineDirections;
 
 // The cell `distance` steps from `cell` along a direction, or kNoCell off the board.
-int Step(int cell, int direction, int distance);
+constexpr int Step(int cell, int direction, int distance) {
+  const int row = RowOf(cell) + kLineSteps[direction].row * distance;
+  const int column = ColumnOf(cell) + kLineSteps[direction].column * distance;
+  if (row < 0 || row >= kSide || column < 0 || column >= kSide) return kNoCell;
+  return CellOf(row, column);
+}
+
+// The lines of five cells on the board (windows): along rows and columns, and both diagonals.
+inline constexpr int kWindowLength = kFiveLength;
+inline constexpr int kWindowCount = 2 * kSide * (kSide - kWindowLength + 1) +
+                                    2 * (kSide - kWindowLength + 1) * (kSide - kWindowLength + 1);
 
 class Board {
  public:
-  Board();
+  Board() = default;
 
   // Changing the position
   void Place(int cell, int colour);
@@ -67,25 +77,28 @@ class Board {
   // as a move for both colours (attack and defence), from the windows through it.
   int Evaluate(int colour) const;
   int CellWorth(int cell, int colour) const;
-  // Whether any stone lies within `distance` cells (in rows and columns) of the cell.
-  bool HasNeighbour(int cell, int distance) const;
+  // Whether any stone lies within `distance` (1 or 2) cells, in rows and columns, of the cell.
+  bool HasNeighbour(int cell, int distance) const {
+    return (distance == 1 ? m_nearOne[cell] : m_nearTwo[cell]) != 0;
+  }
 
  private:
-  struct Window {
-    int cells[5];
-  };
   void UpdateWindows(int cell, int colour, int change);
-  // Keeps m_fourWindows as a window's counts leave (-1) or enter (+1) the tally.
-  void CountFours(const std::array<int8_t, 2>& count, int change);
-
-  static const std::vector<Window>& Windows();
-  static const std::vector<std::vector<int>>& WindowsThrough();
+  // Keeps m_fourWindows and m_threesThrough as a window's counts leave (-1) or enter (+1) the
+  // tally.
+  void CountThreats(int index, int change);
+  // Keeps the counts of stones near each cell as a stone at `cell` comes (+1) or goes (-1).
+  void CountNeighbours(int cell, int change);
 
   std::array<int8_t, kCells> m_stones{};
-  std::vector<std::array<int8_t, 2>> m_counts;
+  std::array<std::array<int8_t, 2>, kWindowCount> m_counts{};
+  std::array<uint8_t, kCells> m_nearOne{};  // stones within one cell
+  std::array<uint8_t, kCells> m_nearTwo{};  // stones within two cells
   int m_stoneCount = 0;
   int m_fullWindows[2] = {0, 0};  // windows of five stones per colour
   int m_fourWindows[2] = {0, 0};  // live windows of four stones per colour
+  // Per colour and cell: the live windows of three stones through it, where a stone may make four.
+  std::array<std::array<uint8_t, kCells>, 2> m_threesThrough{};
   uint64_t m_key = 0;
   int m_material[2] = {0, 0};  // the sum of window weights per colour, kept incrementally
 };
