@@ -14,7 +14,7 @@ struct Threat {
 
 class ThreatSearch {
  public:
-  ThreatSearch(Board& board, int attacker, const ThreatLimits& limits)
+  ThreatSearch(Board& board, int attacker, ThreatLimits limits)
       : m_board(board), m_attacker(attacker), m_limits(limits) {}
 
   // `pending`: the attacker's last threat, still to be answered, or kNoCell.
@@ -33,11 +33,17 @@ class ThreatSearch {
   std::vector<int> Defences(Threat threat);
   int ThreeDirections(int cell);
   bool IsThreat(int cell);
-  bool OutOfNodes() { return ++m_nodes > m_limits.nodeAllowance; }
+  // Out of nodes, or past the deadline, which is read every 256 nodes.
+  bool OutOfNodes() {
+    if (++m_nodes > m_limits.nodeAllowance) return true;
+    if ((m_nodes & 255) == 0 && std::chrono::steady_clock::now() >= m_limits.deadline)
+      m_limits.nodeAllowance = 0;
+    return m_nodes > m_limits.nodeAllowance;
+  }
 
   Board& m_board;
   const int m_attacker;
-  const ThreatLimits& m_limits;
+  ThreatLimits m_limits;
   int64_t m_nodes = 0;
 };
 
@@ -173,6 +179,7 @@ ThreatResult FindThreatWin(Board& board, int attacker, const ThreatLimits& limit
   for (int depth = 1; depth <= limits.depth && !result.wins && !search.Exhausted(); ++depth)
     result.wins = search.AttackerWins(depth, Threat{}, result.line);
   result.nodes = search.Nodes();
+  result.complete = result.wins || !search.Exhausted();
   return result;
 }
 
