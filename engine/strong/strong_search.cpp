@@ -20,6 +20,8 @@ constexpr int kRootWidth = 14;
 constexpr int kInnerWidth = 9;
 constexpr int kTableSlotsLog2 = 20;
 constexpr int kMaxPly = 60;
+// The search for a win by fours at the horizon: short, and cheap when there is none.
+constexpr ThreatLimits kLeafFours{Threats::kFours, 8, 300};
 
 // The candidates kept at a node, fewer the deeper it lies below the root.
 int WidthAt(int ply) {
@@ -28,8 +30,11 @@ int WidthAt(int ply) {
 
 class AlphaBeta {
  public:
-  AlphaBeta(Board& board, Clock::time_point deadline)
-      : m_board(board), m_deadline(deadline), m_table(kTableSlotsLog2) {}
+  AlphaBeta(Board& board, Clock::time_point deadline, bool foursAtHorizon)
+      : m_board(board),
+        m_deadline(deadline),
+        m_foursAtHorizon(foursAtHorizon),
+        m_table(kTableSlotsLog2) {}
 
   // Negamax value of the position for the side to move, within (alpha, beta).
   int Search(int colour, int depth, int ply, int alpha, int beta);
@@ -50,6 +55,7 @@ class AlphaBeta {
  private:
   Board& m_board;
   Clock::time_point m_deadline;
+  bool m_foursAtHorizon;
   StrongTable m_table;
   int64_t m_nodes = 0;
   bool m_stopped = false;
@@ -59,8 +65,15 @@ int AlphaBeta::Search(int colour, int depth, int ply, int alpha, int beta) {
   if (TimeUp()) return 0;
   if (!m_board.FiveCells(colour).empty()) return kWin - ply - 1;
   if (m_board.FiveCells(Other(colour)).size() > 1) return -(kWin - ply - 2);
-  // A position with a four to block is not quiet: the block is searched below the horizon.
-  if (depth <= 0 && m_board.FiveCells(Other(colour)).empty()) return QuietValue(colour);
+  // A position with a four to block is not quiet: the block is searched below the horizon. In a
+  // quiet one, a win by fours of the side to move is looked for before the position is weighed.
+  if (depth <= 0 && m_board.FiveCells(Other(colour)).empty()) {
+    if (!m_foursAtHorizon) return QuietValue(colour);
+    const ThreatResult fours = FindThreatWin(m_board, colour, kLeafFours);
+    m_nodes += fours.nodes;
+    if (fours.wins) return kWin - ply - static_cast<int>(fours.line.size());
+    return QuietValue(colour);
+  }
   const int alphaIn = alpha;
   int tableMove = kNoCell;
   if (const TableEntry* entry = m_table.Find(m_board.Key())) {
@@ -141,16 +154,16 @@ RootResult SearchRoot(AlphaBeta& search, const std::vector<int>& moves, int colo
 
 // When the other side wins by threats: the moves that leave it no such win, tried among the cells
 // of its winning line and the best candidates. Moves after which its search ends without a win
-// come first; then those where the search ran out of nodes; all candidates when every one loses.
+// come first; then those where the search was cut short; all candidates when every one loses.
 std::vector<int> DefendingMoves(Board& board, int colour, const std::vector<int>& moves,
                                 const ThreatResult& theirs, const ThreatLimits& limits,
-                                Clock::time_point deadline, int64_t& nodes) {
+                                int64_t& nodes) {
   std::vector<int> tried(theirs.line.begin(), theirs.line.end());
   tried.insert(tried.end(), moves.begin(), moves.end());
   std::vector<int> proven;
   std::vector<int> unproven;
   for (int cell : tried) {
-    if (Clock::now() >= deadline) break;
+    if (Clock::now() >= limits.deadline) break;
     if (std::find(proven.begin(), proven.end(), cell) != proven.end() ||
         std::find(unproven.begin(), unproven.end(), cell) != unproven.end())
       continue;
@@ -158,10 +171,53 @@ std::vector<int> DefendingMoves(Board& board, int colour, const std::vector<int>
     const ThreatResult threat = FindThreatWin(board, Other(colour), limits);
     board.Remove(cell);
     nodes += threat.nodes;
-    if (!threat.wins) (threat.nodes <= limits.nodeAllowance ? proven : unproven).push_back(cell);
+    if (!threat.wins) (threat.complete ? proven : unproven).push_back(cell);
   }
   if (!proven.empty()) return proven;
   return unproven.empty() ? moves : unproven;
+}
+
+// The threat searches at the root, each within its share of the budget: a win by fours for
+// either side, then by fours and threes. A win of the side to move ends the search with its
+// first stone; a win of the other side narrows the moves to those that stop it.
+struct ThreatStage {
+  Threats threats;
+  int depth;
+  int ownShare;     // per cent of the budget by which the own search ends
+  int theirShare;   // and the other side's
+  int defendShare;  // and the search for defences
+};
+constexpr ThreatStage kThreatStages[] = {{Threats::kFours, 16, 10, 20, 30},
+                                         {Threats::kFoursAndThrees, 8, 30, 45, 60}};
+constexpr int64_t kThreatNodes = 50'000'000;  // the deadline, not this, ends a threat search
+
+bool SearchThreats(Board& board, int colour, const SearchOptions& options, Clock::time_point start,
+                   std::vector<int>& moves, SearchReport& report) {
+  const auto by = [&](int share) {
+    return start + std::chrono::milliseconds(options.budgetMs * share / 100);
+  };
+  for (const ThreatStage& stage : kThreatStages) {
+    if (stage.threats == Threats::kFoursAndThrees && options.rootThreats == Threats::kFours) break;
+    const ThreatResult own = FindThreatWin(
+        board, colour, {stage.threats, stage.depth, kThreatNodes, by(stage.ownShare)});
+    report.nodes += own.nodes;
+    if (own.wins) {
+      report.cell = own.line.front();
+      report.forcedWin = true;
+      return true;
+    }
+    const ThreatResult theirs = FindThreatWin(
+        board, Other(colour), {stage.threats, stage.depth, kThreatNodes, by(stage.theirShare)});
+    report.nodes += theirs.nodes;
+    if (theirs.wins) {
+      // A defence is proven when the other side's search after it ends, with room to spare.
+      const ThreatLimits limits{stage.threats, stage.depth,
+                                std::max<int64_t>(2 * theirs.nodes, 2000), by(stage.defendShare)};
+      moves = DefendingMoves(board, colour, moves, theirs, limits, report.nodes);
+      return false;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -176,28 +232,8 @@ SearchReport ChooseStrongMove(Board& board, int colour, const SearchOptions& opt
     report.cell = moves.empty() ? kNoCell : moves.front();
     return report;
   }
-  // The threat searches' allowance grows with the budget; they take at most about a third of it.
-  const int64_t allowance = std::clamp<int64_t>(options.budgetMs * 10, 500, 20000);
-  const Clock::time_point threatDeadline = start + std::chrono::milliseconds(options.budgetMs / 3);
-  for (const Threats threats : {Threats::kFours, Threats::kFoursAndThrees}) {
-    const ThreatLimits limits{threats, threats == Threats::kFours ? 16 : 8, allowance};
-    const ThreatResult own = FindThreatWin(board, colour, limits);
-    report.nodes += own.nodes;
-    if (own.wins) {
-      report.cell = own.line.front();
-      report.forcedWin = true;
-      return report;
-    }
-    const ThreatResult theirs = FindThreatWin(board, Other(colour), limits);
-    report.nodes += theirs.nodes;
-    if (theirs.wins) {
-      moves = DefendingMoves(board, colour, moves, theirs, {threats, limits.depth, allowance / 4},
-                             threatDeadline, report.nodes);
-      break;
-    }
-    if (Clock::now() >= threatDeadline) break;
-  }
-  AlphaBeta search(board, deadline);
+  if (SearchThreats(board, colour, options, start, moves, report)) return report;
+  AlphaBeta search(board, deadline, options.foursAtHorizon);
   report.cell = moves.front();
   for (int depth = 1; depth <= options.maxDepth; ++depth) {
     const RootResult result = SearchRoot(search, moves, colour, depth, random);

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "strong/strong_board.h"
+#include "strong/threat_search.h"
 
 namespace orvane::strong {
 
@@ -16,6 +17,10 @@ struct SearchOptions {
   int budgetMs = 1000;
   uint64_t seed = 0;
   int maxDepth = 30;
+  // The wins looked for at the root: by fours alone, or by fours and threes as well.
+  Threats rootThreats = Threats::kFoursAndThrees;
+  // Whether a win by fours is looked for at the search's horizon.
+  bool foursAtHorizon = true;
 };
 
 struct SearchReport {
