@@ -6,7 +6,7 @@
 
 namespace {
 CPlayer g_player;
-OrvanePlay g_play = {ORVANE_PLAY_CLASS, 0, 0, 0, 0};
+OrvanePlay g_play = {ORVANE_PLAY_CLASS, 0, 0, 0, 0, 0};
 }  // namespace
 
 extern "C" {
@@ -30,14 +30,14 @@ bool IsWin(int32_t colour) {
 }
 void SetClass(int32_t width, int32_t depth) {
   g_player.SetClass(width, depth);
-  g_play = {ORVANE_PLAY_CLASS, 0, 0, 0, 0};
+  g_play = {ORVANE_PLAY_CLASS, 0, 0, 0, 0, 0};
 }
 void GetClass(int32_t* width, int32_t* depth) {
   g_player.GetClass(width, depth);
 }
 
 void SetPlay(const OrvanePlay* play) {
-  g_play = play != nullptr ? *play : OrvanePlay{ORVANE_PLAY_CLASS, 0, 0, 0, 0};
+  g_play = play != nullptr ? *play : OrvanePlay{ORVANE_PLAY_CLASS, 0, 0, 0, 0, 0};
 }
 
 }  // extern "C"

@@ -31,6 +31,10 @@ int StyleMove(Board& board, const OrvanePlay& play, int colour) {
   SearchOptions options;
   options.budgetMs = std::clamp(play.budget_ms, 1, kMaxBudgetMs);
   options.seed = play.seed;
+  if (play.fours_only != 0) {
+    options.rootThreats = Threats::kFours;
+    options.foursAtHorizon = false;
+  }
   return ChooseStrongMove(board, colour, options).cell;
 }
 
