@@ -194,7 +194,10 @@ void WindowTest::keys_data() {
   QTest::newRow("Enter places") << "Left Return" << 7 << 6 << 2 << 3 << 6;
   QTest::newRow("Space places") << "Space" << 7 << 7 << 2 << 3 << 6;
   QTest::newRow("c lets the computer open") << "C" << 7 << 7 << 1 << 3 << 6;
+  QTest::newRow("Shift+C as the menu shows it") << "Shift+C" << 7 << 7 << 1 << 3 << 6;
+  QTest::newRow("shifted hjkl") << "Shift+H Shift+J Shift+J" << 9 << 6 << 0 << 3 << 6;
   QTest::newRow("u takes back") << "Space U" << 7 << 7 << 0 << 3 << 6;
+  QTest::newRow("Shift+U takes back") << "Space Shift+U" << 7 << 7 << 0 << 3 << 6;
   QTest::newRow("Ctrl+Z takes back") << "Space Ctrl+Z" << 7 << 7 << 0 << 3 << 6;
   QTest::newRow("n starts anew") << "Right Space N" << 7 << 7 << 0 << 3 << 6;
   QTest::newRow("Ctrl+N starts anew") << "Space Ctrl+N" << 7 << 7 << 0 << 3 << 6;

@@ -20,6 +20,7 @@
 #include <QThread>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cctype>
 
 #include "core/game_over.h"
 #include "core/game_record.h"
@@ -41,6 +42,17 @@ QList<QKeySequence> Shortcuts(const CommandInfo& info) {
   QList<QKeySequence> shortcuts;
   for (const std::string& name : KeyNames(info, kWindowFace))
     shortcuts.append(QKeySequence::fromString(QString::fromStdString(name)));
+  return shortcuts;
+}
+
+// The shortcuts an action answers: its keys, and each letter with Shift too, as the capital the
+// menus show may well be typed.
+QList<QKeySequence> ActionShortcuts(const CommandInfo& info) {
+  QList<QKeySequence> shortcuts = Shortcuts(info);
+  for (const std::string& name : KeyNames(info, kWindowFace)) {
+    if (name.size() == 1 && std::isalpha(static_cast<unsigned char>(name[0])))
+      shortcuts.append(QKeySequence::fromString(QString("Shift+") + name.c_str()));
+  }
   return shortcuts;
 }
 
@@ -155,7 +167,7 @@ void MainWindow::BuildMenus() {
   strength->addSeparator();
   for (const CommandInfo& entry : Commands()) {
     auto* action = new QAction(entry.label, this);
-    action->setShortcuts(Shortcuts(entry));
+    action->setShortcuts(ActionShortcuts(entry));
     action->setShortcutContext(Qt::WindowShortcut);
     const Command command = entry.command;
     connect(action, &QAction::triggered, this, [this, command] { Run(command); });
