@@ -324,6 +324,21 @@ wait_gone "the list of keys"
 keys q
 wait_gone "Orvane - five in a row"
 
+# A new size in the middle of a question redraws it and keeps asking, at the smallest size too.
+start_game
+keys Space
+wait_for "Moves (2)"
+keys n
+wait_for "Start a new game and drop this one of 2 moves? y/n"
+tmux_ resize-window -t game -x 80 -y 24 2>/dev/null || tmux_ resize-pane -t game -x 80 -y 24
+wait_for "Turn      ● you"
+screen | grep -qF "drop this one of 2 moves? y/n" || fail "a new size dropped the question"
+keys y
+wait_for "New game"
+wait_for "Moves (0)"
+keys q
+wait_gone "Orvane - five in a row"
+
 # A terminal too small says so instead of drawing the board.
 tmux_ resize-window -t game -x 60 -y 20 2>/dev/null || tmux_ resize-pane -t game -x 60 -y 20
 start_game_small() {

@@ -146,8 +146,13 @@ void TerminalFace::RunRequest(Request request) {
 
 bool TerminalFace::Confirm(const std::string& question) {
   m_message = question + " y/n";
-  Draw();
-  const int answer = ReadKey();
+  int answer = ERR;
+  // A new size redraws the question and asks it again; so does any key but q while the terminal
+  // is too small to show it.
+  do {
+    Draw();
+    answer = ReadKey();
+  } while (answer == KEY_RESIZE || (!m_layout && answer != ERR && answer != 'q' && answer != 'Q'));
   m_message = "Go on playing.";
   return answer == 'y' || answer == 'Y';
 }
