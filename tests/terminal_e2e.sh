@@ -101,6 +101,14 @@ keys : z 9 9 Enter
 wait_for "is not a cell"
 screen | grep -qF "Moves (3)" || fail "a bad cell changed the game"
 
+# A message longer than its line wraps between words onto the blank line below and keeps its end;
+# a path longer than a line loses its middle.
+keys : s a v e Space "/nonexistent/$(printf 'folder-%.0s' $(seq 12))/game.sgf" Enter
+wait_for "No such file or directory."
+screen | grep -qF "Could not write '/nonexistent/folder-" || fail "a long message lost its start"
+screen | grep -qF "…" || fail "the long path is not shortened"
+screen | grep -q "^arrows/hjkl move" || fail "a long message ran into the keys"
+
 # Records: :save writes the game and asks before it overwrites; :open asks before it drops the
 # game in progress and reads one back. A long record (40 set-up stones in a pattern where no five
 # can form) shows the end of the move list, and PgUp scrolls it back a column.

@@ -10,6 +10,7 @@
 
 #include "core/levels.h"
 #include "core/notation.h"
+#include "core/wrapped_text.h"
 #include "terminal/terminal_face.h"
 #include "terminal/terminal_keys.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 // The smallest layout's size, for the message of a terminal too small.
 constexpr const char* kSmallestSize = "80 x 24";
+constexpr char kPromptLabel[] = "Cell (as h8, Esc cancels): ";
 
 }  // namespace
 
@@ -59,12 +61,12 @@ void TerminalFace::Draw() {
 }
 
 void TerminalFace::DrawTooSmall() {
-  mvaddstr(0, 0, "The terminal is too small for Orvane:");
-  mvaddstr(1, 0,
-           ("it needs " + std::string(kSmallestSize) + ", this one is " + std::to_string(COLS) +
-            " x " + std::to_string(LINES) + ".")
-               .c_str());
-  mvaddstr(2, 0, "Enlarge it, or press q to quit.");
+  const std::string text = "The terminal is too small for Orvane: it needs " +
+                           std::string(kSmallestSize) + ", this one is " + std::to_string(COLS) +
+                           " x " + std::to_string(LINES) + ". Enlarge it, or press q to quit.";
+  int line = 0;
+  for (const std::string& part : WrapWords(text, COLS, LINES))
+    mvaddstr(line++, 0, part.c_str());
 }
 
 void TerminalFace::DrawBoard() {
@@ -163,11 +165,20 @@ void TerminalFace::ScrollMoves(int32_t columns) {
 
 void TerminalFace::DrawFooter() {
   const int left = m_layout->left, messageLine = m_layout->MessageLine();
+  // What is typed shows its end when it is longer than the line.
+  const std::string typed =
+      Columns(m_prompt) < m_layout->width - Columns(kPromptLabel)
+          ? m_prompt
+          : "\u2026" + m_prompt.substr(m_prompt.size() + Columns(kPromptLabel) + 2 -
+                                       static_cast<size_t>(m_layout->width));
   if (m_prompting) {
-    mvprintw(messageLine, left, "Cell (as h8, Esc cancels): %s", m_prompt.c_str());
+    mvprintw(messageLine, left, "%s%s", kPromptLabel, typed.c_str());
   } else {
     attron(A_BOLD);
-    mvaddstr(messageLine, left, Displayable(m_message).c_str());
+    int line = messageLine;
+    for (const std::string& part :
+         WrapWords(Displayable(m_message), m_layout->width, TerminalLayout::kMessageLines))
+      mvaddstr(line++, left, part.c_str());
     attroff(A_BOLD);
   }
   // The keys' short forms, on as many lines as they need.
@@ -183,5 +194,5 @@ void TerminalFace::DrawFooter() {
   }
   mvaddstr(line, left, text.c_str());
   mvprintw(line + 1, left, "Cursor %s", FormatCellName(m_cursorRow, m_cursorColumn).c_str());
-  if (m_prompting) move(messageLine, left + 27 + static_cast<int>(m_prompt.size()));
+  if (m_prompting) move(messageLine, left + Columns(kPromptLabel) + Columns(typed));
 }

@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +16,7 @@
 #include "core/notation.h"
 #include "core/text.h"
 #include "core/user_folders.h"
+#include "core/wrapped_text.h"
 #include "face.h"
 #include "terminal/terminal_keys.h"
 
@@ -267,20 +268,13 @@ void TerminalFace::ShowKeys() {
 
 void TerminalFace::ShowHowToPlay() {
   // Each paragraph wrapped to the narrowest terminal the game plays in, less the box.
-  constexpr size_t kWidth = 70;
+  constexpr int32_t kWidth = 70;
   std::vector<std::string> lines;
   for (const HelpParagraph& paragraph : HowToPlay()) {
     lines.push_back(paragraph.title);
-    std::istringstream words(paragraph.text);
-    std::string line, word;
-    while (words >> word) {
-      if (!line.empty() && line.size() + 1 + word.size() > kWidth) {
-        lines.push_back(line);
-        line.clear();
-      }
-      line += (line.empty() ? "" : " ") + word;
-    }
-    lines.insert(lines.end(), {line, ""});
+    for (std::string& line : WrapWords(paragraph.text, kWidth, INT32_MAX))
+      lines.push_back(std::move(line));
+    lines.emplace_back();
   }
   lines.pop_back();
   ShowBox(std::move(lines));
