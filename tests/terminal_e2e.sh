@@ -138,6 +138,13 @@ keys PPage
 wait_for "Moves 5-31 of 40 (PgUp PgDn)"
 keys NPage
 wait_for "Moves 14-40 of 40"
+# Replay brings the move shown into the list and marks it; End goes back to the list's end.
+keys Home ">" ">" ">"
+wait_for "Moves 1-27 of 40"
+tmux_ capture-pane -e -p -t game | grep -qP '\e\[[0-9;]*7m  3 ' ||
+  fail "the move shown in replay is not marked in the list"
+keys End
+wait_for "Moves 14-40 of 40"
 # The saved game opens as it was left: three moves, the person playing ○.
 keys : o p e n Space "$records/game.sgf" Enter
 wait_for "drop this one of 40 moves? y/n"

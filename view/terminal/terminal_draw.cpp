@@ -136,6 +136,7 @@ void TerminalFace::DrawMoves() {
   const TerminalLayout& layout = *m_layout;
   const int32_t count = m_core.MoveCount();
   const int32_t fits = layout.MoveRows() * TerminalLayout::kMoveColumns;
+  FollowShownMove(fits);
   // The list ends with the latest move unless the person has scrolled back, a column at a time.
   m_movesScrolledBack = std::clamp(m_movesScrolledBack, 0, std::max(0, count - fits));
   const int32_t last = count - m_movesScrolledBack;
@@ -151,12 +152,32 @@ void TerminalFace::DrawMoves() {
     const int y = layout.MovesTop() + 1 + (k - first) % layout.MoveRows();
     const int x =
         layout.PanelLeft() + (k - first) / layout.MoveRows() * TerminalLayout::kMoveColumnWidth;
+    // In replay the move shown stands out and the later ones are dim.
+    const int32_t shown = m_core.ShownMoveCount();
+    const int entry = !m_core.Replaying() ? A_NORMAL
+                      : k + 1 == shown    ? A_REVERSE
+                      : k + 1 > shown     ? A_DIM
+                                          : A_NORMAL;
+    attron(entry);
     mvprintw(y, x, "%3d ", k + 1);
     attron(A_BOLD);
     addstr(StoneSymbol(move.colour));
     attroff(A_BOLD);
     printw(" %s", FormatCellName(move.row, move.column).c_str());
+    attroff(entry);
   }
+}
+
+// When another move is shown (a step of replay, or a new move) the list scrolls to it if it is
+// out of sight; in between, the person may scroll the list freely.
+void TerminalFace::FollowShownMove(int32_t fits) {
+  const int32_t shown = m_core.ShownMoveCount();
+  if (shown == m_movesFollowed) return;
+  m_movesFollowed = shown;
+  const int32_t count = m_core.MoveCount();
+  const int32_t last = count - m_movesScrolledBack;
+  if (shown > last) m_movesScrolledBack = count - shown;
+  if (shown <= last - fits) m_movesScrolledBack = count - (std::max(shown, 1) - 1 + fits);
 }
 
 void TerminalFace::ScrollMoves(int32_t columns) {
