@@ -121,7 +121,7 @@ keys : s a v e Space "$records/game.sgf" Enter
 wait_for "exists: overwrite it? y/n"
 keys n
 wait_for "Not saved."
-long="(;GM[4]SZ[15]"
+long="(;GM[4]SZ[15]PB[Alice]EV[Club night]"
 letters=abcdefghijklmno
 for cell in $(seq 0 39); do
   row=$((cell / 15)) column=$((cell % 15))
@@ -138,6 +138,9 @@ keys PPage
 wait_for "Moves 5-31 of 40 (PgUp PgDn)"
 keys NPage
 wait_for "Moves 14-40 of 40"
+# The record's event and players show in the panel.
+screen | grep -qF "Club night" || fail "the record's event is not shown"
+screen | grep -qE "(You|Computer) +● Alice" || fail "the record's black player is not named"
 # Replay brings the move shown into the list and marks it; End goes back to the list's end.
 keys Home ">" ">" ">"
 wait_for "Moves 1-27 of 40"

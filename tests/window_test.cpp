@@ -53,6 +53,7 @@ class WindowTest : public QObject {
   void theEndShowsOnTheBoardAndInTheTitle();
   void theBannerStaysClearOfTheFive();
   void theWindowCarriesTheIconAndTheDesktopName();
+  void aRecordsPlayersAndEventShowInThePanel();
   void theWindowAnswersWhileTheComputerThinks();
   void aWindowGoneWhileTheComputerThinksKeepsTheWholeGame();
 
@@ -536,6 +537,30 @@ void WindowTest::theBannerStaysClearOfTheFive() {
                             .arg(banner.height())
                             .arg(board->height())));
   }
+}
+
+// The person plays the side that is not Orvane's; a new game forgets the record's names.
+void WindowTest::aRecordsPlayersAndEventShowInThePanel() {
+  const Move moves[] = {{7, 7, 1, false}, {6, 6, 2, true}};
+  RecordInfo info;
+  info.blackName = "Alice";
+  info.whiteName = kOrvanePlayerName;
+  info.event = "Club night";
+  info.gameName = "Round 2";
+  m_core->OpenRecord(moves, 2, info);
+  const auto panel = [this] {
+    QStringList texts;
+    for (const QLabel* label : m_window->findChildren<QLabel*>()) {
+      if (label->isVisible()) texts << label->text();
+    }
+    return texts.join('|');
+  };
+  FindAction("Back one move")->trigger();
+  QVERIFY2(panel().contains("You \u25CF Alice\nComputer \u25CB Orvane"), qPrintable(panel()));
+  QVERIFY2(panel().contains("Club night, Round 2"), qPrintable(panel()));
+  m_answers << QMessageBox::Yes;
+  FindAction("New game")->trigger();
+  QVERIFY2(!panel().contains("Alice") && !panel().contains("Club night"), qPrintable(panel()));
 }
 
 void WindowTest::theWindowCarriesTheIconAndTheDesktopName() {

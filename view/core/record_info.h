@@ -2,6 +2,7 @@
 // written back when it is saved.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 struct RecordInfo {
@@ -15,3 +16,14 @@ struct RecordInfo {
 
 // The name Orvane gives its own side in the records it writes.
 inline constexpr const char* kOrvanePlayerName = "Orvane";
+
+// The name the record gives the player of a colour; empty when it gives none.
+inline const std::string& PlayerName(const RecordInfo& info, int32_t colour) {
+  return colour == 1 ? info.blackName : info.whiteName;
+}
+
+// The event and the game's name, as "Gomocup 2024, round 3"; empty when the record gives neither.
+inline std::string GameTitle(const RecordInfo& info) {
+  if (info.event.empty() || info.gameName.empty()) return info.event + info.gameName;
+  return info.event + ", " + info.gameName;
+}

@@ -114,9 +114,18 @@ void TerminalFace::DrawPanel() {
   mvaddstr(top, left, "Orvane - five in a row");
   attroff(A_BOLD);
 
+  // A game opened from a record names its event and its players.
+  const RecordInfo& record = m_core.Info();
+  mvaddstr(top + 1, left, ShortenMiddle(GameTitle(record), TerminalLayout::kPanelWidth).c_str());
   const int32_t person = m_core.PersonColour();
-  mvprintw(top + 2, left, "You       %s", StoneSymbol(person));
-  mvprintw(top + 3, left, "Computer  %s", StoneSymbol(3 - person));
+  for (const int32_t colour : {person, 3 - person}) {
+    const std::string side =
+        (colour == person ? "You       " : "Computer  ") + std::string(StoneSymbol(colour)) + " ";
+    mvaddstr(top + (colour == person ? 2 : 3), left,
+             (side + ShortenMiddle(PlayerName(record, colour),
+                                   TerminalLayout::kPanelWidth - Columns(side)))
+                 .c_str());
+  }
   if (m_core.IsOver()) {
     mvaddstr(top + 4, left, OutcomeSummary(m_core.GameOutcome()));
   } else {

@@ -27,6 +27,7 @@
 #include "core/how_to_play.h"
 #include "core/levels.h"
 #include "core/requests.h"
+#include "core/wrapped_text.h"
 #include "orvane_version.h"
 #include "window/announcements.h"
 #include "window/board_widget.h"
@@ -36,6 +37,16 @@ namespace {
 
 QString Glyph(int32_t colour) {
   return QString::fromUtf8(StoneGlyph(colour));
+}
+
+// The longest name of a player or an event the panel shows whole; longer ones lose their middle.
+constexpr int32_t kLongestName = 24;
+
+// "You ● Alice": a side, its stone and, in a game opened from a record, its player's name.
+QString SideText(const char* side, int32_t colour, const RecordInfo& record) {
+  const std::string name = ShortenMiddle(PlayerName(record, colour), kLongestName);
+  return QString(side) + " " + Glyph(colour) +
+         (name.empty() ? QString() : " " + QString::fromStdString(name));
 }
 
 QList<QKeySequence> Shortcuts(const CommandInfo& info) {
@@ -115,6 +126,8 @@ MainWindow::~MainWindow() {
 QWidget* MainWindow::BuildPanel() {
   auto* panel = new QWidget;
   auto* layout = new QVBoxLayout(panel);
+  m_gameTitle = new QLabel;
+  m_gameTitle->setVisible(false);
   m_sides = new QLabel;
   m_turn = new QLabel;
   m_strength = new QLabel;
@@ -125,8 +138,8 @@ QWidget* MainWindow::BuildPanel() {
   m_moves->setMinimumWidth(m_moves->fontMetrics().horizontalAdvance(MoveText(kCells - 1)) +
                            m_moves->verticalScrollBar()->sizeHint().width() +
                            2 * m_moves->frameWidth() + 8);
-  for (QWidget* widget : {static_cast<QWidget*>(m_sides), static_cast<QWidget*>(m_turn),
-                          static_cast<QWidget*>(m_strength)})
+  for (QWidget* widget : {static_cast<QWidget*>(m_gameTitle), static_cast<QWidget*>(m_sides),
+                          static_cast<QWidget*>(m_turn), static_cast<QWidget*>(m_strength)})
     layout->addWidget(widget);
   layout->addWidget(new QLabel("Moves (click one to replay)"));
   layout->addWidget(m_moves, 1);
@@ -346,7 +359,14 @@ void MainWindow::RefreshEnd() {
 void MainWindow::RefreshPanel() {
   const ViewCore& shown = m_board->Core();
   const int32_t person = shown.PersonColour();
-  m_sides->setText("You " + Glyph(person) + "    Computer " + Glyph(3 - person));
+  const RecordInfo& record = shown.Info();
+  const QString title = QString::fromStdString(ShortenMiddle(GameTitle(record), kLongestName));
+  m_gameTitle->setText("<b>" + title.toHtmlEscaped() + "</b>");
+  m_gameTitle->setVisible(!title.isEmpty());
+  // Names take a line each.
+  const bool named = !record.blackName.empty() || !record.whiteName.empty();
+  m_sides->setText(SideText("You", person, record) + (named ? "\n" : "    ") +
+                   SideText("Computer", 3 - person, record));
   const int32_t turn = shown.Turn();
   m_turn->setText(shown.IsOver() ? QString(OutcomeSummary(shown.GameOutcome()))
                                  : "Turn " + Glyph(turn) + (turn == person ? " you" : " computer"));

@@ -113,6 +113,7 @@ class MainWindow : public QMainWindow, public ViewListener, public CommandFace {
   ViewCore& m_core;
   KeptForPerson m_kept;
   BoardWidget* m_board;
+  QLabel* m_gameTitle;  // a record's event and game name, hidden when it gives neither
   QLabel* m_sides;
   QLabel* m_turn;
   QLabel* m_strength;
