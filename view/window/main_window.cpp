@@ -39,7 +39,7 @@ QString Glyph(int32_t colour) {
   return QString::fromUtf8(StoneGlyph(colour));
 }
 
-// The longest name of a player or an event the panel shows whole; longer ones lose their middle.
+// The longest name of a player the panel shows whole; longer ones lose their middle.
 constexpr int32_t kLongestName = 24;
 
 // "You ● Alice": a side, its stone and, in a game opened from a record, its player's name.
@@ -128,6 +128,7 @@ QWidget* MainWindow::BuildPanel() {
   auto* layout = new QVBoxLayout(panel);
   m_gameTitle = new QLabel;
   m_gameTitle->setVisible(false);
+  m_gameTitle->setWordWrap(true);
   m_sides = new QLabel;
   m_turn = new QLabel;
   m_strength = new QLabel;
@@ -360,7 +361,7 @@ void MainWindow::RefreshPanel() {
   const ViewCore& shown = m_board->Core();
   const int32_t person = shown.PersonColour();
   const RecordInfo& record = shown.Info();
-  const QString title = QString::fromStdString(ShortenMiddle(GameTitle(record), kLongestName));
+  const QString title = QString::fromStdString(GameTitle(record));
   m_gameTitle->setText("<b>" + title.toHtmlEscaped() + "</b>");
   m_gameTitle->setVisible(!title.isEmpty());
   // Names take a line each.
