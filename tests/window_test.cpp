@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -49,6 +50,7 @@ class WindowTest : public QObject {
   void panelTextFitsFromTheSmallestSizeUp_data();
   void panelTextFitsFromTheSmallestSizeUp();
   void coordinatesFitAtTheSmallestBoard();
+  void aSmallWindowGivesTheBoardItsRoomAndShowsTheLastMove();
   void itemsThatCannotActAreGreyedOut();
   void theEndShowsOnTheBoardAndInTheTitle();
   void theBannerStaysClearOfTheFive();
@@ -464,6 +466,35 @@ void WindowTest::coordinatesFitAtTheSmallestBoard() {
                                                                   .arg(text.width())
                                                                   .arg(text.height())));
   }
+}
+
+// At 640 x 480 the panel takes only the width its text needs: the board's cells and coordinates
+// stay large enough to read, and the list of a long game shows its last move whole.
+void WindowTest::aSmallWindowGivesTheBoardItsRoomAndShowsTheLastMove() {
+  std::vector<Move> moves;
+  for (int32_t k = 0; k < 40; ++k) {
+    const int32_t row = k / kSide, column = k % kSide;
+    moves.push_back({row, column, (row + 2 * column) % 4 < 2 ? 1 : 2, false});
+  }
+  RecordInfo info;
+  info.blackName = "Alice";
+  m_core->OpenRecord(moves.data(), static_cast<int32_t>(moves.size()), info);
+  m_window->resize(640, 480);
+  FindAction("Back one move")->trigger();
+  FindAction("The game as it stands")->trigger();
+  QTest::qWait(50);
+  BoardWidget* board = m_window->Board();
+  QVERIFY2(WidgetGeometry(board->size()).Cell() >= 24,
+           qPrintable(QString("cells of %1 px").arg(WidgetGeometry(board->size()).Cell())));
+  QVERIFY(board->CoordinateFont().pixelSize() >= 10);
+  auto* list = m_window->findChild<QListWidget*>();
+  QVERIFY(list != nullptr);
+  const QRect last = list->visualItemRect(list->item(list->count() - 1));
+  QVERIFY2(list->viewport()->rect().contains(last),
+           qPrintable(QString("the last move at %1..%2 of %3")
+                          .arg(last.top())
+                          .arg(last.bottom())
+                          .arg(list->viewport()->height())));
 }
 
 void WindowTest::itemsThatCannotActAreGreyedOut() {

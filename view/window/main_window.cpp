@@ -135,10 +135,11 @@ QWidget* MainWindow::BuildPanel() {
   m_strength->setToolTip(QString(kWidthMeaning) + "\n" + kDepthMeaning);
   m_moves = new QListWidget;
   m_moves->setFocusPolicy(Qt::NoFocus);
-  // Wide enough for the longest entry, "225. ● o15  computer", without a horizontal scroll bar.
-  m_moves->setMinimumWidth(m_moves->fontMetrics().horizontalAdvance(MoveText(kCells - 1)) +
-                           m_moves->verticalScrollBar()->sizeHint().width() +
-                           2 * m_moves->frameWidth() + 8);
+  // Just wide enough for the longest entry, "225. ● o15  computer", without a horizontal scroll
+  // bar: the width a list asks for by default would take the board's room in a small window.
+  m_moves->setFixedWidth(m_moves->fontMetrics().horizontalAdvance(MoveText(kCells - 1)) +
+                         m_moves->verticalScrollBar()->sizeHint().width() +
+                         2 * m_moves->frameWidth() + 8);
   for (QWidget* widget : {static_cast<QWidget*>(m_gameTitle), static_cast<QWidget*>(m_sides),
                           static_cast<QWidget*>(m_turn), static_cast<QWidget*>(m_strength)})
     layout->addWidget(widget);
@@ -146,6 +147,14 @@ QWidget* MainWindow::BuildPanel() {
   layout->addWidget(m_moves, 1);
   connect(m_moves, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { Replay(m_moves->row(item) + 1); });
+  // The latest move, or the one replayed, stays in sight when the list's height changes.
+  connect(m_moves->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int most) {
+    if (m_board->Core().Replaying()) {
+      m_moves->scrollToItem(m_moves->currentItem());
+    } else {
+      m_moves->verticalScrollBar()->setValue(most);
+    }
+  });
   // Replay buttons: the empty board, one back, one forward, the game as it stands.
   auto* buttons = new QHBoxLayout;
   const std::pair<const char*, Command> replay[] = {{"\u00AB", Command::kReplayFirst},
