@@ -130,6 +130,7 @@ QWidget* MainWindow::BuildPanel() {
   m_gameTitle->setVisible(false);
   m_gameTitle->setWordWrap(true);
   m_sides = new QLabel;
+  m_sides->setTextFormat(Qt::PlainText);  // a record's names are shown as they are written
   m_turn = new QLabel;
   m_strength = new QLabel;
   m_strength->setToolTip(QString(kWidthMeaning) + "\n" + kDepthMeaning);
