@@ -232,6 +232,9 @@ wait_for "2 ○ a1"
 wait_for "$third"
 wait_for "Turn      ○ you"
 screen | grep -qF "$level" || fail "the level was not remembered: $level"
+# The kept game names Orvane's side, which the panel does not repeat.
+screen | grep -F "Orvane" | grep -qvF "Orvane - five in a row" &&
+  fail "the resumed game shows Orvane's own name"
 keys q
 wait_for "Quit? Your game of 3 moves is kept for next time. y/n"
 keys y

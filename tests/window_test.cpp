@@ -587,7 +587,8 @@ void WindowTest::aRecordsPlayersAndEventShowInThePanel() {
     return texts.join('|');
   };
   FindAction("Back one move")->trigger();
-  QVERIFY2(panel().contains("You \u25CF Alice\nComputer \u25CB Orvane"), qPrintable(panel()));
+  // Orvane's own name is not repeated beside the computer's stones.
+  QVERIFY2(panel().contains("You \u25CF Alice\nComputer \u25CB|"), qPrintable(panel()));
   QVERIFY2(panel().contains("Club night, Round 2"), qPrintable(panel()));
   m_answers << QMessageBox::Yes;
   FindAction("New game")->trigger();

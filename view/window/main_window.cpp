@@ -375,7 +375,7 @@ void MainWindow::RefreshPanel() {
   m_gameTitle->setText("<b>" + title.toHtmlEscaped() + "</b>");
   m_gameTitle->setVisible(!title.isEmpty());
   // Names take a line each.
-  const bool named = !record.blackName.empty() || !record.whiteName.empty();
+  const bool named = NamesPlayers(record);
   m_sides->setText(SideText("You", person, record) + (named ? "\n" : "    ") +
                    SideText("Computer", 3 - person, record));
   const int32_t turn = shown.Turn();
