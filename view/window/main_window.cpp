@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cctype>
+#include <cstdint>
 
 #include "core/game_over.h"
 #include "core/game_record.h"
@@ -38,6 +39,9 @@ namespace {
 QString Glyph(int32_t colour) {
   return QString::fromUtf8(StoneGlyph(colour));
 }
+
+// The longest word of a message the status line shows whole, at 640 pixels wide.
+constexpr int32_t kLongestWord = 60;
 
 // The longest name of a player the panel shows whole; longer ones lose their middle.
 constexpr int32_t kLongestName = 24;
@@ -96,6 +100,7 @@ MainWindow::MainWindow(ViewCore& core) : m_core(core), m_board(new BoardWidget(c
   layout->addWidget(BuildPanel());
   setCentralWidget(central);
   m_message = new QLabel;
+  m_message->setWordWrap(true);
   statusBar()->addWidget(m_message, 1);
   BuildMenus();
   connect(m_board, &BoardWidget::CellClicked, this, &MainWindow::Place);
@@ -332,7 +337,13 @@ void MainWindow::Refresh() {
 }
 
 // A screen reader announces each new message: the computer's move, the end of the game.
-void MainWindow::ShowMessage(const QString& text) {
+void MainWindow::ShowMessage(const QString& message) {
+  // The message wraps between words, and a word too long for the narrowest window, such as a
+  // path, loses its middle: the end of the message always shows.
+  QStringList parts;
+  for (const std::string& part : WrapWords(message.toStdString(), kLongestWord, INT32_MAX))
+    parts << QString::fromStdString(part);
+  const QString text = parts.join(' ');
   if (text == m_message->text()) return;
   m_message->setText(text);
   QAccessibleEvent announcement(m_message, QAccessible::Alert);

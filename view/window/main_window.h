@@ -106,7 +106,7 @@ class MainWindow : public QMainWindow, public ViewListener, public CommandFace {
   void RefreshAvailability();
   void RefreshEnd();
   bool FiveMostlyInTopHalf() const;
-  void ShowMessage(const QString& text);
+  void ShowMessage(const QString& message);
   QString MoveText(int32_t index) const;
   void ShowOnce(const QString& title, const QString& text);
 
