@@ -357,6 +357,14 @@ screen | grep -qF "drop this one of 2 moves? y/n" || fail "a new size dropped th
 keys y
 wait_for "New game"
 wait_for "Moves (0)"
+# So does the list of keys, drawn again over the larger game.
+keys "?"
+wait_for "the list of keys"
+tmux_ resize-window -t game -x 120 -y 40 2>/dev/null || tmux_ resize-pane -t game -x 120 -y 40
+wait_for "a   b   c"
+screen | grep -qF "the list of keys" || fail "a new size closed the list of keys"
+keys x
+wait_gone "the list of keys"
 keys q
 wait_gone "Orvane - five in a row"
 

@@ -285,17 +285,25 @@ void TerminalFace::ShowBox(std::vector<std::string> lines) {
   size_t longest = 0;
   for (const std::string& line : lines)
     longest = std::max(longest, line.size());
-  // Centred on the game's area.
   const int height = static_cast<int>(lines.size()) + 2;
   const int width = static_cast<int>(longest) + 4;
-  const TerminalLayout area = m_layout.value_or(TerminalLayout{2, 1, 0, 0, COLS, LINES});
-  WINDOW* help = newwin(height, width, std::max(0, area.top + (area.height - height) / 2),
-                        std::max(0, area.left + (area.width - width) / 2));
-  box(help, 0, 0);
-  for (size_t line = 0; line < lines.size(); ++line)
-    mvwaddstr(help, static_cast<int>(line) + 1, 2, lines[line].c_str());
-  wrefresh(help);
-  ReadKey(help);
-  delwin(help);
+  // Centred on the game's area; a new size draws the game and the box again until a key comes.
+  for (int key = KEY_RESIZE; key == KEY_RESIZE;) {
+    Draw();
+    const TerminalLayout area = m_layout.value_or(TerminalLayout{2, 1, 0, 0, COLS, LINES});
+    WINDOW* help = newwin(height, width, std::max(0, area.top + (area.height - height) / 2),
+                          std::max(0, area.left + (area.width - width) / 2));
+    // No box fits a terminal too small; what is drawn says so.
+    if (help == nullptr) {
+      key = ReadKey();
+      continue;
+    }
+    box(help, 0, 0);
+    for (size_t line = 0; line < lines.size(); ++line)
+      mvwaddstr(help, static_cast<int>(line) + 1, 2, lines[line].c_str());
+    wrefresh(help);
+    key = ReadKey(help);
+    delwin(help);
+  }
   touchwin(stdscr);
 }
