@@ -345,24 +345,28 @@ wait_gone "the list of keys"
 keys q
 wait_gone "Orvane - five in a row"
 
+# Resizes the terminal to $1 x $2, waits for the game drawn at that size (showing $3), and checks
+# that it still shows $4.
+resize_keeping() {
+  tmux_ resize-window -t game -x "$1" -y "$2" 2>/dev/null || tmux_ resize-pane -t game -x "$1" -y "$2"
+  wait_for "$3"
+  screen | grep -qF -- "$4" || fail "a new size of $1 x $2 lost '$4'"
+}
+
 # A new size in the middle of a question redraws it and keeps asking, at the smallest size too.
 start_game
 keys Space
 wait_for "Moves (2)"
 keys n
 wait_for "Start a new game and drop this one of 2 moves? y/n"
-tmux_ resize-window -t game -x 80 -y 24 2>/dev/null || tmux_ resize-pane -t game -x 80 -y 24
-wait_for "Turn      ● you"
-screen | grep -qF "drop this one of 2 moves? y/n" || fail "a new size dropped the question"
+resize_keeping 80 24 "Turn      ● you" "drop this one of 2 moves? y/n"
 keys y
 wait_for "New game"
 wait_for "Moves (0)"
 # So does the list of keys, drawn again over the larger game.
 keys "?"
 wait_for "the list of keys"
-tmux_ resize-window -t game -x 120 -y 40 2>/dev/null || tmux_ resize-pane -t game -x 120 -y 40
-wait_for "a   b   c"
-screen | grep -qF "the list of keys" || fail "a new size closed the list of keys"
+resize_keeping 120 40 "a   b   c" "the list of keys"
 keys x
 wait_gone "the list of keys"
 keys q
