@@ -183,7 +183,15 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"Bh8", "Wi8", "Bh7"},
                                  2,
                                  Outcome::kInPlay,
-                                 {"W+1", "beta", "alpha", "", "Spring match", "round 2"}}),
+                                 {"W+1", "beta", "alpha", "", "Spring match", "round 2"}},
+                      OpenedCase{"LineBreaksInTextsReadAsSpaces",
+                                 "(;FF[4]GM[4]SZ[15]PB[Ali\nce]PW[Bob\tby]EV[Spring\r\nmatch]"
+                                 ";B[hh];W[hi])",
+                                 1,
+                                 {"Bh8", "Wh7"},
+                                 1,
+                                 Outcome::kInPlay,
+                                 {"", "Ali ce", "Bob by", "", "Spring  match", ""}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameRecordTest, AFileOfSeveralGamesSaysWhichIsOpen) {

@@ -92,11 +92,39 @@ INSTANTIATE_TEST_SUITE_P(
         SessionCase{"OnlyFreestyleIsPlayed",
                     "START 15\nINFO rule 1\nBEGIN\nINFO rule\nINFO\nINFO max_depth lots\nINFO "
                     "rule 0\nBEGIN\n",
-                    {"OK", "ERROR only freestyle*", "7,7"}},
+                    {"OK",
+                     "ERROR rule 1 (exactly five) is not played: Orvane plays freestyle, five or "
+                     "more in a row; send INFO rule 0",
+                     "7,7"}},
         SessionCase{"OpponentsFiveEndsTheGame",
                     "START 15\nBOARD\n3,7,2\n4,7,2\n5,7,2\n6,7,2\n0,0,1\n14,0,1\n0,14,1\nDONE\n"
                     "TURN 2,7\nTURN 9,9\nTAKEBACK 2,7\nTURN 9,9\n",
                     {"OK", "7,7", "ERROR game over*", "ERROR the game is over*", "OK", "*"}}),
+    [](const auto& info) { return info.param.name; });
+
+// A rule holds, like every INFO value, until the manager sends another: a new game keeps it and
+// says so before its OK, and every move command is refused with the rule's flags named.
+INSTANTIATE_TEST_SUITE_P(
+    Rules, ProtocolSession,
+    ::testing::Values(
+        SessionCase{"RuleHoldsForLaterGames",
+                    "INFO rule 4\nSTART 15\nBEGIN\nRESTART\nTURN 7,7\nINFO rule zero\n"
+                    "BOARD\n7,7,2\nDONE\nINFO rule 0\nRESTART\nBEGIN\n",
+                    {"MESSAGE rule 4 (renju) is not played*", "OK", "ERROR rule 4 (renju)*",
+                     "MESSAGE rule 4 (renju)*", "OK", "ERROR rule 4 (renju)*",
+                     "ERROR rule 4 (renju)*", "OK", "7,7"}},
+        SessionCase{"RuleFlagsAreNamed",
+                    "START 15\nINFO rule 2\nBEGIN\nINFO rule 9\nBEGIN\nINFO rule 7\nBEGIN\n"
+                    "INFO rule 16\nBEGIN\nINFO rule -1\nBEGIN\n",
+                    {"OK", "ERROR rule 2 (continuous game) is not played*",
+                     "ERROR rule 9 (exactly five, caro) is not played*",
+                     "ERROR rule 7 (exactly five, continuous game, renju) is not played*",
+                     "ERROR rule 16 (unknown flags) is not played*",
+                     "ERROR rule -1 (exactly five, continuous game, renju, caro, unknown flags)*"}},
+        // A refused move leaves the game as it was: the stone given in TURN is not on the board.
+        SessionCase{"RefusedMoveChangesNothing",
+                    "START 15\nINFO rule 1\nTURN 7,7\nINFO rule 0\nBEGIN\n",
+                    {"OK", "ERROR rule 1*", "7,7"}}),
     [](const auto& info) { return info.param.name; });
 
 // While a five stands on the board the game is over, however the five got there; a take-back

@@ -101,6 +101,14 @@ keys : z 9 9 Enter
 wait_for "is not a cell"
 screen | grep -qF "Moves (3)" || fail "a bad cell changed the game"
 
+# A message longer than its line wraps between words onto the blank line below and keeps its end;
+# a path longer than a line loses its middle.
+keys : s a v e Space "/nonexistent/$(printf 'folder-%.0s' $(seq 12))/game.sgf" Enter
+wait_for "No such file or directory."
+screen | grep -qF "Could not write '/nonexistent/folder-" || fail "a long message lost its start"
+screen | grep -qF "…" || fail "the long path is not shortened"
+screen | grep -q "^arrows/hjkl move" || fail "a long message ran into the keys"
+
 # Records: :save writes the game and asks before it overwrites; :open asks before it drops the
 # game in progress and reads one back. A long record (40 set-up stones in a pattern where no five
 # can form) shows the end of the move list, and PgUp scrolls it back a column.
@@ -113,7 +121,7 @@ keys : s a v e Space "$records/game.sgf" Enter
 wait_for "exists: overwrite it? y/n"
 keys n
 wait_for "Not saved."
-long="(;GM[4]SZ[15]"
+long="(;GM[4]SZ[15]PB[Alice]EV[Club night]"
 letters=abcdefghijklmno
 for cell in $(seq 0 39); do
   row=$((cell / 15)) column=$((cell % 15))
@@ -129,6 +137,16 @@ wait_for "Moves 14-40 of 40 (PgUp PgDn)"
 keys PPage
 wait_for "Moves 5-31 of 40 (PgUp PgDn)"
 keys NPage
+wait_for "Moves 14-40 of 40"
+# The record's event and players show in the panel.
+screen | grep -qF "Club night" || fail "the record's event is not shown"
+screen | grep -qE "(You|Computer) +● Alice" || fail "the record's black player is not named"
+# Replay brings the move shown into the list and marks it; End goes back to the list's end.
+keys Home ">" ">" ">"
+wait_for "Moves 1-27 of 40"
+tmux_ capture-pane -e -p -t game | grep -qP '\e\[[0-9;]*7m  3 ' ||
+  fail "the move shown in replay is not marked in the list"
+keys End
 wait_for "Moves 14-40 of 40"
 # The saved game opens as it was left: three moves, the person playing ○.
 keys : o p e n Space "$records/game.sgf" Enter
@@ -214,6 +232,9 @@ wait_for "2 ○ a1"
 wait_for "$third"
 wait_for "Turn      ○ you"
 screen | grep -qF "$level" || fail "the level was not remembered: $level"
+# The kept game names Orvane's side, which the panel does not repeat.
+screen | grep -F "Orvane" | grep -qvF "Orvane - five in a row" &&
+  fail "the resumed game shows Orvane's own name"
 keys q
 wait_for "Quit? Your game of 3 moves is kept for next time. y/n"
 keys y
@@ -319,6 +340,33 @@ wait_for "the list of keys"
 box_top=$(screen | grep -n '┌' | cut -d: -f1)
 box_bottom=$(screen | grep -n '└' | cut -d: -f1)
 [ "$box_top" = $((2 + (38 - (box_bottom - box_top + 1)) / 2)) ] || fail "the help is not centred on the game"
+keys x
+wait_gone "the list of keys"
+keys q
+wait_gone "Orvane - five in a row"
+
+# Resizes the terminal to $1 x $2, waits for the game drawn at that size (showing $3), and checks
+# that it still shows $4.
+resize_keeping() {
+  tmux_ resize-window -t game -x "$1" -y "$2" 2>/dev/null || tmux_ resize-pane -t game -x "$1" -y "$2"
+  wait_for "$3"
+  screen | grep -qF -- "$4" || fail "a new size of $1 x $2 lost '$4'"
+}
+
+# A new size in the middle of a question redraws it and keeps asking, at the smallest size too.
+start_game
+keys Space
+wait_for "Moves (2)"
+keys n
+wait_for "Start a new game and drop this one of 2 moves? y/n"
+resize_keeping 80 24 "Turn      ● you" "drop this one of 2 moves? y/n"
+keys y
+wait_for "New game"
+wait_for "Moves (0)"
+# So does the list of keys, drawn again over the larger game.
+keys "?"
+wait_for "the list of keys"
+resize_keeping 120 40 "a   b   c" "the list of keys"
 keys x
 wait_gone "the list of keys"
 keys q

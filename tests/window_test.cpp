@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -49,10 +50,12 @@ class WindowTest : public QObject {
   void panelTextFitsFromTheSmallestSizeUp_data();
   void panelTextFitsFromTheSmallestSizeUp();
   void coordinatesFitAtTheSmallestBoard();
+  void aSmallWindowGivesTheBoardItsRoomAndShowsTheLastMove();
   void itemsThatCannotActAreGreyedOut();
   void theEndShowsOnTheBoardAndInTheTitle();
   void theBannerStaysClearOfTheFive();
   void theWindowCarriesTheIconAndTheDesktopName();
+  void aRecordsPlayersAndEventShowInThePanel();
   void theWindowAnswersWhileTheComputerThinks();
   void aWindowGoneWhileTheComputerThinksKeepsTheWholeGame();
 
@@ -194,7 +197,10 @@ void WindowTest::keys_data() {
   QTest::newRow("Enter places") << "Left Return" << 7 << 6 << 2 << 3 << 6;
   QTest::newRow("Space places") << "Space" << 7 << 7 << 2 << 3 << 6;
   QTest::newRow("c lets the computer open") << "C" << 7 << 7 << 1 << 3 << 6;
+  QTest::newRow("Shift+C as the menu shows it") << "Shift+C" << 7 << 7 << 1 << 3 << 6;
+  QTest::newRow("shifted hjkl") << "Shift+H Shift+J Shift+J" << 9 << 6 << 0 << 3 << 6;
   QTest::newRow("u takes back") << "Space U" << 7 << 7 << 0 << 3 << 6;
+  QTest::newRow("Shift+U takes back") << "Space Shift+U" << 7 << 7 << 0 << 3 << 6;
   QTest::newRow("Ctrl+Z takes back") << "Space Ctrl+Z" << 7 << 7 << 0 << 3 << 6;
   QTest::newRow("n starts anew") << "Right Space N" << 7 << 7 << 0 << 3 << 6;
   QTest::newRow("Ctrl+N starts anew") << "Space Ctrl+N" << 7 << 7 << 0 << 3 << 6;
@@ -462,6 +468,35 @@ void WindowTest::coordinatesFitAtTheSmallestBoard() {
   }
 }
 
+// At 640 x 480 the panel takes only the width its text needs: the board's cells and coordinates
+// stay large enough to read, and the list of a long game shows its last move whole.
+void WindowTest::aSmallWindowGivesTheBoardItsRoomAndShowsTheLastMove() {
+  std::vector<Move> moves;
+  for (int32_t k = 0; k < 40; ++k) {
+    const int32_t row = k / kSide, column = k % kSide;
+    moves.push_back({row, column, (row + 2 * column) % 4 < 2 ? 1 : 2, false});
+  }
+  RecordInfo info;
+  info.blackName = "Alice";
+  m_core->OpenRecord(moves.data(), static_cast<int32_t>(moves.size()), info);
+  m_window->resize(640, 480);
+  FindAction("Back one move")->trigger();
+  FindAction("The game as it stands")->trigger();
+  QTest::qWait(50);
+  BoardWidget* board = m_window->Board();
+  QVERIFY2(WidgetGeometry(board->size()).Cell() >= 24,
+           qPrintable(QString("cells of %1 px").arg(WidgetGeometry(board->size()).Cell())));
+  QVERIFY(board->CoordinateFont().pixelSize() >= 10);
+  auto* list = m_window->findChild<QListWidget*>();
+  QVERIFY(list != nullptr);
+  const QRect last = list->visualItemRect(list->item(list->count() - 1));
+  QVERIFY2(list->viewport()->rect().contains(last),
+           qPrintable(QString("the last move at %1..%2 of %3")
+                          .arg(last.top())
+                          .arg(last.bottom())
+                          .arg(list->viewport()->height())));
+}
+
 void WindowTest::itemsThatCannotActAreGreyedOut() {
   const auto enabled = [this](const char* label) {
     QAction* action = FindAction(label);
@@ -533,6 +568,31 @@ void WindowTest::theBannerStaysClearOfTheFive() {
                             .arg(banner.height())
                             .arg(board->height())));
   }
+}
+
+// The person plays the side that is not Orvane's; a new game forgets the record's names.
+void WindowTest::aRecordsPlayersAndEventShowInThePanel() {
+  const Move moves[] = {{7, 7, 1, false}, {6, 6, 2, true}};
+  RecordInfo info;
+  info.blackName = "Alice";
+  info.whiteName = kOrvanePlayerName;
+  info.event = "Club night";
+  info.gameName = "Round 2";
+  m_core->OpenRecord(moves, 2, info);
+  const auto panel = [this] {
+    QStringList texts;
+    for (const QLabel* label : m_window->findChildren<QLabel*>()) {
+      if (label->isVisible()) texts << label->text();
+    }
+    return texts.join('|');
+  };
+  FindAction("Back one move")->trigger();
+  // Orvane's own name is not repeated beside the computer's stones.
+  QVERIFY2(panel().contains("You \u25CF Alice\nComputer \u25CB|"), qPrintable(panel()));
+  QVERIFY2(panel().contains("Club night, Round 2"), qPrintable(panel()));
+  m_answers << QMessageBox::Yes;
+  FindAction("New game")->trigger();
+  QVERIFY2(!panel().contains("Alice") && !panel().contains("Club night"), qPrintable(panel()));
 }
 
 void WindowTest::theWindowCarriesTheIconAndTheDesktopName() {

@@ -26,6 +26,15 @@ constexpr InfoProperty kInfoProperties[] = {
     {"PB", &RecordInfo::blackName}, {"PW", &RecordInfo::whiteName}, {"RE", &RecordInfo::result},
 };
 
+// The texts beside the moves are simple text: a line break or any other control character reads
+// as a space, so that a name never breaks the line that shows it.
+std::string SimpleText(std::string text) {
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+  }
+  return text;
+}
+
 std::string SgfPoint(const Move& move) {
   return {static_cast<char>('a' + move.column), static_cast<char>('a' + move.row)};
 }
@@ -126,7 +135,8 @@ void ReadGame(const SgfGame& game, RecordReading& reading) {
     reading.error = CheckGameAndBoard(property);
     if (!reading.error.empty() || !stones.Take(property)) return;
     for (const InfoProperty& info : kInfoProperties) {
-      if (property.id == info.id) reading.record.info.*info.field = property.values.front();
+      if (property.id == info.id)
+        reading.record.info.*info.field = SimpleText(property.values.front());
     }
   }
 }

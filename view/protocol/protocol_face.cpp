@@ -10,6 +10,7 @@
 #include "core/text.h"
 #include "face.h"
 #include "orvane_version.h"
+#include "protocol/game_rule.h"
 
 namespace {
 
@@ -99,9 +100,11 @@ void ProtocolFace::Reply(const std::string& text) {
   std::fflush(m_output);
 }
 
+// A rule asked for in an earlier game still holds: the manager's log says so before the OK.
 void ProtocolFace::NewGame() {
   m_core.NewGame();
   m_started = true;
+  if (const std::string why = WhyRuleIsNotPlayed(m_rule); !why.empty()) Reply("MESSAGE " + why);
 }
 
 void ProtocolFace::Start(std::string_view arguments) {
@@ -134,8 +137,9 @@ void ProtocolFace::Restart(std::string_view) {
 }
 
 bool ProtocolFace::RefuseMoveCommand() {
-  if (!m_ruleUnsupported) return false;
-  Reply("ERROR only freestyle (rule 0) is played");
+  const std::string why = WhyRuleIsNotPlayed(m_rule);
+  if (why.empty()) return false;
+  Reply("ERROR " + why);
   return true;
 }
 
@@ -285,7 +289,7 @@ void ProtocolFace::Info(std::string_view arguments) {
   const auto number = ParseNumber(value);
   if (!number) return;
   if (key == "RULE") {
-    m_ruleUnsupported = *number != 0;
+    m_rule = *number;
     return;
   }
   if (key == "TIMEOUT_TURN") m_clock.turnLimit = *number;

@@ -10,6 +10,7 @@
 
 #include "core/notation.h"
 #include "core/view_core.h"
+#include "protocol/game_rule.h"
 #include "protocol/line_reader.h"
 #include "protocol/move_time.h"
 
@@ -58,6 +59,6 @@ class ProtocolFace {
   FILE* m_output;
   bool m_running = true;
   bool m_started = false;
-  bool m_ruleUnsupported = false;
+  int32_t m_rule = kFreestyleRule;  // as the last INFO rule gave it
   MatchClock m_clock;
 };

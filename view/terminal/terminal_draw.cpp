@@ -10,6 +10,7 @@
 
 #include "core/levels.h"
 #include "core/notation.h"
+#include "core/wrapped_text.h"
 #include "terminal/terminal_face.h"
 #include "terminal/terminal_keys.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 // The smallest layout's size, for the message of a terminal too small.
 constexpr const char* kSmallestSize = "80 x 24";
+constexpr char kPromptLabel[] = "Cell (as h8, Esc cancels): ";
 
 }  // namespace
 
@@ -59,12 +61,12 @@ void TerminalFace::Draw() {
 }
 
 void TerminalFace::DrawTooSmall() {
-  mvaddstr(0, 0, "The terminal is too small for Orvane:");
-  mvaddstr(1, 0,
-           ("it needs " + std::string(kSmallestSize) + ", this one is " + std::to_string(COLS) +
-            " x " + std::to_string(LINES) + ".")
-               .c_str());
-  mvaddstr(2, 0, "Enlarge it, or press q to quit.");
+  const std::string text = "The terminal is too small for Orvane: it needs " +
+                           std::string(kSmallestSize) + ", this one is " + std::to_string(COLS) +
+                           " x " + std::to_string(LINES) + ". Enlarge it, or press q to quit.";
+  int line = 0;
+  for (const std::string& part : WrapWords(text, COLS, LINES))
+    mvaddstr(line++, 0, part.c_str());
 }
 
 void TerminalFace::DrawBoard() {
@@ -112,9 +114,18 @@ void TerminalFace::DrawPanel() {
   mvaddstr(top, left, "Orvane - five in a row");
   attroff(A_BOLD);
 
+  // A game opened from a record names its event and its players.
+  const RecordInfo& record = m_core.Info();
+  mvaddstr(top + 1, left, ShortenMiddle(GameTitle(record), TerminalLayout::kPanelWidth).c_str());
   const int32_t person = m_core.PersonColour();
-  mvprintw(top + 2, left, "You       %s", StoneSymbol(person));
-  mvprintw(top + 3, left, "Computer  %s", StoneSymbol(3 - person));
+  for (const int32_t colour : {person, 3 - person}) {
+    const std::string side =
+        (colour == person ? "You       " : "Computer  ") + std::string(StoneSymbol(colour)) + " ";
+    mvaddstr(top + (colour == person ? 2 : 3), left,
+             (side + ShortenMiddle(PlayerName(record, colour),
+                                   TerminalLayout::kPanelWidth - Columns(side)))
+                 .c_str());
+  }
   if (m_core.IsOver()) {
     mvaddstr(top + 4, left, OutcomeSummary(m_core.GameOutcome()));
   } else {
@@ -134,6 +145,7 @@ void TerminalFace::DrawMoves() {
   const TerminalLayout& layout = *m_layout;
   const int32_t count = m_core.MoveCount();
   const int32_t fits = layout.MoveRows() * TerminalLayout::kMoveColumns;
+  FollowShownMove(fits);
   // The list ends with the latest move unless the person has scrolled back, a column at a time.
   m_movesScrolledBack = std::clamp(m_movesScrolledBack, 0, std::max(0, count - fits));
   const int32_t last = count - m_movesScrolledBack;
@@ -149,12 +161,32 @@ void TerminalFace::DrawMoves() {
     const int y = layout.MovesTop() + 1 + (k - first) % layout.MoveRows();
     const int x =
         layout.PanelLeft() + (k - first) / layout.MoveRows() * TerminalLayout::kMoveColumnWidth;
+    // In replay the move shown stands out and the later ones are dim.
+    const int32_t shown = m_core.ShownMoveCount();
+    const int entry = !m_core.Replaying() ? A_NORMAL
+                      : k + 1 == shown    ? A_REVERSE
+                      : k + 1 > shown     ? A_DIM
+                                          : A_NORMAL;
+    attron(entry);
     mvprintw(y, x, "%3d ", k + 1);
     attron(A_BOLD);
     addstr(StoneSymbol(move.colour));
     attroff(A_BOLD);
     printw(" %s", FormatCellName(move.row, move.column).c_str());
+    attroff(entry);
   }
+}
+
+// When another move is shown (a step of replay, or a new move) the list scrolls to it if it is
+// out of sight; in between, the person may scroll the list freely.
+void TerminalFace::FollowShownMove(int32_t fits) {
+  const int32_t shown = m_core.ShownMoveCount();
+  if (shown == m_movesFollowed) return;
+  m_movesFollowed = shown;
+  const int32_t count = m_core.MoveCount();
+  const int32_t last = count - m_movesScrolledBack;
+  if (shown > last) m_movesScrolledBack = count - shown;
+  if (shown <= last - fits) m_movesScrolledBack = count - (std::max(shown, 1) - 1 + fits);
 }
 
 void TerminalFace::ScrollMoves(int32_t columns) {
@@ -163,11 +195,20 @@ void TerminalFace::ScrollMoves(int32_t columns) {
 
 void TerminalFace::DrawFooter() {
   const int left = m_layout->left, messageLine = m_layout->MessageLine();
+  // What is typed shows its end when it is longer than the line.
+  const std::string typed =
+      Columns(m_prompt) < m_layout->width - Columns(kPromptLabel)
+          ? m_prompt
+          : "\u2026" + m_prompt.substr(m_prompt.size() + Columns(kPromptLabel) + 2 -
+                                       static_cast<size_t>(m_layout->width));
   if (m_prompting) {
-    mvprintw(messageLine, left, "Cell (as h8, Esc cancels): %s", m_prompt.c_str());
+    mvprintw(messageLine, left, "%s%s", kPromptLabel, typed.c_str());
   } else {
     attron(A_BOLD);
-    mvaddstr(messageLine, left, Displayable(m_message).c_str());
+    int line = messageLine;
+    for (const std::string& part :
+         WrapWords(Displayable(m_message), m_layout->width, TerminalLayout::kMessageLines))
+      mvaddstr(line++, left, part.c_str());
     attroff(A_BOLD);
   }
   // The keys' short forms, on as many lines as they need.
@@ -183,5 +224,5 @@ void TerminalFace::DrawFooter() {
   }
   mvaddstr(line, left, text.c_str());
   mvprintw(line + 1, left, "Cursor %s", FormatCellName(m_cursorRow, m_cursorColumn).c_str());
-  if (m_prompting) move(messageLine, left + 27 + static_cast<int>(m_prompt.size()));
+  if (m_prompting) move(messageLine, left + Columns(kPromptLabel) + Columns(typed));
 }

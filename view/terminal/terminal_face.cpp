@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +16,7 @@
 #include "core/notation.h"
 #include "core/text.h"
 #include "core/user_folders.h"
+#include "core/wrapped_text.h"
 #include "face.h"
 #include "terminal/terminal_keys.h"
 
@@ -146,8 +147,13 @@ void TerminalFace::RunRequest(Request request) {
 
 bool TerminalFace::Confirm(const std::string& question) {
   m_message = question + " y/n";
-  Draw();
-  const int answer = ReadKey();
+  int answer = ERR;
+  // A new size redraws the question and asks it again; so does any key but q while the terminal
+  // is too small to show it.
+  do {
+    Draw();
+    answer = ReadKey();
+  } while (answer == KEY_RESIZE || (!m_layout && answer != ERR && answer != 'q' && answer != 'Q'));
   m_message = "Go on playing.";
   return answer == 'y' || answer == 'Y';
 }
@@ -262,20 +268,13 @@ void TerminalFace::ShowKeys() {
 
 void TerminalFace::ShowHowToPlay() {
   // Each paragraph wrapped to the narrowest terminal the game plays in, less the box.
-  constexpr size_t kWidth = 70;
+  constexpr int32_t kWidth = 70;
   std::vector<std::string> lines;
   for (const HelpParagraph& paragraph : HowToPlay()) {
     lines.push_back(paragraph.title);
-    std::istringstream words(paragraph.text);
-    std::string line, word;
-    while (words >> word) {
-      if (!line.empty() && line.size() + 1 + word.size() > kWidth) {
-        lines.push_back(line);
-        line.clear();
-      }
-      line += (line.empty() ? "" : " ") + word;
-    }
-    lines.insert(lines.end(), {line, ""});
+    for (std::string& line : WrapWords(paragraph.text, kWidth, INT32_MAX))
+      lines.push_back(std::move(line));
+    lines.emplace_back();
   }
   lines.pop_back();
   ShowBox(std::move(lines));
@@ -286,17 +285,25 @@ void TerminalFace::ShowBox(std::vector<std::string> lines) {
   size_t longest = 0;
   for (const std::string& line : lines)
     longest = std::max(longest, line.size());
-  // Centred on the game's area.
   const int height = static_cast<int>(lines.size()) + 2;
   const int width = static_cast<int>(longest) + 4;
-  const TerminalLayout area = m_layout.value_or(TerminalLayout{2, 1, 0, 0, COLS, LINES});
-  WINDOW* help = newwin(height, width, std::max(0, area.top + (area.height - height) / 2),
-                        std::max(0, area.left + (area.width - width) / 2));
-  box(help, 0, 0);
-  for (size_t line = 0; line < lines.size(); ++line)
-    mvwaddstr(help, static_cast<int>(line) + 1, 2, lines[line].c_str());
-  wrefresh(help);
-  ReadKey(help);
-  delwin(help);
+  // Centred on the game's area; a new size draws the game and the box again until a key comes.
+  for (int key = KEY_RESIZE; key == KEY_RESIZE;) {
+    Draw();
+    const TerminalLayout area = m_layout.value_or(TerminalLayout{2, 1, 0, 0, COLS, LINES});
+    WINDOW* help = newwin(height, width, std::max(0, area.top + (area.height - height) / 2),
+                          std::max(0, area.left + (area.width - width) / 2));
+    // No box fits a terminal too small; what is drawn says so.
+    if (help == nullptr) {
+      key = ReadKey();
+      continue;
+    }
+    box(help, 0, 0);
+    for (size_t line = 0; line < lines.size(); ++line)
+      mvwaddstr(help, static_cast<int>(line) + 1, 2, lines[line].c_str());
+    wrefresh(help);
+    key = ReadKey(help);
+    delwin(help);
+  }
   touchwin(stdscr);
 }

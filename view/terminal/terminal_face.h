@@ -64,6 +64,7 @@ class TerminalFace : public ViewListener, public CommandFace {
   void DrawCell(int32_t row, int32_t column, bool winning);
   void DrawPanel();
   void DrawMoves();
+  void FollowShownMove(int32_t fits);
   void ScrollMoves(int32_t columns);
   void DrawFooter();
   const char* StoneSymbol(int32_t colour) const;
@@ -77,6 +78,7 @@ class TerminalFace : public ViewListener, public CommandFace {
   TerminalScreen& m_screen;
   std::optional<TerminalLayout> m_layout;  // none while the terminal is too small
   int32_t m_movesScrolledBack = 0;         // moves hidden after the list's end
+  int32_t m_movesFollowed = 0;             // the move shown when the list last followed it
   int32_t m_cursorRow = kBoardCentre;
   int32_t m_cursorColumn = kBoardCentre;
   std::string m_message;

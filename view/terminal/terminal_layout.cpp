@@ -4,13 +4,13 @@
 
 namespace {
 
-// The game's area for a cell size: the board with its row labels, a gap, and a panel of 42
-// columns; the board with letters above and below, a blank line, the message line, a blank line,
-// up to three lines of keys and the cursor's line.
+// The game's area for a cell size: the board with its row labels, a gap, and the panel; the board
+// with letters above and below, a blank line, the message line, a blank line, up to three lines of
+// keys and the cursor's line.
 TerminalLayout Sized(int cellWidth, int cellHeight) {
   const int boardColumns = 3 + cellWidth * (kSide - 1) + 7;
   const int boardLines = 1 + cellHeight * (kSide - 1) + 2;
-  return {cellWidth, cellHeight, 0, 0, boardColumns + 42, boardLines + 7};
+  return {cellWidth, cellHeight, 0, 0, boardColumns + TerminalLayout::kPanelWidth, boardLines + 7};
 }
 
 }  // namespace

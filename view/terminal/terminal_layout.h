@@ -24,7 +24,10 @@ struct TerminalLayout {
   // Below the board's last row, where the lower column letters go.
   int BoardBottom() const { return CellY(kBoardSide - 1) + 1; }
   int PanelLeft() const { return CellX(kBoardSide - 1) + 7; }
+  static constexpr int kPanelWidth = 42;  // to the game area's right edge
   int MessageLine() const { return BoardBottom() + 2; }
+  // A long message takes the blank line below its own too.
+  static constexpr int kMessageLines = 2;
   // The move list: its title's line, and how many lines and columns of moves follow it.
   int MovesTop() const { return top + 7; }
   int MoveRows() const { return BoardBottom() - MovesTop(); }

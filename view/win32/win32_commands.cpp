@@ -35,11 +35,12 @@ bool KeyMatches(std::string_view name, WPARAM virtualKey, bool control) {
   return false;
 }
 
-// A one-character name is typed as it is, a letter in small: "N" is the n key without Shift.
+// A one-character name is typed as it is, a letter in either case: "N" is the n key, with or
+// without Shift.
 bool CharacterMatches(std::string_view name, wchar_t character) {
   if (name.size() != 1) return false;
-  const auto typed = static_cast<wint_t>(static_cast<unsigned char>(name[0]));
-  return static_cast<wint_t>(character) == (std::iswalpha(typed) ? std::towlower(typed) : typed);
+  const auto named = static_cast<wint_t>(static_cast<unsigned char>(name[0]));
+  return std::towlower(static_cast<wint_t>(character)) == std::towlower(named);
 }
 
 template <typename Matches>

@@ -10,6 +10,7 @@
 #include "core/game_record.h"
 #include "core/how_to_play.h"
 #include "core/levels.h"
+#include "core/wrapped_text.h"
 #include "orvane_version.h"
 #include "win32/win32_commands.h"
 #include "win32/win32_text.h"
@@ -67,6 +68,16 @@ HFONT MessageFont() {
 
 const char* StoneName(int32_t colour) {
   return colour == 1 ? "black" : "white";
+}
+
+// The panel's lines hold about this many characters; a record's longer texts lose their middle.
+constexpr int32_t kPanelCharacters = 34;
+
+// "black, Alice": a side's stones and, in a game opened from a record, its player's name.
+std::string SideText(const RecordInfo& record, int32_t colour) {
+  const std::string name = PlayerName(record, colour);
+  const int32_t room = kPanelCharacters - Columns("Computer: white, ");
+  return StoneName(colour) + (name.empty() ? "" : ", " + ShortenMiddle(name, room));
 }
 
 }  // namespace
@@ -455,16 +466,24 @@ void Win32Window::PaintPanel(HDC dc, RECT area) {
   SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
   const int left = area.right - kPanelWidth + 12;
   const int32_t person = m_core.PersonColour();
+  const RecordInfo& record = m_core.Info();
+  // Players' names take a line each; lines left empty are not drawn.
+  const bool named = NamesPlayers(record);
   std::string lines[] = {
-      std::string("You: ") + StoneName(person) + ", computer: " + StoneName(3 - person),
+      ShortenMiddle(GameTitle(record), kPanelCharacters),
+      "You: " + SideText(record, person) +
+          (named ? "" : ", computer: " + SideText(record, 3 - person)),
+      named ? "Computer: " + SideText(record, 3 - person) : "",
       m_core.Replaying() ? "Replay: move " + std::to_string(m_core.ShownMoveCount()) + " of " +
                                std::to_string(m_core.MoveCount())
       : m_core.IsOver() ? std::string(OutcomeSummary(m_core.GameOutcome()))
                         : std::string("Turn: ") + StoneName(m_core.Turn()) +
                               (m_core.Turn() == person ? " (you)" : " (computer)"),
-      "Strength: " + m_core.StrengthText(), "Moves:"};
+      "Strength: " + m_core.StrengthText(),
+      "Moves:"};
   int y = 12;
   for (const std::string& line : lines) {
+    if (line.empty()) continue;
     Text(dc, left, y, line);
     y += 20;
   }

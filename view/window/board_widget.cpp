@@ -97,7 +97,7 @@ void BoardWidget::PaintGrid(QPainter& painter) const {
 
 QFont BoardWidget::CoordinateFont() const {
   QFont coordinates = font();
-  coordinates.setPixelSize(std::max(8, static_cast<int>(WidgetGeometry(size()).Cell() * 0.32)));
+  coordinates.setPixelSize(std::max(10, static_cast<int>(WidgetGeometry(size()).Cell() * 0.36)));
   return coordinates;
 }
 

@@ -20,12 +20,15 @@
 #include <QThread>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cctype>
+#include <cstdint>
 
 #include "core/game_over.h"
 #include "core/game_record.h"
 #include "core/how_to_play.h"
 #include "core/levels.h"
 #include "core/requests.h"
+#include "core/wrapped_text.h"
 #include "orvane_version.h"
 #include "window/announcements.h"
 #include "window/board_widget.h"
@@ -37,10 +40,34 @@ QString Glyph(int32_t colour) {
   return QString::fromUtf8(StoneGlyph(colour));
 }
 
+// The longest word of a message the status line shows whole, at 640 pixels wide.
+constexpr int32_t kLongestWord = 60;
+
+// The longest name of a player the panel shows whole; longer ones lose their middle.
+constexpr int32_t kLongestName = 24;
+
+// "You ● Alice": a side, its stone and, in a game opened from a record, its player's name.
+QString SideText(const char* side, int32_t colour, const RecordInfo& record) {
+  const std::string name = ShortenMiddle(PlayerName(record, colour), kLongestName);
+  return QString(side) + " " + Glyph(colour) +
+         (name.empty() ? QString() : " " + QString::fromStdString(name));
+}
+
 QList<QKeySequence> Shortcuts(const CommandInfo& info) {
   QList<QKeySequence> shortcuts;
   for (const std::string& name : KeyNames(info, kWindowFace))
     shortcuts.append(QKeySequence::fromString(QString::fromStdString(name)));
+  return shortcuts;
+}
+
+// The shortcuts an action answers: its keys, and each letter with Shift too, as the capital the
+// menus show may well be typed.
+QList<QKeySequence> ActionShortcuts(const CommandInfo& info) {
+  QList<QKeySequence> shortcuts = Shortcuts(info);
+  for (const std::string& name : KeyNames(info, kWindowFace)) {
+    if (name.size() == 1 && std::isalpha(static_cast<unsigned char>(name[0])))
+      shortcuts.append(QKeySequence::fromString(QString("Shift+") + name.c_str()));
+  }
   return shortcuts;
 }
 
@@ -73,6 +100,7 @@ MainWindow::MainWindow(ViewCore& core) : m_core(core), m_board(new BoardWidget(c
   layout->addWidget(BuildPanel());
   setCentralWidget(central);
   m_message = new QLabel;
+  m_message->setWordWrap(true);
   statusBar()->addWidget(m_message, 1);
   BuildMenus();
   connect(m_board, &BoardWidget::CellClicked, this, &MainWindow::Place);
@@ -103,23 +131,36 @@ MainWindow::~MainWindow() {
 QWidget* MainWindow::BuildPanel() {
   auto* panel = new QWidget;
   auto* layout = new QVBoxLayout(panel);
+  m_gameTitle = new QLabel;
+  m_gameTitle->setVisible(false);
+  m_gameTitle->setWordWrap(true);
   m_sides = new QLabel;
+  m_sides->setTextFormat(Qt::PlainText);  // a record's names are shown as they are written
   m_turn = new QLabel;
   m_strength = new QLabel;
   m_strength->setToolTip(QString(kWidthMeaning) + "\n" + kDepthMeaning);
   m_moves = new QListWidget;
   m_moves->setFocusPolicy(Qt::NoFocus);
-  // Wide enough for the longest entry, "225. ● o15  computer", without a horizontal scroll bar.
-  m_moves->setMinimumWidth(m_moves->fontMetrics().horizontalAdvance(MoveText(kCells - 1)) +
-                           m_moves->verticalScrollBar()->sizeHint().width() +
-                           2 * m_moves->frameWidth() + 8);
-  for (QWidget* widget : {static_cast<QWidget*>(m_sides), static_cast<QWidget*>(m_turn),
-                          static_cast<QWidget*>(m_strength)})
+  // Just wide enough for the longest entry, "225. ● o15  computer", without a horizontal scroll
+  // bar: the width a list asks for by default would take the board's room in a small window.
+  m_moves->setFixedWidth(m_moves->fontMetrics().horizontalAdvance(MoveText(kCells - 1)) +
+                         m_moves->verticalScrollBar()->sizeHint().width() +
+                         2 * m_moves->frameWidth() + 8);
+  for (QWidget* widget : {static_cast<QWidget*>(m_gameTitle), static_cast<QWidget*>(m_sides),
+                          static_cast<QWidget*>(m_turn), static_cast<QWidget*>(m_strength)})
     layout->addWidget(widget);
   layout->addWidget(new QLabel("Moves (click one to replay)"));
   layout->addWidget(m_moves, 1);
   connect(m_moves, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { Replay(m_moves->row(item) + 1); });
+  // The latest move, or the one replayed, stays in sight when the list's height changes.
+  connect(m_moves->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int most) {
+    if (m_board->Core().Replaying()) {
+      m_moves->scrollToItem(m_moves->currentItem());
+    } else {
+      m_moves->verticalScrollBar()->setValue(most);
+    }
+  });
   // Replay buttons: the empty board, one back, one forward, the game as it stands.
   auto* buttons = new QHBoxLayout;
   const std::pair<const char*, Command> replay[] = {{"\u00AB", Command::kReplayFirst},
@@ -155,7 +196,7 @@ void MainWindow::BuildMenus() {
   strength->addSeparator();
   for (const CommandInfo& entry : Commands()) {
     auto* action = new QAction(entry.label, this);
-    action->setShortcuts(Shortcuts(entry));
+    action->setShortcuts(ActionShortcuts(entry));
     action->setShortcutContext(Qt::WindowShortcut);
     const Command command = entry.command;
     connect(action, &QAction::triggered, this, [this, command] { Run(command); });
@@ -296,7 +337,13 @@ void MainWindow::Refresh() {
 }
 
 // A screen reader announces each new message: the computer's move, the end of the game.
-void MainWindow::ShowMessage(const QString& text) {
+void MainWindow::ShowMessage(const QString& message) {
+  // The message wraps between words, and a word too long for the narrowest window, such as a
+  // path, loses its middle: the end of the message always shows.
+  QStringList parts;
+  for (const std::string& part : WrapWords(message.toStdString(), kLongestWord, INT32_MAX))
+    parts << QString::fromStdString(part);
+  const QString text = parts.join(' ');
   if (text == m_message->text()) return;
   m_message->setText(text);
   QAccessibleEvent announcement(m_message, QAccessible::Alert);
@@ -334,7 +381,14 @@ void MainWindow::RefreshEnd() {
 void MainWindow::RefreshPanel() {
   const ViewCore& shown = m_board->Core();
   const int32_t person = shown.PersonColour();
-  m_sides->setText("You " + Glyph(person) + "    Computer " + Glyph(3 - person));
+  const RecordInfo& record = shown.Info();
+  const QString title = QString::fromStdString(GameTitle(record));
+  m_gameTitle->setText("<b>" + title.toHtmlEscaped() + "</b>");
+  m_gameTitle->setVisible(!title.isEmpty());
+  // Names take a line each.
+  const bool named = NamesPlayers(record);
+  m_sides->setText(SideText("You", person, record) + (named ? "\n" : "    ") +
+                   SideText("Computer", 3 - person, record));
   const int32_t turn = shown.Turn();
   m_turn->setText(shown.IsOver() ? QString(OutcomeSummary(shown.GameOutcome()))
                                  : "Turn " + Glyph(turn) + (turn == person ? " you" : " computer"));

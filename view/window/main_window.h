@@ -106,13 +106,14 @@ class MainWindow : public QMainWindow, public ViewListener, public CommandFace {
   void RefreshAvailability();
   void RefreshEnd();
   bool FiveMostlyInTopHalf() const;
-  void ShowMessage(const QString& text);
+  void ShowMessage(const QString& message);
   QString MoveText(int32_t index) const;
   void ShowOnce(const QString& title, const QString& text);
 
   ViewCore& m_core;
   KeptForPerson m_kept;
   BoardWidget* m_board;
+  QLabel* m_gameTitle;  // a record's event and game name, hidden when it gives neither
   QLabel* m_sides;
   QLabel* m_turn;
   QLabel* m_strength;

@@ -1,0 +1,72 @@
+// Messages fitted into the few lines a terminal has for them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/wrapped_text.h"
+
+namespace {
+
+struct WrapCase {
+  const char* name;
+  std::string text;
+  int32_t columns;
+  int32_t maxLines;
+  std::vector<std::string> lines;
+};
+
+void PrintTo(const WrapCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class Wrapping : public ::testing::TestWithParam<WrapCase> {};
+
+TEST_P(Wrapping, FitsTheLinesAndKeepsTheEnd) {
+  const WrapCase& c = GetParam();
+  const std::vector<std::string> lines = WrapWords(c.text, c.columns, c.maxLines);
+  EXPECT_EQ(lines, c.lines);
+  for (const std::string& line : lines)
+    EXPECT_LE(Columns(line), c.columns) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, Wrapping,
+    ::testing::Values(
+        WrapCase{"FitsOnOneLine", "Your move.", 80, 2, {"Your move."}},
+        WrapCase{"BreaksBetweenWords",
+                 "Computer played h8. Your move.",
+                 20,
+                 2,
+                 {"Computer played h8.", "Your move."}},
+        WrapCase{"SpacesCollapse", "  a   b  ", 10, 1, {"a b"}},
+        WrapCase{"GlyphsAreOneColumn",
+                 "\u25CF you \u25CB computer",
+                 16,
+                 1,
+                 {"\u25CF you \u25CB computer"}},
+        WrapCase{"AWordLongerThanALineLosesItsMiddle", "x abcdefghij", 6, 3, {"x", "ab\u2026hij"}},
+        // A long path is shortened in its middle, and the question after it stays whole.
+        WrapCase{"LongPathKeepsTheQuestion",
+                 "'/home/someone/records/2026/december/match-against-yixin.sgf' exists: "
+                 "overwrite it? y/n",
+                 30,
+                 2,
+                 {"'/home/someone\u2026inst-yixin.sgf'", "exists: overwrite it? y/n"}},
+        // Short words only: the first lines go, marked as cut.
+        WrapCase{"ManyShortWordsKeepTheLastLines",
+                 "one two three four five six seven",
+                 10,
+                 2,
+                 {"\u2026ive six", "seven"}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ShortenMiddle, KeepsBothEndsAndCountsCharacters) {
+  EXPECT_EQ(ShortenMiddle("abcdefghij", 10), "abcdefghij");
+  EXPECT_EQ(ShortenMiddle("abcdefghij", 5), "ab\u2026ij");
+  EXPECT_EQ(ShortenMiddle("\u25CF\u25CF\u25CF\u25CB\u25CB", 3), "\u25CF\u2026\u25CB");
+  EXPECT_EQ(ShortenMiddle("abc", 0), "");
+  EXPECT_EQ(Columns("\u25CF a\u2026"), 4);
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+// Text fitted into a few lines of a fixed width, as a terminal shows messages: wrapped at word
+// boundaries, and shortened in the middle of its longest words (a path, say) where a word is longer
+// than a line or the lines are too few, so that the end of a message, often the question it asks,
+// always shows. Widths are counted in
+// characters of UTF-8, each one column wide, as the game's glyphs are.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// How many columns the text takes.
+int32_t Columns(std::string_view text);
+// The text in at most `columns` columns, its middle replaced by "…" when it is longer.
+std::string ShortenMiddle(std::string_view text, int32_t columns);
+// The words of the text in lines of at most `columns` columns, and at most maxLines (at least
+// one) of them.
+std::vector<std::string> WrapWords(std::string_view text, int32_t columns, int32_t maxLines);
