@@ -11,6 +11,8 @@
 #include "core_harness.h"
 #include "protocol/protocol_face.h"
 
+using namespace orvane::view;
+
 namespace {
 
 ViewCore* g_core = nullptr;

@@ -4,6 +4,8 @@
 
 #include <iterator>
 
+using namespace orvane::view;
+
 namespace {
 
 TEST(BoardLook, StarPointsAreTheCentreAndTheCornersOfTheFourthLines) {

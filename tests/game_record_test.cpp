@@ -15,6 +15,8 @@
 #include "core_harness.h"
 #include "game_block.h"
 
+using namespace orvane::view;
+
 namespace {
 
 std::vector<std::string> Cells(const Move* moves, int32_t count) {

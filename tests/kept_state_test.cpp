@@ -17,6 +17,8 @@
 #include "core_harness.h"
 #include "game_block.h"
 
+using namespace orvane::view;
+
 namespace {
 
 namespace fs = std::filesystem;

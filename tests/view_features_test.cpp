@@ -13,6 +13,8 @@
 #include "core_harness.h"
 #include "game_block.h"
 
+using namespace orvane::view;
+
 namespace {
 
 // Everything a hint must leave as it was.

@@ -24,6 +24,8 @@
 #include "window/main_window.h"
 #include "window/widget_geometry.h"
 
+using namespace orvane::view;
+
 class WindowTest : public QObject {
   Q_OBJECT
 

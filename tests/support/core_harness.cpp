@@ -7,6 +7,8 @@
 #include "player_api.h"
 #include "ui_api.h"
 
+using namespace orvane::view;
+
 namespace {
 
 ViewCore* g_core = nullptr;

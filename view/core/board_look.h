@@ -8,6 +8,8 @@
 #include "core/notation.h"
 #include "game_facts.h"
 
+namespace orvane::view {
+
 struct Rgb {
   uint8_t red, green, blue;
   // Less than 0xFF lets what lies underneath show through.
@@ -57,3 +59,5 @@ inline constexpr std::array<CellName, 5> kStarPoints = {{
     {kBoardSide - 1 - kStarPointLine, kStarPointLine},
     {kBoardSide - 1 - kStarPointLine, kBoardSide - 1 - kStarPointLine},
 }};
+
+}  // namespace orvane::view

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace orvane::view {
+
 struct RecordInfo {
   std::string result;  // RE, as B+, W+R or W+1
   std::string blackName;
@@ -15,3 +17,5 @@ struct RecordInfo {
 
 // The name Orvane gives its own side in the records it writes.
 inline constexpr const char* kOrvanePlayerName = "Orvane";
+
+}  // namespace orvane::view

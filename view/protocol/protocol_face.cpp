@@ -11,6 +11,8 @@
 #include "face.h"
 #include "orvane_version.h"
 
+namespace orvane::view {
+
 namespace {
 
 // BOARD fields: 1 the program's own stone, 2 the opponent's, 3 a stone of a winning line.
@@ -314,3 +316,5 @@ void ProtocolFace::Swap2Board(std::string_view) {
 void ProtocolFace::End(std::string_view) {
   m_running = false;
 }
+
+}  // namespace orvane::view

@@ -13,6 +13,8 @@
 #include "protocol/line_reader.h"
 #include "protocol/move_time.h"
 
+namespace orvane::view {
+
 class ProtocolFace {
  public:
   ProtocolFace(ViewCore& core, int inputFd, FILE* output);
@@ -61,3 +63,5 @@ class ProtocolFace {
   bool m_ruleUnsupported = false;
   MatchClock m_clock;
 };
+
+}  // namespace orvane::view

@@ -13,6 +13,8 @@
 #include "terminal/terminal_face.h"
 #include "terminal/terminal_keys.h"
 
+namespace orvane::view {
+
 namespace {
 
 // The smallest layout's size, for the message of a terminal too small.
@@ -185,3 +187,5 @@ void TerminalFace::DrawFooter() {
   mvprintw(line + 1, left, "Cursor %s", FormatCellName(m_cursorRow, m_cursorColumn).c_str());
   if (m_prompting) move(messageLine, left + 27 + static_cast<int>(m_prompt.size()));
 }
+
+}  // namespace orvane::view

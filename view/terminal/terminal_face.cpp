@@ -19,6 +19,8 @@
 #include "face.h"
 #include "terminal/terminal_keys.h"
 
+namespace orvane::view {
+
 namespace {
 
 constexpr int kEscape = 27;
@@ -300,3 +302,5 @@ void TerminalFace::ShowBox(std::vector<std::string> lines) {
   delwin(help);
   touchwin(stdscr);
 }
+
+}  // namespace orvane::view

@@ -15,6 +15,8 @@
 #include "win32/win32_commands.h"
 #include "win32/win32_text.h"
 
+namespace orvane::view {
+
 namespace {
 
 constexpr int kPanelWidth = 260;
@@ -479,3 +481,5 @@ void Win32Window::PaintPanel(HDC dc, RECT area) {
   }
   Text(dc, 8, area.bottom - kStatusHeight + 4, m_message);
 }
+
+}  // namespace orvane::view

@@ -11,6 +11,8 @@
 #include "window/board_accessible.h"
 #include "window/widget_geometry.h"
 
+namespace orvane::view {
+
 namespace {
 
 QColor Colour(Rgb rgb) {
@@ -222,3 +224,5 @@ void BoardWidget::leaveEvent(QEvent*) {
   m_hover.reset();
   update();
 }
+
+}  // namespace orvane::view
