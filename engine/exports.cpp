@@ -5,7 +5,7 @@
 #include "strong/play_styles.h"
 
 namespace {
-CPlayer g_player;
+orvane::engine::CPlayer g_player;
 OrvanePlay g_play = {ORVANE_PLAY_CLASS, 0, 0, 0, 0};
 }  // namespace
 
