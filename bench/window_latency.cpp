@@ -20,6 +20,7 @@
 #include "window/main_window.h"
 #include "window/widget_geometry.h"
 
+using namespace orvane;
 using namespace orvane::view;
 
 namespace {

@@ -4,6 +4,9 @@
 
 #include "engine_support.h"
 
+using namespace orvane;
+using namespace orvane::engine;
+
 namespace {
 
 struct RankCase {

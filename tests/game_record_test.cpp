@@ -15,6 +15,7 @@
 #include "core_harness.h"
 #include "game_block.h"
 
+using namespace orvane::shell;
 using namespace orvane::view;
 
 namespace {

@@ -13,6 +13,7 @@
 #include "core_harness.h"
 #include "game_block.h"
 
+using namespace orvane::shell;
 using namespace orvane::view;
 
 namespace {

@@ -14,6 +14,7 @@
 #include "window/main_window.h"
 #include "window/widget_geometry.h"
 
+using namespace orvane::shell;
 using namespace orvane::view;
 
 namespace {

@@ -24,6 +24,7 @@
 #include "window/main_window.h"
 #include "window/widget_geometry.h"
 
+using namespace orvane::shell;
 using namespace orvane::view;
 
 class WindowTest : public QObject {
