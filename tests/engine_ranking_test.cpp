@@ -4,10 +4,10 @@
 
 #include "engine_support.h"
 
-using namespace orvane;
-using namespace orvane::engine;
-
 namespace {
+
+using namespace orvane::engine;
+using orvane::kMaxWidth;
 
 struct RankCase {
   const char* name;

@@ -5,7 +5,7 @@
 #include "engine_support.h"
 #include "search.h"
 
-using namespace orvane;
+using orvane::kMaxWidth;
 using namespace orvane::engine;
 
 namespace {
