@@ -7,6 +7,8 @@
 
 #include "player.h"
 
+namespace orvane::engine {
+
 struct BenchStone {
   int32_t row;
   int32_t column;
@@ -60,3 +62,5 @@ inline void SetUp(CPlayer& player, const BenchPosition& position) {
   for (const BenchStone& s : position.stones)
     player.Go(s.row, s.column, s.colour);
 }
+
+}  // namespace orvane::engine

@@ -14,6 +14,8 @@
 #include "bench_positions.h"
 #include "search.h"
 
+using namespace orvane::engine;
+
 namespace {
 
 using SearchFn = bool (CPlayer::*)(int32_t*, int32_t);

@@ -4,6 +4,8 @@
 
 #include "bench_positions.h"
 
+using namespace orvane::engine;
+
 namespace {
 
 template <bool (CPlayer::*kSearch)(int32_t*, int32_t)>

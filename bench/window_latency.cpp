@@ -20,6 +20,9 @@
 #include "window/main_window.h"
 #include "window/widget_geometry.h"
 
+using namespace orvane;
+using namespace orvane::view;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

@@ -7,6 +7,10 @@ set(ORVANE_EXPORTS_Player Initialize@1 Go@2 Back@3 GetBestPos@4 IsWin@5 SetClass
 set(ORVANE_EXPORTS_UI UIAttach@1 UIShowStone@3 UIGameOver@4 UIRun@6 UIAttachPlay@8)
 # The window face's own entry, loaded by name at run time; not part of the fixed interface.
 set(ORVANE_EXPORTS_UIWindow OrvaneRunWindow@1)
+# Besides its C interface, libUI.so shares the view core with the window face, on Linux, where
+# the window is a library of its own: these patterns of C++ names are exported, and of the names
+# they match only those the core marks as shared with the window are visible at all.
+set(ORVANE_SHARED_CXX_UI "orvane::view::*")
 
 # orvane_export_names(OUT LIBRARY): the names alone.
 function(orvane_export_names out library)
@@ -32,6 +36,13 @@ function(orvane_export_files library)
     string(APPEND def "  ${name} @${ordinal}\n")
     string(APPEND ordinals "  ${name} @${ordinal} NONAME\n")
   endforeach()
+  if(ORVANE_SHARED_CXX_${library})
+    string(APPEND map "    extern \"C++\" {\n")
+    foreach(pattern IN LISTS ORVANE_SHARED_CXX_${library})
+      string(APPEND map "      ${pattern};\n")
+    endforeach()
+    string(APPEND map "    };\n")
+  endif()
   string(APPEND map "  local:\n    *;\n};\n")
   file(WRITE ${CMAKE_BINARY_DIR}/exports/${library}.map "${map}")
   file(WRITE ${CMAKE_BINARY_DIR}/exports/${library}.def "${def}")

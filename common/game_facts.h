@@ -14,6 +14,8 @@
 #define ORVANE_TEXT_OF_DIGITS(number) #number
 #define ORVANE_BOARD_SIDE_TEXT ORVANE_TEXT_OF(ORVANE_BOARD_SIDE)
 
+namespace orvane {
+
 inline constexpr int32_t kBoardSide = ORVANE_BOARD_SIDE;
 inline constexpr int32_t kBoardCells = kBoardSide * kBoardSide;
 inline constexpr int32_t kBoardCentre = kBoardSide / 2;
@@ -40,3 +42,5 @@ constexpr bool IsOnBoard(intptr_t row, intptr_t column) {
   return static_cast<uintptr_t>(row) < static_cast<uintptr_t>(kBoardSide) &&
          static_cast<uintptr_t>(column) < static_cast<uintptr_t>(kBoardSide);
 }
+
+}  // namespace orvane

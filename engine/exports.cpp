@@ -5,7 +5,7 @@
 #include "strong/play_styles.h"
 
 namespace {
-CPlayer g_player;
+orvane::engine::CPlayer g_player;
 OrvanePlay g_play = {ORVANE_PLAY_CLASS, 0, 0, 0, 0, 0};
 }  // namespace
 
@@ -21,8 +21,8 @@ bool Back(int32_t row, int32_t column) {
   return g_player.Back(row, column);
 }
 bool GetBestPos(int32_t* out, int32_t colour) {
-  if (orvane::strong::IsOwnStyle(g_play))
-    return orvane::strong::ChooseStyleMove(g_player, g_play, colour, out);
+  if (orvane::engine::strong::IsOwnStyle(g_play))
+    return orvane::engine::strong::ChooseStyleMove(g_player, g_play, colour, out);
   return g_player.GetBestPos(out, colour);
 }
 bool IsWin(int32_t colour) {

@@ -2,6 +2,8 @@
 #include "player.h"
 #include "tuples.h"
 
+namespace orvane::engine {
+
 bool CPlayer::Go(int32_t row, int32_t column, int32_t colour) {
   if (m_winner != 0) return false;
   if (!IsOnBoard(row, column)) return false;
@@ -33,3 +35,5 @@ bool CPlayer::Go(int32_t row, int32_t column, int32_t colour) {
   });
   return true;
 }
+
+}  // namespace orvane::engine

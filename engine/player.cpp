@@ -2,6 +2,8 @@
 
 #include "tuples.h"
 
+namespace orvane::engine {
+
 namespace {
 constexpr int32_t kWeights[kFiveLength + 1] = {10, 100, 500, 2500, 12500, 12500};
 constexpr int32_t kDefaultWidth = 3;
@@ -76,3 +78,5 @@ bool CPlayer::BoardIsEmpty() const {
   }
   return true;
 }
+
+}  // namespace orvane::engine

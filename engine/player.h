@@ -18,6 +18,8 @@
 
 #include "game_facts.h"
 
+namespace orvane::engine {
+
 inline constexpr int32_t kBoardSize = kBoardSide;
 inline constexpr int32_t kCellCount = kBoardCells;
 inline constexpr int32_t kDirectionCount = kLineDirections;
@@ -147,3 +149,6 @@ class CPlayer {
   bool HasFive(int32_t colour) const;
   bool BoardIsEmpty() const;
 };
+
+}  // namespace orvane::engine
+

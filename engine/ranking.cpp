@@ -2,6 +2,8 @@
 // m_width cells, ties going to the earlier cell in row-major order.
 #include "player.h"
 
+namespace orvane::engine {
+
 int32_t CPlayer::RankCandidates(Candidate* list, int32_t colour) {
   return SelectCandidates<true>(list, colour);
 }
@@ -46,3 +48,5 @@ int32_t CPlayer::SelectCandidates(Candidate* list, int32_t colour) {
   }
   return insertions < m_width ? insertions : m_width;
 }
+
+}  // namespace orvane::engine

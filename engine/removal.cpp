@@ -3,6 +3,8 @@
 #include "player.h"
 #include "tuples.h"
 
+namespace orvane::engine {
+
 int32_t CPlayer::RecountTuple(int32_t direction, int32_t startRow, int32_t startColumn,
                               int32_t colour) const {
   int32_t count = 0;
@@ -70,3 +72,5 @@ bool CPlayer::Back(int32_t row, int32_t column) {
   if (brokeFive) m_winner = HasFive(colour) ? colour : 0;
   return true;
 }
+
+}  // namespace orvane::engine

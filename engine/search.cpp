@@ -15,6 +15,8 @@
 #include "transposition_table.h"
 #include "tuples.h"
 
+namespace orvane::engine {
+
 namespace {
 
 // What can still happen below a node, judged from the longest live tuple of each side.
@@ -188,3 +190,5 @@ bool CPlayer::GetBestPos(int32_t* out, int32_t colour) {
   out[1] = list[chosen].column;
   return true;
 }
+
+}  // namespace orvane::engine

@@ -5,6 +5,8 @@
 
 #include "player.h"
 
+namespace orvane::engine {
+
 // The side that replies to a stone of colour.
 inline int32_t ReplierOf(int32_t colour) {
   return colour == 1 ? 2 : 1;
@@ -25,3 +27,5 @@ int32_t ChooseCandidate(CPlayer& player, const Candidate* list, int32_t count, i
 // lines of the tree, which are walked backwards until every cell has had its last value. Expects
 // the root ranking's priorities in place.
 void ReplayFinalPriorities(CPlayer& player, const Candidate* list, int32_t count, int32_t colour);
+
+}  // namespace orvane::engine

@@ -4,6 +4,8 @@
 #include "player.h"
 #include "search.h"
 
+namespace orvane::engine {
+
 namespace {
 constexpr int32_t kRefused = -1;
 }  // namespace
@@ -54,3 +56,5 @@ int32_t CPlayer::Search(int32_t row, int32_t column, int32_t colour, int32_t ply
   Back(row, column);
   return value;
 }
+
+}  // namespace orvane::engine

@@ -5,6 +5,8 @@
 // cells but those of the line itself, and the few rankings before it settle the rest.
 #include "search.h"
 
+namespace orvane::engine {
+
 namespace {
 
 class PriorityReplay {
@@ -73,3 +75,5 @@ class PriorityReplay {
 void ReplayFinalPriorities(CPlayer& player, const Candidate* list, int32_t count, int32_t colour) {
   PriorityReplay(player).Run(list, count, colour);
 }
+
+}  // namespace orvane::engine

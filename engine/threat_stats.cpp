@@ -2,6 +2,8 @@
 
 #include "tuples.h"
 
+namespace orvane::engine {
+
 ThreatStats ThreatStats::Count(const CPlayer& player) {
   ThreatStats stats;
   ForEachTuple([&](int32_t direction, int32_t row, int32_t column) {
@@ -52,3 +54,5 @@ bool ScoresMatchTheBoard(const CPlayer& player) {
   }
   return true;
 }
+
+}  // namespace orvane::engine

@@ -6,6 +6,8 @@
 
 #include "player.h"
 
+namespace orvane::engine {
+
 struct ThreatStats {
   int32_t liveTuples[2][kFiveLength + 1] = {};  // [colour - 1][stones of that colour]
   int32_t fullyEmpty = 0;
@@ -20,3 +22,5 @@ struct ThreatStats {
 // Whether every empty cell's scores are the sum of the weights of its live tuples, as they are
 // after any play that began with a reset.
 bool ScoresMatchTheBoard(const CPlayer& player);
+
+}  // namespace orvane::engine

@@ -4,6 +4,8 @@
 #include <cassert>
 #include <cstdint>
 
+namespace orvane::engine {
+
 namespace {
 
 constexpr int32_t kCodes = kCellCount * 2;
@@ -99,3 +101,5 @@ void TranspositionTable::Store(const TrialStones& stones, const Bounds& bounds) 
   for (int32_t k = 0; k < stones.Count(); ++k)
     entry.codes[k] = stones.Codes()[k];
 }
+
+}  // namespace orvane::engine

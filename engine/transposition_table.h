@@ -10,6 +10,8 @@
 
 #include "player.h"
 
+namespace orvane::engine {
+
 // The trial stones of the current line, kept sorted, with their Zobrist hash.
 class TrialStones {
  public:
@@ -63,3 +65,5 @@ class TranspositionTable {
   Entry m_entries[kEntries] = {};
   uint32_t m_generation = 0;
 };
+
+}  // namespace orvane::engine

@@ -5,6 +5,8 @@
 
 #include "player.h"
 
+namespace orvane::engine {
+
 inline constexpr int32_t kTupleLength = kFiveLength;
 // A cell lies in at most this many tuples: one per start within reach in each direction.
 inline constexpr int32_t kTuplesPerCell = kDirectionCount * kTupleLength;
@@ -100,3 +102,5 @@ void ForEachCellOfTuple(int32_t direction, int32_t startRow, int32_t startColumn
     visit(startRow + k * step.row, startColumn + k * step.column);
   }
 }
+
+}  // namespace orvane::engine

@@ -5,6 +5,8 @@
 
 #include "core_harness.h"
 
+using namespace orvane::view;
+
 namespace {
 
 void Fail(const char* what, int32_t step) {

@@ -6,6 +6,8 @@
 
 #include "engine_support.h"
 
+using namespace orvane::engine;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static CPlayer player;
   player.Initialize(nullptr);

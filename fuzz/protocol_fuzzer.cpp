@@ -11,6 +11,9 @@
 #include "core_harness.h"
 #include "protocol/protocol_face.h"
 
+using orvane::IsOnBoard;
+using namespace orvane::view;
+
 namespace {
 
 ViewCore* g_core = nullptr;

@@ -6,6 +6,8 @@
 
 #include "core/game_record.h"
 
+using namespace orvane::view;
+
 namespace {
 
 void Fail(const char* what, const std::string& written) {

@@ -4,6 +4,8 @@
 #include "player_api.h"
 #include "ui_api.h"
 
+namespace orvane::shell {
+
 int32_t g_gameBlock[kGameBlockSize];
 
 void ResetGameBlock() {
@@ -79,8 +81,10 @@ int32_t TakeBack(intptr_t row, intptr_t column) {
 }
 
 }  // namespace
+}  // namespace orvane::shell
 
 extern "C" int32_t GameCommandProc(int32_t command, intptr_t x, intptr_t y) {
+  using namespace orvane::shell;
   switch (command) {
     case CMD_PLACE:
       return PlaceStone(x, y);

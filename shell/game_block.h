@@ -7,6 +7,8 @@
 #include "game_facts.h"
 #include "ui_api.h"
 
+namespace orvane::shell {
+
 static_assert(UI_BOARD_CELLS == kBoardCells, "the block holds the board the game is played on");
 inline constexpr int32_t kTurnIndex = UI_TURN_INDEX;
 inline constexpr int32_t kReservedIndex = UI_RESERVED_INDEX;
@@ -19,3 +21,5 @@ inline int32_t* const g_reserved = g_gameBlock + kReservedIndex;
 
 // Start-up values: an empty board, colour 1 to move, both reserved fields -1.
 void ResetGameBlock();
+
+}  // namespace orvane::shell

@@ -11,6 +11,7 @@
 #include "player_api.h"
 #include "ui_api.h"
 
+namespace orvane::shell {
 namespace {
 
 constexpr const char* kUsage =
@@ -76,8 +77,10 @@ bool StartedAsManagerEngine(const char* path) {
 }
 
 }  // namespace
+}  // namespace orvane::shell
 
 int main(int argc, char** argv) {
+  using namespace orvane::shell;
   ReachTheConsole();
   if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
     std::fputs(kUsage, stdout);

@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace orvane::shell {
+
 // Windows: the common controls are set up before anything else. Elsewhere nothing.
 void PrepareThePlatform();
 // Windows: a window program started from a console has no standard output or error of its own;
@@ -17,3 +19,5 @@ std::string ProgramName(const char* path);
 // The address of an optional export of the engine ("Player") or the view ("UI"), by name, or on
 // Windows by ordinal; null when the library lacks it.
 void* FindOptionalExport(const char* library, const char* name, int ordinal);
+
+}  // namespace orvane::shell

@@ -5,6 +5,8 @@
 
 #include "platform.h"
 
+namespace orvane::shell {
+
 void PrepareThePlatform() {}
 
 void ReachTheConsole() {}
@@ -22,3 +24,5 @@ std::string ProgramName(const char* path) {
 void* FindOptionalExport(const char*, const char* name, int) {
   return dlsym(RTLD_DEFAULT, name);
 }
+
+}  // namespace orvane::shell

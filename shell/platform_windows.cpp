@@ -10,6 +10,8 @@
 
 #include "platform.h"
 
+namespace orvane::shell {
+
 namespace {
 
 bool HandleMissing(DWORD which) {
@@ -50,3 +52,5 @@ void* FindOptionalExport(const char* library, const char*, int ordinal) {
   if (module == nullptr) return nullptr;
   return reinterpret_cast<void*>(GetProcAddress(module, MAKEINTRESOURCEA(ordinal)));
 }
+
+}  // namespace orvane::shell

@@ -7,6 +7,8 @@
 #include "core/commands.h"
 #include "terminal/terminal_keys.h"
 
+using namespace orvane::view;
+
 namespace {
 
 TEST(CommandTable, NoKeyRunsTwoCommandsInOneFace) {

@@ -2,6 +2,8 @@
 
 #include "engine_support.h"
 
+using namespace orvane::engine;
+
 namespace {
 
 struct ScoreCase {

@@ -7,6 +7,8 @@
 
 #include "engine_support.h"
 
+using namespace orvane::engine;
+
 namespace {
 
 ::testing::AssertionResult MatchesRecount(const CPlayer& player) {

@@ -6,6 +6,9 @@
 
 namespace {
 
+using namespace orvane::engine;
+using orvane::kMaxWidth;
+
 struct RankCase {
   const char* name;
   std::vector<Stone> stones;

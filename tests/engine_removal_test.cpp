@@ -4,6 +4,8 @@
 
 #include "engine_support.h"
 
+using namespace orvane::engine;
+
 namespace {
 
 void ExpectHorizontalEntries(const CPlayer& player, int32_t colour, int32_t row, int32_t firstStart,

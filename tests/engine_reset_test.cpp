@@ -2,6 +2,9 @@
 
 #include "engine_support.h"
 
+using namespace orvane;
+using namespace orvane::engine;
+
 namespace {
 
 TEST(EngineReset, ScoresAfterResetFollowTheTuplesThroughEachCell) {

@@ -5,6 +5,9 @@
 #include "engine_support.h"
 #include "search.h"
 
+using orvane::kMaxWidth;
+using namespace orvane::engine;
+
 namespace {
 
 struct SearchCase {

@@ -5,6 +5,8 @@
 
 #include "face_choice.h"
 
+using namespace orvane::view;
+
 namespace {
 
 struct ChoiceCase {

@@ -15,6 +15,9 @@
 #include "core_harness.h"
 #include "game_block.h"
 
+using namespace orvane::shell;
+using namespace orvane::view;
+
 namespace {
 
 std::vector<std::string> Cells(const Move* moves, int32_t count) {

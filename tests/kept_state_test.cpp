@@ -17,6 +17,9 @@
 #include "core_harness.h"
 #include "game_block.h"
 
+using namespace orvane::shell;
+using namespace orvane::view;
+
 namespace {
 
 namespace fs = std::filesystem;

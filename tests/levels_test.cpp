@@ -9,6 +9,8 @@
 #include "core/levels.h"
 #include "core_harness.h"
 
+using namespace orvane::view;
+
 namespace {
 
 constexpr int32_t kTestMoveTimeMs = 20;

@@ -3,6 +3,8 @@
 
 #include "protocol/move_time.h"
 
+using namespace orvane::view;
+
 namespace {
 
 struct MoveTimeCase {

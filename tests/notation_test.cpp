@@ -3,6 +3,8 @@
 #include "core/notation.h"
 #include "core/text.h"
 
+using namespace orvane::view;
+
 namespace {
 
 TEST(Notation, NamesCellsWithLettersLeftToRightAndRowsFromTheBottom) {

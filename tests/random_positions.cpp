@@ -4,6 +4,8 @@
 
 #include "engine_support.h"
 
+namespace orvane::engine {
+
 namespace {
 
 int32_t Below(std::mt19937& random, int32_t bound) {
@@ -96,3 +98,5 @@ RandomPosition MakeRandomPosition(std::mt19937& random, bool searched) {
   if (colourKind == 2) position.colour = 3;
   return position;
 }
+
+}  // namespace orvane::engine

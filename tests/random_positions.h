@@ -9,6 +9,8 @@
 
 #include "player.h"
 
+namespace orvane::engine {
+
 struct RandomPosition {
   CPlayer player;
   int32_t colour;  // to ask GetBestPos for
@@ -17,3 +19,5 @@ struct RandomPosition {
 // With `searched` the position always gets a search: colour 1 or 2 to move, stones on the board
 // and no five.
 RandomPosition MakeRandomPosition(std::mt19937& random, bool searched = false);
+
+}  // namespace orvane::engine

@@ -7,6 +7,8 @@
 #include "engine_support.h"
 #include "random_positions.h"
 
+using namespace orvane::engine;
+
 namespace {
 
 struct ClassSample {

@@ -11,7 +11,7 @@
 #include "strong/strong_search.h"
 #include "strong/threat_search.h"
 
-namespace orvane::strong {
+namespace orvane::engine::strong {
 namespace {
 
 // A cell in the usual notation: column a to o, row 15 at the top to 1 at the bottom.
@@ -127,4 +127,4 @@ TEST(FalliblePlay, CompletesFivesAndBlocksFoursUnlessAllowedToMiss) {
 }
 
 }  // namespace
-}  // namespace orvane::strong
+}  // namespace orvane::engine::strong

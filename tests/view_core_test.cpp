@@ -10,6 +10,9 @@
 #include "core_harness.h"
 #include "game_block.h"
 
+using namespace orvane::shell;
+using namespace orvane::view;
+
 namespace {
 
 class ViewCoreTest : public ::testing::Test {

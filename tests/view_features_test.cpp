@@ -13,6 +13,9 @@
 #include "core_harness.h"
 #include "game_block.h"
 
+using namespace orvane::shell;
+using namespace orvane::view;
+
 namespace {
 
 // Everything a hint must leave as it was.

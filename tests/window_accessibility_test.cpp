@@ -14,6 +14,9 @@
 #include "window/main_window.h"
 #include "window/widget_geometry.h"
 
+using namespace orvane::shell;
+using namespace orvane::view;
+
 namespace {
 
 struct Heard {

@@ -25,6 +25,9 @@
 #include "window/main_window.h"
 #include "window/widget_geometry.h"
 
+using namespace orvane::shell;
+using namespace orvane::view;
+
 class WindowTest : public QObject {
   Q_OBJECT
 

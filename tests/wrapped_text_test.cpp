@@ -6,6 +6,8 @@
 
 #include "core/wrapped_text.h"
 
+using namespace orvane::view;
+
 namespace {
 
 struct WrapCase {

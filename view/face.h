@@ -8,6 +8,8 @@
 
 #include "core/view_core.h"
 
+namespace orvane::view {
+
 // The exit status of a program whose face could not start.
 inline constexpr int kFaceCannotStart = 2;
 
@@ -26,3 +28,5 @@ struct FaceEntry {
 
 // Every face, in the order --help lists them.
 std::span<const FaceEntry> Faces();
+
+}  // namespace orvane::view

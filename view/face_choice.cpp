@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace orvane::view {
+
 namespace {
 
 #ifdef _WIN32
@@ -79,3 +81,5 @@ std::string FaceNames() {
   }
   return names;
 }
+
+}  // namespace orvane::view

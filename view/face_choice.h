@@ -7,6 +7,8 @@
 
 #include "face.h"
 
+namespace orvane::view {
+
 // What the choice depends on.
 struct Surroundings {
   const char* forced;  // ORVANE_VIEW, or null
@@ -24,3 +26,5 @@ Surroundings ReadSurroundings();
 FaceChoice ChooseFace(const Surroundings& surroundings);
 // "window|terminal|protocol": every face's name, for messages.
 std::string FaceNames();
+
+}  // namespace orvane::view

@@ -1,5 +1,7 @@
 #include "face.h"
 
+namespace orvane::view {
+
 std::unique_ptr<Face> MakeWindowFace();
 std::unique_ptr<Face> MakeTerminalFace();
 std::unique_ptr<Face> MakeProtocolFace();
@@ -14,3 +16,5 @@ std::span<const FaceEntry> Faces() {
   };
   return kFaces;
 }
+
+}  // namespace orvane::view

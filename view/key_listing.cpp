@@ -13,6 +13,7 @@
 #include "core/how_to_play.h"
 #include "terminal/terminal_keys.h"
 
+namespace orvane::view {
 namespace {
 
 // A man page line must not start with a dot or an apostrophe, a backslash starts an escape, and
@@ -87,8 +88,10 @@ void PrintHowToPlay() {
 }
 
 }  // namespace
+}  // namespace orvane::view
 
 int main(int argc, char** argv) {
+  using namespace orvane::view;
   const bool markdown = argc == 3 && std::strcmp(argv[2], "markdown") == 0;
   if (argc == 2 && std::strcmp(argv[1], "how-to-play") == 0) {
     PrintHowToPlay();

@@ -7,6 +7,8 @@
 #include "face_choice.h"
 #include "ui_api.h"
 
+using namespace orvane::view;
+
 namespace {
 
 ViewCore g_core;

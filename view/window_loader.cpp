@@ -9,6 +9,8 @@
 #include "face.h"
 #include "window/window_entry.h"
 
+namespace orvane::view {
+
 namespace {
 
 // The folder this library was loaded from, with its final slash.
@@ -47,3 +49,5 @@ class WindowLoader final : public Face {
 std::unique_ptr<Face> MakeWindowFace() {
   return std::make_unique<WindowLoader>();
 }
+
+}  // namespace orvane::view

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace orvane::strong {
+namespace orvane::engine::strong {
 
 namespace {
 
@@ -63,4 +63,4 @@ std::vector<int> RankedMoves(const Board& board, int colour, int limit) {
   return moves;
 }
 
-}  // namespace orvane::strong
+}  // namespace orvane::engine::strong

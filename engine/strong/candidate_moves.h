@@ -7,7 +7,7 @@
 
 #include "strong/strong_board.h"
 
-namespace orvane::strong {
+namespace orvane::engine::strong {
 
 // The candidate moves for `colour`, at most `limit` of them. A five to make is the only
 // candidate; a five of the other colour to stop is the only one too (or the first of several);
@@ -16,4 +16,4 @@ std::vector<int> CandidateMoves(const Board& board, int colour, int limit);
 // The empty cells near the stones, best first by their worth, forced or not.
 std::vector<int> RankedMoves(const Board& board, int colour, int limit);
 
-}  // namespace orvane::strong
+}  // namespace orvane::engine::strong

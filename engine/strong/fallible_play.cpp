@@ -6,7 +6,7 @@
 
 #include "strong/candidate_moves.h"
 
-namespace orvane::strong {
+namespace orvane::engine::strong {
 
 namespace {
 
@@ -45,4 +45,4 @@ FallibleMove ChooseFallibleMove(const Board& board, int colour, const Fallibilit
   return {moves[std::uniform_int_distribution<int>(0, equal - 1)(random)], false};
 }
 
-}  // namespace orvane::strong
+}  // namespace orvane::engine::strong

@@ -8,7 +8,7 @@
 
 #include "strong/strong_board.h"
 
-namespace orvane::strong {
+namespace orvane::engine::strong {
 
 struct Fallibility {
   int mistakePercent = 0;
@@ -23,4 +23,4 @@ struct FallibleMove {
 
 FallibleMove ChooseFallibleMove(const Board& board, int colour, const Fallibility& fallibility);
 
-}  // namespace orvane::strong
+}  // namespace orvane::engine::strong

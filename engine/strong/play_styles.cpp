@@ -5,13 +5,13 @@
 #include "strong/fallible_play.h"
 #include "strong/strong_search.h"
 
-namespace orvane::strong {
+namespace orvane::engine::strong {
 
 namespace {
 
 constexpr int kMaxBudgetMs = 60000;
 
-Board BoardOf(const CPlayer& player) {
+Board BoardOf(const engine::CPlayer& player) {
   Board board;
   for (int row = 0; row < kSide; ++row) {
     for (int column = 0; column < kSide; ++column) {
@@ -44,7 +44,7 @@ bool IsOwnStyle(const OrvanePlay& play) {
   return play.style == ORVANE_PLAY_FALLIBLE || play.style == ORVANE_PLAY_STRONG;
 }
 
-bool ChooseStyleMove(const CPlayer& player, const OrvanePlay& play, int32_t colour, int32_t* out) {
+bool ChooseStyleMove(const engine::CPlayer& player, const OrvanePlay& play, int32_t colour, int32_t* out) {
   if (player.m_winner != 0 || (colour != 1 && colour != 2)) return false;
   Board board = BoardOf(player);
   const int cell = StyleMove(board, play, colour);
@@ -54,4 +54,4 @@ bool ChooseStyleMove(const CPlayer& player, const OrvanePlay& play, int32_t colo
   return true;
 }
 
-}  // namespace orvane::strong
+}  // namespace orvane::engine::strong

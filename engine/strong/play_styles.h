@@ -7,12 +7,12 @@
 #include "player.h"
 #include "player_api.h"
 
-namespace orvane::strong {
+namespace orvane::engine::strong {
 
 // Whether the play asks for a style of Orvane's own rather than the class's search.
 bool IsOwnStyle(const OrvanePlay& play);
 // The style's move for `colour` on the player's position into out (row, column); false on a won
 // or full board, as GetBestPos.
-bool ChooseStyleMove(const CPlayer& player, const OrvanePlay& play, int32_t colour, int32_t* out);
+bool ChooseStyleMove(const engine::CPlayer& player, const OrvanePlay& play, int32_t colour, int32_t* out);
 
-}  // namespace orvane::strong
+}  // namespace orvane::engine::strong

@@ -5,7 +5,7 @@
 #include <random>
 #include <span>
 
-namespace orvane::strong {
+namespace orvane::engine::strong {
 
 namespace {
 
@@ -215,4 +215,4 @@ void Board::CountNeighbours(int cell, int change) {
   }
 }
 
-}  // namespace orvane::strong
+}  // namespace orvane::engine::strong

@@ -10,7 +10,7 @@
 
 #include "game_facts.h"
 
-namespace orvane::strong {
+namespace orvane::engine::strong {
 
 inline constexpr int kSide = kBoardSide;
 inline constexpr int kCells = kBoardCells;
@@ -106,4 +106,4 @@ class Board {
 // The weight of a window holding `stones` stones of one colour and none of the other.
 int WindowWeight(int stones);
 
-}  // namespace orvane::strong
+}  // namespace orvane::engine::strong

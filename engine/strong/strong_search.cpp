@@ -8,7 +8,7 @@
 #include "strong/strong_table.h"
 #include "strong/threat_search.h"
 
-namespace orvane::strong {
+namespace orvane::engine::strong {
 
 namespace {
 
@@ -249,4 +249,4 @@ SearchReport ChooseStrongMove(Board& board, int colour, const SearchOptions& opt
   return report;
 }
 
-}  // namespace orvane::strong
+}  // namespace orvane::engine::strong

@@ -11,7 +11,7 @@
 #include "strong/strong_board.h"
 #include "strong/threat_search.h"
 
-namespace orvane::strong {
+namespace orvane::engine::strong {
 
 struct SearchOptions {
   int budgetMs = 1000;
@@ -33,4 +33,4 @@ struct SearchReport {
 // The move for `colour` on `board`; kNoCell only on a full board. The board is left as it was.
 SearchReport ChooseStrongMove(Board& board, int colour, const SearchOptions& options);
 
-}  // namespace orvane::strong
+}  // namespace orvane::engine::strong

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace orvane::strong {
+namespace orvane::engine::strong {
 
 enum class Bound : uint8_t { kExact, kLower, kUpper };
 
@@ -35,4 +35,4 @@ class StrongTable {
   std::vector<TableEntry> m_entries;
 };
 
-}  // namespace orvane::strong
+}  // namespace orvane::engine::strong

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace orvane::strong {
+namespace orvane::engine::strong {
 
 namespace {
 
@@ -183,4 +183,4 @@ ThreatResult FindThreatWin(Board& board, int attacker, const ThreatLimits& limit
   return result;
 }
 
-}  // namespace orvane::strong
+}  // namespace orvane::engine::strong

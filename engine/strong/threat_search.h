@@ -12,7 +12,7 @@
 
 #include "strong/strong_board.h"
 
-namespace orvane::strong {
+namespace orvane::engine::strong {
 
 enum class Threats { kFours, kFoursAndThrees };
 
@@ -33,4 +33,4 @@ struct ThreatResult {
 // Whether `attacker`, to move on `board`, wins by threats. The board is left as it was.
 ThreatResult FindThreatWin(Board& board, int attacker, const ThreatLimits& limits);
 
-}  // namespace orvane::strong
+}  // namespace orvane::engine::strong

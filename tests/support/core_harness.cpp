@@ -7,6 +7,9 @@
 #include "player_api.h"
 #include "ui_api.h"
 
+using namespace orvane::shell;
+using namespace orvane::view;
+
 namespace {
 
 ViewCore* g_core = nullptr;

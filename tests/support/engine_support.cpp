@@ -1,5 +1,7 @@
 #include "engine_support.h"
 
+namespace orvane::engine {
+
 namespace {
 constexpr int32_t kStep[kDirectionCount][2] = {{1, -1}, {1, 0}, {1, 1}, {0, 1}};
 constexpr int32_t kWeight[6] = {10, 100, 500, 2500, 12500, 12500};
@@ -67,3 +69,5 @@ std::string RecountMismatch(const CPlayer& player) {
   }
   return "";
 }
+
+}  // namespace orvane::engine

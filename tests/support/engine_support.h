@@ -9,6 +9,8 @@
 
 #include "player.h"
 
+namespace orvane::engine {
+
 struct Stone {
   int32_t row;
   int32_t column;
@@ -70,3 +72,5 @@ inline int32_t FullBoardColour(int32_t row, int32_t column) {
 inline int32_t HorizontalEntry(const CPlayer& p, int32_t colour, int32_t row, int32_t column) {
   return p.m_tuple[colour - 1][DIR_HORIZONTAL][row][column];
 }
+
+}  // namespace orvane::engine

@@ -7,6 +7,8 @@
 #include "core/atomic_file.h"
 #include "core/game_record.h"
 
+using namespace orvane::view;
+
 int main() {
   const std::string name = "partie d\u2019\u00E9t\u00E9 \u25CF.sgf";
   const std::string record = "(;GM[4]FF[4]SZ[15];B[hh];W[ii])";

@@ -13,6 +13,8 @@
 #include "win32/win32_commands.h"
 #include "win32/win32_text.h"
 
+using namespace orvane::view;
+
 namespace {
 
 int g_differences = 0;

@@ -11,6 +11,8 @@
 #include <unistd.h>
 #endif
 
+namespace orvane::view {
+
 namespace {
 
 // Flushed to the disk, not only to the system, so the rename never makes an empty file visible.
@@ -64,3 +66,5 @@ std::optional<std::filesystem::path> SetFileAside(const std::filesystem::path& p
   }
   return {};
 }
+
+}  // namespace orvane::view

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace orvane::view {
+
 // The path a UTF-8 name stands for. Names typed or picked by the person are UTF-8 everywhere;
 // on Windows a plain string would be read in the local code page instead.
 std::filesystem::path PathOfUtf8(std::string_view name);
@@ -19,3 +21,5 @@ std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path
 // Moves an unreadable file to a free name beside it (name.damaged, name.damaged1, ...); answers
 // that name, or nothing when it could not be moved.
 std::optional<std::filesystem::path> SetFileAside(const std::filesystem::path& path);
+
+}  // namespace orvane::view

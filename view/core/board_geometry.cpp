@@ -5,6 +5,8 @@
 
 #include "core/view_core.h"
 
+namespace orvane::view {
+
 namespace {
 
 // The grid spans kSide - 1 cells between its outer lines; a cell of margin on each side holds the
@@ -31,3 +33,5 @@ std::optional<CellName> BoardGeometry::CellAt(PixelPoint point) const {
   if (row < 0 || row >= kSide || column < 0 || column >= kSide) return {};
   return CellName{static_cast<int32_t>(row), static_cast<int32_t>(column)};
 }
+
+}  // namespace orvane::view

@@ -7,6 +7,8 @@
 
 #include "core/notation.h"
 
+namespace orvane::view {
+
 struct PixelPoint {
   double x, y;
 };
@@ -25,3 +27,5 @@ class BoardGeometry {
   double m_cell;
   PixelPoint m_firstCentre;  // the centre of a15, the top left cell
 };
+
+}  // namespace orvane::view

@@ -1,5 +1,7 @@
 #include "core/command_face.h"
 
+namespace orvane::view {
+
 void RunCommand(Command command, CommandFace& face) {
   const CommandInfo& info = CommandOf(command);
   if (info.request) return face.RunRequest(*info.request);
@@ -32,3 +34,5 @@ void RunCommand(Command command, CommandFace& face) {
       return;  // the commands with a request, run above
   }
 }
+
+}  // namespace orvane::view

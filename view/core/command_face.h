@@ -7,6 +7,8 @@
 
 #include "core/commands.h"
 
+namespace orvane::view {
+
 class CommandFace {
  public:
   // A request of the core, made as this face makes it.
@@ -27,3 +29,5 @@ class CommandFace {
 };
 
 void RunCommand(Command command, CommandFace& face);
+
+}  // namespace orvane::view

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+namespace orvane::view {
+
 namespace {
 
 constexpr CommandInfo kCommands[] = {
@@ -241,3 +243,5 @@ constexpr bool InTheEnumerationsOrder() {
 
 static_assert(InTheEnumerationsOrder(), "one entry per command, in the enumeration's order");
 static_assert(kCommands[0].listing != nullptr, "the first entry starts a listing's row");
+
+}  // namespace orvane::view

@@ -13,6 +13,8 @@
 #include "core/requests.h"
 #include "core/view_core.h"
 
+namespace orvane::view {
+
 enum class Command {
   kOpenGame,
   kSaveGame,
@@ -82,3 +84,5 @@ struct KeyListingRow {
   std::string does;
 };
 std::vector<KeyListingRow> KeyListing(KeyFaces face);
+
+}  // namespace orvane::view

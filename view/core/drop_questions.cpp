@@ -1,5 +1,7 @@
 #include "core/drop_questions.h"
 
+namespace orvane::view {
+
 namespace {
 
 std::string Moves(int32_t count) {
@@ -43,3 +45,5 @@ bool PlaysOn(Request request) {
   return request == Request::kComputerMove || request == Request::kTakeBack ||
          request == Request::kHint;
 }
+
+}  // namespace orvane::view

@@ -8,6 +8,8 @@
 #include "core/requests.h"
 #include "core/view_core.h"
 
+namespace orvane::view {
+
 enum class Dropping {
   kNewGame,
   kOpenRecord,
@@ -23,3 +25,5 @@ std::string QuestionBeforePlacing(const ViewCore& core, int32_t row, int32_t col
 
 // Whether the request plays on from the shown move, and so drops the moves after it.
 bool PlaysOn(Request request);
+
+}  // namespace orvane::view

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace orvane::view {
+
 namespace {
 
 // "from d8 to h8" when the winning stones make one line, else the cell of the last stone.
@@ -43,3 +45,5 @@ std::string GameOverText(const ViewCore& core) {
   }
   return "";
 }
+
+}  // namespace orvane::view

@@ -6,5 +6,9 @@
 
 #include "core/view_core.h"
 
+namespace orvane::view {
+
 // "You win: five in a row from d8 to h8." Empty while the game is in play.
 std::string GameOverText(const ViewCore& core);
+
+}  // namespace orvane::view

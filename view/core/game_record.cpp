@@ -11,6 +11,8 @@
 #include "core/atomic_file.h"
 #include "core/sgf_reader.h"
 
+namespace orvane::view {
+
 namespace {
 
 // Files larger than this are no game record of a 15 x 15 board, even with every comment.
@@ -283,3 +285,5 @@ bool OpenRecordFile(const std::string& path, ViewCore& core, std::string* messag
   if (reading.variationsIgnored) *message += " Its variations were left out.";
   return true;
 }
+
+}  // namespace orvane::view

@@ -12,6 +12,8 @@
 #include "core/record_info.h"
 #include "core/view_core.h"
 
+namespace orvane::view {
+
 struct GameRecord {
   std::vector<Move> moves;
   RecordInfo info;
@@ -47,3 +49,5 @@ std::string OpenPath(const std::string& typed);
 bool SaveRecordFile(const std::string& path, const ViewCore& core, std::string* message);
 bool OpenRecordFile(const std::string& path, ViewCore& core, std::string* message,
                     int32_t game = 1);
+
+}  // namespace orvane::view

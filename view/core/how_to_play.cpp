@@ -4,6 +4,8 @@
 #include "core/notation.h"
 #include "game_facts.h"
 
+namespace orvane::view {
+
 namespace {
 
 std::string LevelNames() {
@@ -46,3 +48,5 @@ std::vector<HelpParagraph> HowToPlay() {
                               "two one by one gives a custom strength between the levels."},
   };
 }
+
+}  // namespace orvane::view

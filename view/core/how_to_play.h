@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace orvane::view {
+
 struct HelpParagraph {
   const char* title;
   std::string text;
@@ -15,3 +17,5 @@ std::vector<HelpParagraph> HowToPlay();
 // What the width and the depth mean, in a sentence each, as a window explains its menus.
 extern const char* const kWidthMeaning;
 extern const char* const kDepthMeaning;
+
+}  // namespace orvane::view

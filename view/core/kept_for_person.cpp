@@ -2,6 +2,8 @@
 
 #include "core/levels.h"
 
+namespace orvane::view {
+
 KeptForPerson::KeptForPerson(Settings settings, SavedGame game)
     : m_settings(std::move(settings)), m_game(std::move(game)) {}
 
@@ -30,3 +32,5 @@ std::optional<std::string> KeptForPerson::Keep(const ViewCore& core) {
   if (problem.empty()) return {};
   return problem;
 }
+
+}  // namespace orvane::view

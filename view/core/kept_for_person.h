@@ -10,6 +10,8 @@
 #include "core/settings.h"
 #include "core/view_core.h"
 
+namespace orvane::view {
+
 class KeptForPerson {
  public:
   KeptForPerson(Settings settings, SavedGame game);
@@ -29,3 +31,5 @@ class KeptForPerson {
   SavedGame m_game;
   std::string m_lastProblem;
 };
+
+}  // namespace orvane::view

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+namespace orvane::view {
+
 namespace {
 
 constexpr OrvanePlay kClassPlay = {ORVANE_PLAY_CLASS, 0, 0, 0, 0};
@@ -69,3 +71,5 @@ const char* LevelName(Strength strength) {
   }
   return "Custom";
 }
+
+}  // namespace orvane::view

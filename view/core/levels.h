@@ -12,6 +12,8 @@
 #include "core/view_core.h"
 #include "player_api.h"
 
+namespace orvane::view {
+
 struct Level {
   const char* name;
   Strength strength;  // the class, kept in the engine beside an own play too
@@ -28,3 +30,5 @@ const Level& StrongestLevel();
 std::string LevelDetail(const Level& level);
 // The level's name for a class, or "Custom" for a class that is no level.
 const char* LevelName(Strength strength);
+
+}  // namespace orvane::view

@@ -5,6 +5,8 @@
 #include "core/text.h"
 #include "core/view_core.h"
 
+namespace orvane::view {
+
 std::string FormatCellName(int32_t row, int32_t column) {
   std::string name = std::to_string(kSide - row);
   name.insert(name.begin(), static_cast<char>('a' + column));
@@ -19,3 +21,5 @@ std::optional<CellName> ParseCellName(std::string_view text) {
   if (column < 0 || column >= kSide || !number || *number < 1 || *number > kSide) return {};
   return CellName{kSide - *number, column};
 }
+
+}  // namespace orvane::view

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace orvane::view {
+
 struct CellName {
   int32_t row;
   int32_t column;
@@ -15,3 +17,5 @@ struct CellName {
 std::string FormatCellName(int32_t row, int32_t column);
 // Accepts a letter a to o (either case) and a number 1 to 15, with spaces around them.
 std::optional<CellName> ParseCellName(std::string_view text);
+
+}  // namespace orvane::view

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+namespace orvane::view {
+
 struct RecordInfo {
   std::string result;  // RE, as B+, W+R or W+1
   std::string blackName;
@@ -34,3 +36,5 @@ inline std::string GameTitle(const RecordInfo& info) {
   if (info.event.empty() || info.gameName.empty()) return info.event + info.gameName;
   return info.event + ", " + info.gameName;
 }
+
+}  // namespace orvane::view

@@ -1,5 +1,7 @@
 #include "core/requests.h"
 
+namespace orvane::view {
+
 void Perform(ViewCore& core, Request request) {
   switch (request) {
     case Request::kComputerMove:
@@ -47,3 +49,5 @@ void Perform(ViewCore& core, Request request) {
 bool Searches(Request request) {
   return request == Request::kComputerMove || request == Request::kHint;
 }
+
+}  // namespace orvane::view

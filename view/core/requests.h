@@ -5,6 +5,8 @@
 
 #include "core/view_core.h"
 
+namespace orvane::view {
+
 enum class Request {
   kComputerMove,
   kTakeBack,
@@ -24,3 +26,5 @@ enum class Request {
 void Perform(ViewCore& core, Request request);
 // Whether the request has the computer search for a move.
 bool Searches(Request request);
+
+}  // namespace orvane::view

@@ -4,6 +4,8 @@
 #include "core/game_record.h"
 #include "core/user_folders.h"
 
+namespace orvane::view {
+
 SavedGame::SavedGame(std::filesystem::path file) : m_file(std::move(file)) {}
 
 SavedGame SavedGame::ForPerson() {
@@ -39,3 +41,5 @@ std::optional<std::string> SavedGame::Resume(ViewCore& core) {
   core.OpenRecord(moves.data(), count, reading.record.info);
   return "Resumed your game of " + std::to_string(core.MoveCount()) + " moves";
 }
+
+}  // namespace orvane::view

@@ -9,6 +9,8 @@
 
 #include "core/view_core.h"
 
+namespace orvane::view {
+
 class SavedGame {
  public:
   explicit SavedGame(std::filesystem::path file);
@@ -27,3 +29,5 @@ class SavedGame {
   std::filesystem::path m_file;
   std::string m_written;  // the record as the file holds it
 };
+
+}  // namespace orvane::view

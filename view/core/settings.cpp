@@ -6,6 +6,8 @@
 #include "core/text.h"
 #include "core/user_folders.h"
 
+namespace orvane::view {
+
 namespace {
 
 // A settings file is a few lines; anything larger is not one.
@@ -56,3 +58,5 @@ std::optional<Strength> Settings::RememberedStrength() const {
 std::optional<std::string> Settings::RememberStrength(Strength strength) {
   return Set(kStrengthKey, std::to_string(strength.width) + "," + std::to_string(strength.depth));
 }
+
+}  // namespace orvane::view

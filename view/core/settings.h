@@ -10,6 +10,8 @@
 
 #include "core/view_core.h"
 
+namespace orvane::view {
+
 // The keys, each in one place.
 inline constexpr const char* kStrengthKey = "strength";  // "width,depth"
 inline constexpr const char* kLevelKey = "level";  // the level's name; an own play's stands alone
@@ -35,3 +37,5 @@ class Settings {
   std::filesystem::path m_file;
   std::map<std::string, std::string> m_values;
 };
+
+}  // namespace orvane::view

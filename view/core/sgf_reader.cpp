@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+namespace orvane::view {
+
 namespace {
 
 bool IsSpace(char c) {
@@ -123,3 +125,5 @@ class SgfReader {
 SgfCollection ReadSgfCollection(std::string_view text) {
   return SgfReader(text).Read();
 }
+
+}  // namespace orvane::view

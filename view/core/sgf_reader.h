@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace orvane::view {
+
 struct SgfProperty {
   std::string id;  // upper-case letters only: old files spell identifiers with lower-case ones
   std::vector<std::string> values;
@@ -26,3 +28,5 @@ struct SgfCollection {
 inline constexpr int kDeepestSgfNesting = 1000;
 
 SgfCollection ReadSgfCollection(std::string_view text);
+
+}  // namespace orvane::view

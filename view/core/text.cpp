@@ -3,6 +3,8 @@
 #include <cctype>
 #include <charconv>
 
+namespace orvane::view {
+
 std::string_view Trim(std::string_view text) {
   const auto isSpace = [](char c) { return c == ' ' || c == '\t'; };
   while (!text.empty() && isSpace(text.front()))
@@ -48,3 +50,5 @@ std::optional<std::vector<int32_t>> ParseNumbers(std::string_view text, size_t c
   if (numbers.size() != count) return {};
   return numbers;
 }
+
+}  // namespace orvane::view

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace orvane::view {
+
 std::string_view Trim(std::string_view text);
 std::string ToUpper(std::string_view text);
 // The first word (upper-cased) and the rest of the line, trimmed.
@@ -16,3 +18,5 @@ std::pair<std::string, std::string_view> SplitCommand(std::string_view line);
 std::optional<int32_t> ParseNumber(std::string_view text);
 // Exactly `count` comma-separated numbers, or nothing.
 std::optional<std::vector<int32_t>> ParseNumbers(std::string_view text, size_t count);
+
+}  // namespace orvane::view

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+namespace orvane::view {
+
 namespace {
 
 // On Windows the environment is read in UTF-16: its narrow copy is in the local code page.
@@ -54,3 +56,5 @@ std::string ExpandHome(const std::string& typed) {
   if (typed.size() == 1 || typed[1] == '/') return home + typed.substr(1);
   return typed;
 }
+
+}  // namespace orvane::view

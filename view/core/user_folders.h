@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+namespace orvane::view {
+
 // $XDG_STATE_HOME/orvane, or ~/.local/state/orvane; %LOCALAPPDATA%\Orvane on Windows. Each is
 // empty when the environment names no absolute folder to start from.
 std::filesystem::path StateFolder();
@@ -17,3 +19,5 @@ inline constexpr const char* kNoPersonFolder = "no home folder is set (HOME) to 
 
 // A path as a person types it: a leading ~ stands for the home folder.
 std::string ExpandHome(const std::string& typed);
+
+}  // namespace orvane::view

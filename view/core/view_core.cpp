@@ -8,6 +8,8 @@
 #include "core/levels.h"
 #include "core/notation.h"
 
+namespace orvane::view {
+
 const char* StoneGlyph(int32_t colour) {
   return colour == 1 ? "\u25CF" : "\u25CB";
 }
@@ -431,3 +433,5 @@ const char* OutcomeSummary(Outcome outcome) {
   }
   return "Game over";
 }
+
+}  // namespace orvane::view

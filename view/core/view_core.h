@@ -15,6 +15,8 @@
 #include "player_api.h"
 #include "ui_api.h"
 
+namespace orvane::view {
+
 struct Level;
 
 inline constexpr int32_t kSide = kBoardSide;
@@ -250,3 +252,5 @@ const char* StatusMessage(Status status);
 const char* OutcomeMessage(Outcome outcome);
 // How the last game ended, short enough for a side panel: "Game over: you win".
 const char* OutcomeSummary(Outcome outcome);
+
+}  // namespace orvane::view

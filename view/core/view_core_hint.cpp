@@ -8,6 +8,8 @@
 
 #include <cassert>
 
+namespace orvane::view {
+
 namespace {
 constexpr int32_t kHintBudgetMs = 300;
 }  // namespace
@@ -53,3 +55,5 @@ Status ViewCore::FindHint() {
               (m_hintWins ? " wins: it makes five in a row." : ".");
   return Status::kDone;
 }
+
+}  // namespace orvane::view

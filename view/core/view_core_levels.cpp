@@ -5,6 +5,8 @@
 #include "core/levels.h"
 #include "core/view_core.h"
 
+namespace orvane::view {
+
 namespace {
 
 // Levels in order, twice their index, so a class between two levels lies at an odd number.
@@ -97,3 +99,5 @@ void ViewCore::ApplyPlay(const OrvanePlay& play) {
   if (m_moveTimeCap > 0) seeded.budget_ms = std::min(seeded.budget_ms, m_moveTimeCap);
   m_setPlay(&seeded);
 }
+
+}  // namespace orvane::view

@@ -3,6 +3,8 @@
 
 #include "core/view_core.h"
 
+namespace orvane::view {
+
 void ViewCore::ShowMoves(int32_t count) {
   m_hint.reset();
   count = std::clamp(count, 0, m_moveCount);
@@ -41,3 +43,5 @@ int32_t ViewCore::MovesKeptOnPlay() const {
     --keep;
   return keep;
 }
+
+}  // namespace orvane::view

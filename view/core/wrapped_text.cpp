@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
+namespace orvane::view {
+
 namespace {
 
 constexpr char kEllipsis[] = "\u2026";
@@ -77,3 +79,5 @@ std::vector<std::string> WrapWords(std::string_view text, int32_t columns, int32
     *longest = ShortenMiddle(*longest, length - 1);
   }
 }
+
+}  // namespace orvane::view

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+namespace orvane::view {
+
 // How many columns the text takes.
 int32_t Columns(std::string_view text);
 // The text in at most `columns` columns, its middle replaced by "…" when it is longer.
@@ -17,3 +19,5 @@ std::string ShortenMiddle(std::string_view text, int32_t columns);
 // The words of the text in lines of at most `columns` columns, and at most maxLines (at least
 // one) of them.
 std::vector<std::string> WrapWords(std::string_view text, int32_t columns, int32_t maxLines);
+
+}  // namespace orvane::view

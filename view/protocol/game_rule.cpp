@@ -1,5 +1,7 @@
 #include "protocol/game_rule.h"
 
+namespace orvane::view {
+
 namespace {
 
 struct RuleFlag {
@@ -32,3 +34,5 @@ std::string WhyRuleIsNotPlayed(int32_t rule) {
   return "rule " + std::to_string(rule) + " (" + FlagNames(rule) +
          ") is not played: Orvane plays freestyle, five or more in a row; send INFO rule 0";
 }
+
+}  // namespace orvane::view

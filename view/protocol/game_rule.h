@@ -6,8 +6,12 @@
 #include <cstdint>
 #include <string>
 
+namespace orvane::view {
+
 inline constexpr int32_t kFreestyleRule = 0;
 
 // Empty for freestyle; otherwise, in one line for the manager's log, why the game cannot be
 // played, naming what the rule's flags ask for.
 std::string WhyRuleIsNotPlayed(int32_t rule);
+
+}  // namespace orvane::view

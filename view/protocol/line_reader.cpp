@@ -3,6 +3,8 @@
 #include <unistd.h>
 #include <cerrno>
 
+namespace orvane::view {
+
 int LineReader::ReadByte() {
   if (m_pos == m_size) {
     ssize_t got;
@@ -41,3 +43,5 @@ LineReader::Result LineReader::Next(std::string& line) {
   }
   return tooLong ? Result::kTooLong : Result::kLine;
 }
+
+}  // namespace orvane::view

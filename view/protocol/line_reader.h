@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+namespace orvane::view {
+
 class LineReader {
  public:
   static constexpr size_t kMaxLine = 4096;
@@ -23,3 +25,5 @@ class LineReader {
   size_t m_pos = 0;
   bool m_skipNewline = false;  // a \r was seen: a \n right after it belongs to the same end
 };
+
+}  // namespace orvane::view

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace orvane::view {
+
 namespace {
 constexpr int64_t kMovesStillToPlay = 20;
 constexpr int64_t kTurnShare = 2;  // half the limit per move: the rest is margin
@@ -16,3 +18,5 @@ int32_t MoveTimeCap(const MatchClock& clock) {
     bind(std::max(kShortest, clock.timeLeft / kMovesStillToPlay));
   return static_cast<int32_t>(std::min<int64_t>(cap, INT32_MAX));
 }
+
+}  // namespace orvane::view

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace orvane::view {
+
 struct MatchClock {
   int64_t turnLimit = 0;
   int64_t matchLimit = 0;
@@ -15,3 +17,5 @@ struct MatchClock {
 // which the search's closing work and the pipes must fit in too, and spreads the time left over
 // the moves a game may still take.
 int32_t MoveTimeCap(const MatchClock& clock);
+
+}  // namespace orvane::view

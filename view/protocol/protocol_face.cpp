@@ -12,6 +12,8 @@
 #include "orvane_version.h"
 #include "protocol/game_rule.h"
 
+namespace orvane::view {
+
 namespace {
 
 // BOARD fields: 1 the program's own stone, 2 the opponent's, 3 a stone of a winning line.
@@ -318,3 +320,5 @@ void ProtocolFace::Swap2Board(std::string_view) {
 void ProtocolFace::End(std::string_view) {
   m_running = false;
 }
+
+}  // namespace orvane::view

@@ -14,6 +14,8 @@
 #include "protocol/line_reader.h"
 #include "protocol/move_time.h"
 
+namespace orvane::view {
+
 class ProtocolFace {
  public:
   ProtocolFace(ViewCore& core, int inputFd, FILE* output);
@@ -62,3 +64,5 @@ class ProtocolFace {
   int32_t m_rule = kFreestyleRule;  // as the last INFO rule gave it
   MatchClock m_clock;
 };
+
+}  // namespace orvane::view

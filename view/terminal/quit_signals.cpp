@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+namespace orvane::view {
+
 namespace {
 
 volatile sig_atomic_t g_pending = 0;
@@ -55,3 +57,5 @@ void QuitSignals::Die(int signal) {
   sigaction(signal, &action, nullptr);
   raise(signal);
 }
+
+}  // namespace orvane::view

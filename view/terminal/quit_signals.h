@@ -8,6 +8,8 @@
 #include <csignal>
 #include <iterator>
 
+namespace orvane::view {
+
 class QuitSignals {
  public:
   QuitSignals();
@@ -28,3 +30,5 @@ class QuitSignals {
  private:
   struct sigaction m_before[std::size(kSignals)] = {};
 };
+
+}  // namespace orvane::view

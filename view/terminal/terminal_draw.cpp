@@ -14,6 +14,8 @@
 #include "terminal/terminal_face.h"
 #include "terminal/terminal_keys.h"
 
+namespace orvane::view {
+
 namespace {
 
 // The smallest layout's size, for the message of a terminal too small.
@@ -226,3 +228,5 @@ void TerminalFace::DrawFooter() {
   mvprintw(line + 1, left, "Cursor %s", FormatCellName(m_cursorRow, m_cursorColumn).c_str());
   if (m_prompting) move(messageLine, left + Columns(kPromptLabel) + Columns(typed));
 }
+
+}  // namespace orvane::view

@@ -20,6 +20,8 @@
 #include "face.h"
 #include "terminal/terminal_keys.h"
 
+namespace orvane::view {
+
 namespace {
 
 constexpr int kEscape = 27;
@@ -307,3 +309,5 @@ void TerminalFace::ShowBox(std::vector<std::string> lines) {
   }
   touchwin(stdscr);
 }
+
+}  // namespace orvane::view

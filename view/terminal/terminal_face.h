@@ -14,6 +14,8 @@
 #include "terminal/terminal_layout.h"
 #include "terminal/terminal_screen.h"
 
+namespace orvane::view {
+
 class TerminalFace : public ViewListener, public CommandFace {
  public:
   TerminalFace(ViewCore& core, TerminalScreen& screen);
@@ -87,3 +89,5 @@ class TerminalFace : public ViewListener, public CommandFace {
   bool m_quitting = false;
   int m_failedReads = 0;
 };
+
+}  // namespace orvane::view

@@ -6,6 +6,8 @@
 
 #include "terminal/terminal_face.h"
 
+namespace orvane::view {
+
 namespace {
 
 struct OwnKey {
@@ -93,3 +95,5 @@ std::span<const char* const> TerminalFooter() {
   };
   return kFooter;
 }
+
+}  // namespace orvane::view

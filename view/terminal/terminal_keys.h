@@ -10,6 +10,8 @@
 
 #include "core/commands.h"
 
+namespace orvane::view {
+
 class TerminalFace;
 
 // What a key does: a command of the shared table, or one of the terminal's own.
@@ -26,3 +28,5 @@ std::optional<TerminalAction> FindTerminalKey(int code);
 std::vector<KeyListingRow> TerminalKeyListing();
 // The footer's short forms of the keys.
 std::span<const char* const> TerminalFooter();
+
+}  // namespace orvane::view

@@ -2,6 +2,8 @@
 
 #include "core/view_core.h"
 
+namespace orvane::view {
+
 namespace {
 
 // The game's area for a cell size: the board with its row labels, a gap, and the panel; the board
@@ -33,3 +35,5 @@ std::optional<CellName> TerminalLayout::CellAt(int x, int y) const {
   if (!IsOnBoard(row, column)) return {};
   return CellName{row, column};
 }
+
+}  // namespace orvane::view

@@ -8,6 +8,8 @@
 #include "core/notation.h"
 #include "game_facts.h"
 
+namespace orvane::view {
+
 struct TerminalLayout {
   int cellWidth;   // columns from one cell to the next
   int cellHeight;  // lines from one cell to the next
@@ -36,3 +38,5 @@ struct TerminalLayout {
   // The cell drawn at a screen position (a stone and the column after it), if any.
   std::optional<CellName> CellAt(int x, int y) const;
 };
+
+}  // namespace orvane::view

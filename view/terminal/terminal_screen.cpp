@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace orvane::view {
+
 namespace {
 
 void RestoreTerminal() {
@@ -101,3 +103,5 @@ void TerminalScreen::EndOnQuitSignal() {
   RestoreTerminal();
   QuitSignals::Die(signal);
 }
+
+}  // namespace orvane::view

@@ -8,6 +8,8 @@
 
 #include "terminal/quit_signals.h"
 
+namespace orvane::view {
+
 class TerminalScreen {
  public:
   // The screen in curses mode, or null when curses does not know the terminal (TERM), in which
@@ -45,3 +47,5 @@ enum ColourPair : short {
   kPairWinning = 1,
   kPairLastMove = 2,
 };
+
+}  // namespace orvane::view

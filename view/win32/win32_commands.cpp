@@ -7,6 +7,8 @@
 #include "core/levels.h"
 #include "win32/win32_text.h"
 
+namespace orvane::view {
+
 namespace {
 
 struct NamedKey {
@@ -110,3 +112,5 @@ std::optional<Command> CommandOfKey(WPARAM virtualKey, bool control) {
 std::optional<Command> CommandOfCharacter(wchar_t character) {
   return FindCommand([&](const std::string& name) { return CharacterMatches(name, character); });
 }
+
+}  // namespace orvane::view

@@ -10,6 +10,8 @@
 
 #include "core/commands.h"
 
+namespace orvane::view {
+
 // Menu item ids: a command's is kFirstCommandId plus its place in the table; a level's is
 // kFirstLevelId plus its place in the list; a width's and a depth's the first id plus the value.
 constexpr int kFirstCommandId = 1000;
@@ -24,3 +26,5 @@ std::string MenuText(const CommandInfo& info);
 // character typed (n, ?, {, +).
 std::optional<Command> CommandOfKey(WPARAM virtualKey, bool control);
 std::optional<Command> CommandOfCharacter(wchar_t character);
+
+}  // namespace orvane::view

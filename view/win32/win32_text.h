@@ -5,5 +5,9 @@
 #include <string>
 #include <string_view>
 
+namespace orvane::view {
+
 std::wstring Wide(std::string_view utf8);
 std::string Utf8(std::wstring_view wide);
+
+}  // namespace orvane::view

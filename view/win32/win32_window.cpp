@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "core/board_look.h"
 #include "core/drop_questions.h"
 #include "core/game_record.h"
 #include "core/how_to_play.h"
@@ -15,6 +16,8 @@
 #include "win32/win32_commands.h"
 #include "win32/win32_text.h"
 
+namespace orvane::view {
+
 namespace {
 
 constexpr int kPanelWidth = 260;
@@ -23,13 +26,11 @@ const wchar_t* const kClassName = L"OrvaneBoard";
 // The icon the programs carry as their first resource.
 constexpr WORD kProgramIcon = 1;
 
-const COLORREF kWood = RGB(0xDC, 0xB3, 0x5C);
-const COLORREF kLine = RGB(0x3A, 0x2A, 0x10);
-const COLORREF kRed = RGB(0xD0, 0x20, 0x20);
-const COLORREF kGreen = RGB(0x10, 0x90, 0x30);
-const COLORREF kBlue = RGB(0x10, 0x50, 0xD0);
-
-constexpr CellName kStarPoints[] = {{3, 3}, {3, 11}, {7, 7}, {11, 3}, {11, 11}};
+// GDI paints opaque colours only: a colour that lets the wood show through is mixed with it.
+COLORREF ColourRef(Rgb rgb) {
+  const Rgb seen = Over(rgb, kWoodColour);
+  return RGB(seen.red, seen.green, seen.blue);
+}
 
 // GDI objects live as long as they are selected; this one is deleted with its scope.
 class Selected {
@@ -370,7 +371,7 @@ BoardGeometry Win32Window::Geometry() const {
 void Win32Window::Paint(HDC dc, RECT area) {
   FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
   RECT board{0, 0, area.right - kPanelWidth, area.bottom - kStatusHeight};
-  HBRUSH wood = CreateSolidBrush(kWood);
+  HBRUSH wood = CreateSolidBrush(ColourRef(kWoodColour));
   FillRect(dc, &board, wood);
   DeleteObject(wood);
   SetBkMode(dc, TRANSPARENT);
@@ -383,7 +384,7 @@ void Win32Window::Paint(HDC dc, RECT area) {
 void Win32Window::PaintBoard(HDC dc) {
   const BoardGeometry geometry = Geometry();
   {
-    Selected pen(dc, CreatePen(PS_SOLID, 1, kLine));
+    Selected pen(dc, CreatePen(PS_SOLID, 1, ColourRef(kLineColour)));
     // LineTo stops short of its end: one pixel more along the line.
     for (int32_t k = 0; k < kSide; ++k) {
       const PixelPoint left = geometry.Centre(k, 0), right = geometry.Centre(k, kSide - 1);
@@ -393,11 +394,11 @@ void Win32Window::PaintBoard(HDC dc) {
       MoveToEx(dc, static_cast<int>(top.x), static_cast<int>(top.y), nullptr);
       LineTo(dc, static_cast<int>(top.x), static_cast<int>(bottom.y) + 1);
     }
-    Selected brush(dc, CreateSolidBrush(kLine));
+    Selected brush(dc, CreateSolidBrush(ColourRef(kLineColour)));
     for (const CellName& star : kStarPoints)
       Circle(dc, geometry.Centre(star.row, star.column), geometry.Cell() / 9);
   }
-  SetTextColor(dc, kLine);
+  SetTextColor(dc, ColourRef(kLineColour));
   SetTextAlign(dc, TA_CENTER | TA_BASELINE);
   const double gap = geometry.Cell() * 0.8, lift = geometry.Cell() * 0.15;
   for (int32_t k = 0; k < kSide; ++k) {
@@ -422,14 +423,14 @@ void Win32Window::PaintStone(HDC dc, CellName cell, int32_t colour) {
   const BoardGeometry geometry = Geometry();
   const PixelPoint centre = geometry.Centre(cell.row, cell.column);
   const double radius = geometry.Cell() * 0.46;
-  Selected pen(dc, CreatePen(PS_SOLID, 1, RGB(0x30, 0x30, 0x30)));
+  const StoneLook& look = StoneLookOf(colour);
+  Selected pen(dc, CreatePen(PS_SOLID, 1, ColourRef(kStoneOutlineColour)));
   {
-    Selected brush(dc,
-                   CreateSolidBrush(colour == 1 ? RGB(0x10, 0x10, 0x10) : RGB(0xF4, 0xF4, 0xF0)));
+    Selected brush(dc, CreateSolidBrush(ColourRef(look.body)));
     Circle(dc, centre, radius);
   }
   // A little light from the upper left.
-  Selected shine(dc, CreateSolidBrush(colour == 1 ? RGB(0x60, 0x60, 0x60) : RGB(0xFF, 0xFF, 0xFF)));
+  Selected shine(dc, CreateSolidBrush(ColourRef(look.highlight)));
   Selected none(dc, CreatePen(PS_NULL, 0, 0));
   Circle(dc, {centre.x - radius * 0.35, centre.y - radius * 0.35}, radius * 0.25);
 }
@@ -442,22 +443,22 @@ void Win32Window::PaintMarks(HDC dc) {
   bool fives[kCells];
   m_core.FindShownFives(fives);
   {
-    Selected pen(dc, CreatePen(PS_SOLID, width, kRed));
+    Selected pen(dc, CreatePen(PS_SOLID, width, ColourRef(kWinningOutlineColour)));
     for (int32_t cell = 0; cell < kCells; ++cell) {
       if (fives[cell]) Circle(dc, geometry.Centre(cell / kSide, cell % kSide), ring);
     }
     if (const auto& hint = m_core.HintCell()) {
-      Selected green(dc, CreatePen(PS_SOLID, width, kGreen));
+      Selected green(dc, CreatePen(PS_SOLID, width, ColourRef(kHintOutlineColour)));
       Circle(dc, geometry.Centre(hint->row, hint->column), ring);
     }
-    Selected blue(dc, CreatePen(PS_DOT, 1, kBlue));
+    Selected blue(dc, CreatePen(PS_DOT, 1, ColourRef(kCursorColour)));
     const PixelPoint cursor = geometry.Centre(m_cursor.row, m_cursor.column);
     Rectangle(dc, static_cast<int>(cursor.x - ring), static_cast<int>(cursor.y - ring),
               static_cast<int>(cursor.x + ring), static_cast<int>(cursor.y + ring));
   }
   if (const Move* last = m_core.ShownLastMove()) {
     Selected pen(dc, CreatePen(PS_NULL, 0, 0));
-    Selected brush(dc, CreateSolidBrush(kRed));
+    Selected brush(dc, CreateSolidBrush(ColourRef(kLastStoneMarkColour)));
     Circle(dc, geometry.Centre(last->row, last->column), geometry.Cell() * 0.12);
   }
 }
@@ -499,3 +500,5 @@ void Win32Window::PaintPanel(HDC dc, RECT area) {
   }
   Text(dc, 8, area.bottom - kStatusHeight + 4, m_message);
 }
+
+}  // namespace orvane::view

@@ -14,6 +14,8 @@
 #include "core/kept_for_person.h"
 #include "core/view_core.h"
 
+namespace orvane::view {
+
 class Win32Window : public ViewListener, public CommandFace {
  public:
   explicit Win32Window(ViewCore& core) : m_core(core) {}
@@ -66,3 +68,5 @@ class Win32Window : public ViewListener, public CommandFace {
   CellName m_cursor{kBoardCentre, kBoardCentre};
   std::string m_message = "Your move: click a cell, or press c to let the computer open.";
 };
+
+}  // namespace orvane::view

@@ -4,6 +4,8 @@
 #include "face.h"
 #include "win32/win32_window.h"
 
+namespace orvane::view {
+
 namespace {
 
 class Win32WindowFace final : public Face {
@@ -21,3 +23,5 @@ class Win32WindowFace final : public Face {
 std::unique_ptr<Face> MakeWindowFace() {
   return std::make_unique<Win32WindowFace>();
 }
+
+}  // namespace orvane::view

@@ -1,5 +1,7 @@
 #include "window/announcements.h"
 
+namespace orvane::view {
+
 namespace {
 
 AnnouncementObserver g_observer = nullptr;
@@ -14,3 +16,5 @@ void Announce(QAccessibleEvent& event) {
 void ObserveAnnouncements(AnnouncementObserver observer) {
   g_observer = observer;
 }
+
+}  // namespace orvane::view

@@ -5,8 +5,12 @@
 
 #include <QAccessible>
 
+namespace orvane::view {
+
 using AnnouncementObserver = void (*)(QAccessibleEvent* event);
 
 void Announce(QAccessibleEvent& event);
 // Null stops observing.
 void ObserveAnnouncements(AnnouncementObserver observer);
+
+}  // namespace orvane::view

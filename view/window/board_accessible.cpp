@@ -4,6 +4,8 @@
 #include "window/board_widget.h"
 #include "window/widget_geometry.h"
 
+namespace orvane::view {
+
 namespace {
 
 // One cell of the board: a table cell that can be pressed.
@@ -167,3 +169,5 @@ QString BoardAccessible::columnDescription(int column) const {
 QString BoardAccessible::rowDescription(int row) const {
   return QString::fromStdString(FormatCellName(row, 0)).mid(1);
 }
+
+}  // namespace orvane::view

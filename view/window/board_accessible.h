@@ -6,6 +6,8 @@
 #include <QAccessibleWidget>
 #include <map>
 
+namespace orvane::view {
+
 class BoardWidget;
 
 // Makes Qt's accessibility describe every BoardWidget with a BoardAccessible.
@@ -54,3 +56,5 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
  private:
   mutable std::map<int, QAccessible::Id> m_cells;  // made as they are first asked for
 };
+
+}  // namespace orvane::view

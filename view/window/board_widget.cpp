@@ -5,22 +5,19 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include "core/board_look.h"
 #include "core/view_core.h"
 #include "window/announcements.h"
 #include "window/board_accessible.h"
 #include "window/widget_geometry.h"
 
+namespace orvane::view {
+
 namespace {
 
-const QColor kWood(0xDC, 0xB3, 0x5C);
-const QColor kLine(0x3A, 0x2A, 0x10);
-const QColor kLastStoneMark(0xD0, 0x20, 0x20);
-const QColor kWinningOutline(0xE0, 0x10, 0x10);
-const QColor kCursorColour(0x10, 0x50, 0xD0);
-const QColor kHintOutline(0x10, 0x90, 0x30);
-
-// The centre and the four star points.
-constexpr CellName kStarPoints[] = {{3, 3}, {3, 11}, {7, 7}, {11, 3}, {11, 11}};
+QColor Colour(Rgb rgb) {
+  return QColor(rgb.red, rgb.green, rgb.blue, rgb.opacity);
+}
 
 }  // namespace
 
@@ -74,7 +71,7 @@ const QPixmap& BoardWidget::Background() {
   if (m_background.size() == pixels) return m_background;
   m_background = QPixmap(pixels);
   m_background.setDevicePixelRatio(devicePixelRatioF());
-  m_background.fill(kWood);
+  m_background.fill(Colour(kWoodColour));
   QPainter painter(&m_background);
   painter.setRenderHint(QPainter::Antialiasing);
   PaintGrid(painter);
@@ -84,12 +81,12 @@ const QPixmap& BoardWidget::Background() {
 
 void BoardWidget::PaintGrid(QPainter& painter) const {
   const WidgetGeometry geometry(size());
-  painter.setPen(QPen(kLine, std::max(1.0, geometry.Cell() / 30)));
+  painter.setPen(QPen(Colour(kLineColour), std::max(1.0, geometry.Cell() / 30)));
   for (int32_t k = 0; k < kSide; ++k) {
     painter.drawLine(geometry.Centre(k, 0), geometry.Centre(k, kSide - 1));
     painter.drawLine(geometry.Centre(0, k), geometry.Centre(kSide - 1, k));
   }
-  painter.setBrush(kLine);
+  painter.setBrush(Colour(kLineColour));
   const double radius = geometry.Cell() / 9;
   for (const CellName& star : kStarPoints)
     painter.drawEllipse(geometry.Centre(star.row, star.column), radius, radius);
@@ -129,7 +126,7 @@ std::vector<CoordinateLabel> BoardWidget::CoordinateLabels() const {
 
 void BoardWidget::PaintCoordinates(QPainter& painter) const {
   painter.setFont(CoordinateFont());
-  painter.setPen(kLine);
+  painter.setPen(Colour(kLineColour));
   // Centred on the text's own box, a box as high as a line of the font keeps every glyph whole.
   const double lineHeight = QFontMetricsF(CoordinateFont()).height();
   for (const CoordinateLabel& label : CoordinateLabels()) {
@@ -146,11 +143,12 @@ void BoardWidget::PaintStone(QPainter& painter, CellName cell, int32_t colour,
   const double radius = geometry.Cell() * 0.46;
   // Light from the upper left: a highlight off centre, darker towards the edge.
   QRadialGradient shading(centre - QPointF(radius, radius) * 0.35, radius * 1.3);
-  shading.setColorAt(0, colour == 1 ? QColor(0x70, 0x70, 0x70) : QColor(0xFF, 0xFF, 0xFF));
-  shading.setColorAt(1, colour == 1 ? QColor(0x05, 0x05, 0x05) : QColor(0xB8, 0xB8, 0xB0));
+  const StoneLook& look = StoneLookOf(colour);
+  shading.setColorAt(0, Colour(look.highlight));
+  shading.setColorAt(1, Colour(look.shade));
   painter.save();
   painter.setOpacity(opacity);
-  painter.setPen(QPen(QColor(0, 0, 0, 120), std::max(1.0, geometry.Cell() / 40)));
+  painter.setPen(QPen(Colour(kStoneOutlineColour), std::max(1.0, geometry.Cell() / 40)));
   painter.setBrush(shading);
   painter.drawEllipse(centre, radius, radius);
   painter.restore();
@@ -174,20 +172,21 @@ void BoardWidget::PaintMarks(QPainter& painter) const {
   const WidgetGeometry geometry(size());
   if (const auto& hint = m_shown->HintCell()) {
     PaintStone(painter, *hint, m_shown->Turn(), 0.5);
-    painter.setPen(QPen(kHintOutline, std::max(2.0, geometry.Cell() / 12), Qt::DashLine));
+    painter.setPen(
+        QPen(Colour(kHintOutlineColour), std::max(2.0, geometry.Cell() / 12), Qt::DashLine));
     painter.setBrush(Qt::NoBrush);
     const double radius = geometry.Cell() * 0.5;
     painter.drawEllipse(geometry.Centre(hint->row, hint->column), radius, radius);
   }
   if (const Move* last = m_shown->ShownLastMove()) {
     painter.setPen(Qt::NoPen);
-    painter.setBrush(kLastStoneMark);
+    painter.setBrush(Colour(kLastStoneMarkColour));
     const double radius = geometry.Cell() * 0.12;
     painter.drawEllipse(geometry.Centre(last->row, last->column), radius, radius);
   }
   bool winning[kCells];
   m_shown->FindShownFives(winning);
-  painter.setPen(QPen(kWinningOutline, std::max(2.0, geometry.Cell() / 12)));
+  painter.setPen(QPen(Colour(kWinningOutlineColour), std::max(2.0, geometry.Cell() / 12)));
   painter.setBrush(Qt::NoBrush);
   const double radius = geometry.Cell() * 0.5;
   for (int32_t cell = 0; cell < kCells; ++cell) {
@@ -200,7 +199,7 @@ void BoardWidget::PaintCursor(QPainter& painter) const {
   const WidgetGeometry geometry(size());
   const double half = geometry.Cell() * 0.5;
   const QPointF centre = geometry.Centre(m_cursor.row, m_cursor.column);
-  painter.setPen(QPen(kCursorColour, std::max(1.5, geometry.Cell() / 20), Qt::DashLine));
+  painter.setPen(QPen(Colour(kCursorColour), std::max(1.5, geometry.Cell() / 20), Qt::DashLine));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(QRectF(centre - QPointF(half, half), QSizeF(2 * half, 2 * half)));
 }
@@ -225,3 +224,5 @@ void BoardWidget::leaveEvent(QEvent*) {
   m_hover.reset();
   update();
 }
+
+}  // namespace orvane::view

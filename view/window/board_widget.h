@@ -11,6 +11,8 @@
 #include "core/notation.h"
 #include "game_facts.h"
 
+namespace orvane::view {
+
 class ViewCore;
 
 struct CoordinateLabel {
@@ -64,3 +66,5 @@ class BoardWidget : public QWidget {
   CellName m_cursor{kBoardCentre, kBoardCentre};
   std::optional<CellName> m_hover;
 };
+
+}  // namespace orvane::view

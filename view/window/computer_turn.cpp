@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace orvane::view {
+
 ComputerTurn::~ComputerTurn() {
   Wait();
 }
@@ -24,3 +26,5 @@ void ComputerTurn::Start(std::function<void()> request) {
 void ComputerTurn::Wait() {
   if (m_thread.joinable()) m_thread.join();
 }
+
+}  // namespace orvane::view

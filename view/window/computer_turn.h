@@ -8,6 +8,8 @@
 #include <functional>
 #include <thread>
 
+namespace orvane::view {
+
 class ComputerTurn : public QObject {
   Q_OBJECT
 
@@ -31,3 +33,5 @@ class ComputerTurn : public QObject {
  private:
   std::thread m_thread;
 };
+
+}  // namespace orvane::view

@@ -7,6 +7,8 @@
 
 #include "core/commands.h"
 
+namespace orvane::view {
+
 GameOverBanner::GameOverBanner(QWidget* board, const std::function<void()>& newGame,
                                const std::function<void()>& takeBack)
     : QFrame(board), m_text(new QLabel), m_place(new QVBoxLayout(board)) {
@@ -41,3 +43,5 @@ void GameOverBanner::ShowText(const QString& text, bool atBottom) {
 QString GameOverBanner::Text() const {
   return isHidden() ? QString() : m_text->text();
 }
+
+}  // namespace orvane::view

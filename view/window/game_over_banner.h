@@ -9,6 +9,8 @@
 class QLabel;
 class QVBoxLayout;
 
+namespace orvane::view {
+
 class GameOverBanner : public QFrame {
   Q_OBJECT
 
@@ -24,3 +26,5 @@ class GameOverBanner : public QFrame {
   QLabel* m_text;
   QVBoxLayout* m_place;  // the board's layout, which holds the banner
 };
+
+}  // namespace orvane::view

@@ -34,6 +34,8 @@
 #include "window/board_widget.h"
 #include "window/game_over_banner.h"
 
+namespace orvane::view {
+
 namespace {
 
 QString Glyph(int32_t colour) {
@@ -556,3 +558,5 @@ void MainWindow::ShowOnce(const QString& title, const QString& text) {
   box->raise();
   box->activateWindow();
 }
+
+}  // namespace orvane::view

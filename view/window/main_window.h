@@ -19,8 +19,6 @@
 #include "core/view_core.h"
 #include "window/computer_turn.h"
 
-class BoardWidget;
-class GameOverBanner;
 class QAction;
 class QActionGroup;
 class QMessageBox;
@@ -28,6 +26,11 @@ class QToolButton;
 class QLabel;
 class QListWidget;
 class QMenu;
+
+namespace orvane::view {
+
+class BoardWidget;
+class GameOverBanner;
 
 // The game as it stood at one moment, with its own copy of the game block: what the window paints
 // while a request runs on the computer's thread.
@@ -129,3 +132,5 @@ class MainWindow : public QMainWindow, public ViewListener, public CommandFace {
   ComputerTurn m_computerTurn;
   std::shared_ptr<const PaintedGame> m_painted;  // while the computer thinks
 };
+
+}  // namespace orvane::view

@@ -6,6 +6,8 @@
 
 #include "core/board_geometry.h"
 
+namespace orvane::view {
+
 class WidgetGeometry {
  public:
   explicit WidgetGeometry(QSizeF size) : m_geometry(size.width(), size.height()) {}
@@ -22,3 +24,5 @@ class WidgetGeometry {
  private:
   BoardGeometry m_geometry;
 };
+
+}  // namespace orvane::view

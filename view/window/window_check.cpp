@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace orvane::view {
+
 namespace {
 
 const char* const kRemedy = "; play with --view terminal instead";
@@ -70,3 +72,5 @@ std::optional<std::string> WhyWindowCannotStart() {
   }
   return {};
 }
+
+}  // namespace orvane::view

@@ -5,5 +5,9 @@
 #include <optional>
 #include <string>
 
+namespace orvane::view {
+
 // The cause and the remedy in one line, or nothing when the window can start.
 std::optional<std::string> WhyWindowCannotStart();
+
+}  // namespace orvane::view

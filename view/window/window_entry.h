@@ -1,6 +1,8 @@
 // The one entry of libUIWindow.so: runs the window face on the view core that libUI.so owns.
 #pragma once
 
+namespace orvane::view {
+
 class ViewCore;
 
 inline constexpr const char* kWindowLibrary = "libUIWindow.so";
@@ -8,4 +10,7 @@ inline constexpr const char* kRunWindowSymbol = "OrvaneRunWindow";
 
 // Answers the program's exit status, as Face::Run does.
 using RunWindowFn = int (*)(ViewCore* core);
-extern "C" int OrvaneRunWindow(ViewCore* core);
+
+}  // namespace orvane::view
+
+extern "C" int OrvaneRunWindow(orvane::view::ViewCore* core);

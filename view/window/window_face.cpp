@@ -17,6 +17,8 @@
 #include "window/window_check.h"
 #include "window/window_entry.h"
 
+using namespace orvane::view;
+
 namespace {
 
 // SIGTERM and SIGINT write to this pair; the event loop reads the other end and quits, since a
