@@ -21,7 +21,8 @@
 
 namespace {
 
-using namespace orvane::strong;
+using namespace orvane::engine::strong;
+using orvane::engine::CPlayer;
 using Clock = std::chrono::steady_clock;
 
 double MillisecondsSince(Clock::time_point start) {

@@ -37,8 +37,9 @@ typedef struct OrvanePlay {
   int32_t misses_fours;    /* FALLIBLE: 0 or 1 */
   int32_t budget_ms;       /* STRONG: milliseconds per move, clamped to 1 to 60000 */
   uint64_t seed;           /* the draw among moves valued alike; same seed, same choice */
-  int32_t fours_only;      /* STRONG: 1: looks for forced wins by fours alone, before the search;
-                              0: also by fours and threes, and by fours inside the search */
+  int32_t fours_only;      /* STRONG: 1: looks for forced wins by fours before the search only;
+                              0: also at the search's horizon, and for wins by fours and threes
+                              to order the moves it searches */
 } OrvanePlay;
 typedef void (*SetPlayFn)(const OrvanePlay* play);
 void SetPlay(const OrvanePlay* play);

@@ -32,7 +32,7 @@ int StyleMove(Board& board, const OrvanePlay& play, int colour) {
   options.budgetMs = std::clamp(play.budget_ms, 1, kMaxBudgetMs);
   options.seed = play.seed;
   if (play.fours_only != 0) {
-    options.rootThreats = Threats::kFours;
+    options.threesAtRoot = false;
     options.foursAtHorizon = false;
   }
   return ChooseStrongMove(board, colour, options).cell;
@@ -44,7 +44,8 @@ bool IsOwnStyle(const OrvanePlay& play) {
   return play.style == ORVANE_PLAY_FALLIBLE || play.style == ORVANE_PLAY_STRONG;
 }
 
-bool ChooseStyleMove(const engine::CPlayer& player, const OrvanePlay& play, int32_t colour, int32_t* out) {
+bool ChooseStyleMove(const engine::CPlayer& player, const OrvanePlay& play, int32_t colour,
+                     int32_t* out) {
   if (player.m_winner != 0 || (colour != 1 && colour != 2)) return false;
   Board board = BoardOf(player);
   const int cell = StyleMove(board, play, colour);

@@ -13,6 +13,7 @@ namespace orvane::engine::strong {
 bool IsOwnStyle(const OrvanePlay& play);
 // The style's move for `colour` on the player's position into out (row, column); false on a won
 // or full board, as GetBestPos.
-bool ChooseStyleMove(const engine::CPlayer& player, const OrvanePlay& play, int32_t colour, int32_t* out);
+bool ChooseStyleMove(const engine::CPlayer& player, const OrvanePlay& play, int32_t colour,
+                     int32_t* out);
 
 }  // namespace orvane::engine::strong

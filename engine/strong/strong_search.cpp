@@ -177,48 +177,85 @@ std::vector<int> DefendingMoves(Board& board, int colour, const std::vector<int>
   return unproven.empty() ? moves : unproven;
 }
 
-// The threat searches at the root, each within its share of the budget: a win by fours for
-// either side, then by fours and threes. A win of the side to move ends the search with its
-// first stone; a win of the other side narrows the moves to those that stop it.
-struct ThreatStage {
-  Threats threats;
-  int depth;
-  int ownShare;     // per cent of the budget by which the own search ends
-  int theirShare;   // and the other side's
-  int defendShare;  // and the search for defences
-};
-constexpr ThreatStage kThreatStages[] = {{Threats::kFours, 16, 10, 20, 30},
-                                         {Threats::kFoursAndThrees, 8, 30, 45, 60}};
-constexpr int64_t kThreatNodes = 50'000'000;  // the deadline, not this, ends a threat search
+// The threat searches at the root, each within its share of the budget: wins by fours for
+// either side, then by fours and threes. A win by fours of the side to move ends the search with
+// its first stone; the other side's narrows the moves to those that stop it. A win by fours and
+// threes is a model that often claims more than a careful defence allows, so for either side it
+// only puts the cells of its line first, for the search to weigh.
+constexpr ThreatLimits kFoursAtRoot{Threats::kFours, 16, 50'000'000};
+constexpr ThreatLimits kThreesAtRoot{Threats::kFoursAndThrees, 8, 50'000'000};
+constexpr int kOwnFoursShare = 5;  // per cent of the budget by which each search ends
+constexpr int kTheirFoursShare = 10;
+constexpr int kDefenceShare = 20;
+constexpr int kOwnThreesShare = 15;
+constexpr int kTheirThreesShare = 25;
 
-bool SearchThreats(Board& board, int colour, const SearchOptions& options, Clock::time_point start,
-                   std::vector<int>& moves, SearchReport& report) {
-  const auto by = [&](int share) {
-    return start + std::chrono::milliseconds(options.budgetMs * share / 100);
-  };
-  for (const ThreatStage& stage : kThreatStages) {
-    if (stage.threats == Threats::kFoursAndThrees && options.rootThreats == Threats::kFours) break;
-    const ThreatResult own = FindThreatWin(
-        board, colour, {stage.threats, stage.depth, kThreatNodes, by(stage.ownShare)});
-    report.nodes += own.nodes;
+// The cells of a threat line that are among the moves, moved to the front in the line's order.
+void PutFirst(const std::vector<int>& line, std::vector<int>& moves) {
+  auto front = moves.begin();
+  for (int cell : line) {
+    const auto found = std::find(front, moves.end(), cell);
+    if (found == moves.end()) continue;
+    std::rotate(front, found, found + 1);
+    ++front;
+  }
+}
+
+class RootThreats {
+ public:
+  RootThreats(Board& board, int colour, const SearchOptions& options, SearchReport& report)
+      : m_board(board),
+        m_colour(colour),
+        m_start(Clock::now()),
+        m_budgetMs(options.budgetMs),
+        m_report(report) {}
+
+  // Whether the side to move wins by fours: then the report holds its first stone.
+  bool WinsByFours() {
+    const ThreatResult own = Search(m_colour, kFoursAtRoot, kOwnFoursShare);
     if (own.wins) {
-      report.cell = own.line.front();
-      report.forcedWin = true;
-      return true;
+      m_report.cell = own.line.front();
+      m_report.forcedWin = true;
     }
-    const ThreatResult theirs = FindThreatWin(
-        board, Other(colour), {stage.threats, stage.depth, kThreatNodes, by(stage.theirShare)});
-    report.nodes += theirs.nodes;
-    if (theirs.wins) {
-      // A defence is proven when the other side's search after it ends, with room to spare.
-      const ThreatLimits limits{stage.threats, stage.depth,
-                                std::max<int64_t>(2 * theirs.nodes, 2000), by(stage.defendShare)};
-      moves = DefendingMoves(board, colour, moves, theirs, limits, report.nodes);
-      return false;
+    return own.wins;
+  }
+  // Whether the other side wins by fours: then the moves are narrowed to the defences.
+  bool NarrowToDefences(std::vector<int>& moves) {
+    const ThreatResult theirs = Search(Other(m_colour), kFoursAtRoot, kTheirFoursShare);
+    if (!theirs.wins) return false;
+    // A defence is proven when the other side's search after it ends, with room to spare.
+    ThreatLimits limits = kFoursAtRoot;
+    limits.nodeAllowance = std::max<int64_t>(2 * theirs.nodes, 2000);
+    limits.deadline = By(kDefenceShare);
+    moves = DefendingMoves(m_board, m_colour, moves, theirs, limits, m_report.nodes);
+    return true;
+  }
+  // The lines of wins by fours and threes, the other side's and then the own, put first.
+  void OrderByThrees(std::vector<int>& moves) {
+    for (const auto& [side, share] :
+         {std::pair{Other(m_colour), kTheirThreesShare}, std::pair{m_colour, kOwnThreesShare}}) {
+      const ThreatResult result = Search(side, kThreesAtRoot, share);
+      if (result.wins) PutFirst(result.line, moves);
     }
   }
-  return false;
-}
+
+ private:
+  Clock::time_point By(int share) const {
+    return m_start + std::chrono::milliseconds(m_budgetMs * share / 100);
+  }
+  ThreatResult Search(int side, ThreatLimits limits, int share) {
+    limits.deadline = By(share);
+    const ThreatResult result = FindThreatWin(m_board, side, limits);
+    m_report.nodes += result.nodes;
+    return result;
+  }
+
+  Board& m_board;
+  const int m_colour;
+  const Clock::time_point m_start;
+  const int m_budgetMs;
+  SearchReport& m_report;
+};
 
 }  // namespace
 
@@ -232,7 +269,9 @@ SearchReport ChooseStrongMove(Board& board, int colour, const SearchOptions& opt
     report.cell = moves.empty() ? kNoCell : moves.front();
     return report;
   }
-  if (SearchThreats(board, colour, options, start, moves, report)) return report;
+  RootThreats threats(board, colour, options, report);
+  if (threats.WinsByFours()) return report;
+  if (!threats.NarrowToDefences(moves) && options.threesAtRoot) threats.OrderByThrees(moves);
   AlphaBeta search(board, deadline, options.foursAtHorizon);
   report.cell = moves.front();
   for (int depth = 1; depth <= options.maxDepth; ++depth) {

@@ -17,8 +17,9 @@ struct SearchOptions {
   int budgetMs = 1000;
   uint64_t seed = 0;
   int maxDepth = 30;
-  // The wins looked for at the root: by fours alone, or by fours and threes as well.
-  Threats rootThreats = Threats::kFoursAndThrees;
+  // Whether wins by fours and threes, either side's, are looked for at the root to order the
+  // moves (wins by fours always are).
+  bool threesAtRoot = true;
   // Whether a win by fours is looked for at the search's horizon.
   bool foursAtHorizon = true;
 };

@@ -7,14 +7,14 @@ namespace orvane::view {
 
 namespace {
 
-constexpr OrvanePlay kClassPlay = {ORVANE_PLAY_CLASS, 0, 0, 0, 0};
+constexpr OrvanePlay kClassPlay = {ORVANE_PLAY_CLASS, 0, 0, 0, 0, 0};
 
 constexpr OrvanePlay Fallible(int32_t mistakePercent, bool missesFours) {
-  return {ORVANE_PLAY_FALLIBLE, mistakePercent, missesFours ? 1 : 0, 0, 0};
+  return {ORVANE_PLAY_FALLIBLE, mistakePercent, missesFours ? 1 : 0, 0, 0, 0};
 }
 
-constexpr OrvanePlay Strong(int32_t budgetMs) {
-  return {ORVANE_PLAY_STRONG, 0, 0, budgetMs, 0};
+constexpr OrvanePlay Strong(int32_t budgetMs, bool foursOnly) {
+  return {ORVANE_PLAY_STRONG, 0, 0, budgetMs, 0, foursOnly ? 1 : 0};
 }
 
 bool SameName(std::string_view a, std::string_view b) {
@@ -28,10 +28,13 @@ bool SameName(std::string_view a, std::string_view b) {
 
 std::span<const Level> Levels() {
   static const Level kLevels[] = {
-      {"Child", {1, 1}, Fallible(40, true)},  {"Novice", {1, 1}, Fallible(20, false)},
-      {"Beginner", {1, 1}, kClassPlay},       {"Club", {3, 6}, kClassPlay},
-      {"Expert", {4, 10}, kClassPlay},        {"Master", {4, 10}, Strong(150)},
-      {"Grandmaster", {4, 10}, Strong(1000)},
+      {"Child", {1, 1}, Fallible(40, true)},
+      {"Novice", {1, 1}, Fallible(20, false)},
+      {"Beginner", {1, 1}, kClassPlay},
+      {"Club", {3, 6}, kClassPlay},
+      {"Expert", {4, 10}, kClassPlay},
+      {"Master", {4, 10}, Strong(20, true)},
+      {"Grandmaster", {4, 10}, Strong(1000, false)},
   };
   return kLevels;
 }
