@@ -61,6 +61,7 @@ TEST(ThreatSearch, FindsForcedWinsAndClaimsNoDefendedOne) {
     const uint64_t key = board.Key();
     const ThreatResult result = FindThreatWin(board, 1, {test.threats, 16, 200000});
     EXPECT_EQ(result.wins, test.wins);
+    EXPECT_TRUE(result.complete) << "each case is decided well within the allowance";
     EXPECT_EQ(board.Key(), key) << "the board is left as it was";
     if (!result.wins) continue;
     if (test.firstMove != nullptr) {
@@ -70,6 +71,16 @@ TEST(ThreatSearch, FindsForcedWinsAndClaimsNoDefendedOne) {
     for (size_t k = 0; k < result.line.size(); ++k)
       board.Place(result.line[k], k % 2 == 0 ? 1 : 2);
     EXPECT_EQ(board.Winner(), 1);
+  }
+}
+
+TEST(ThreatSearch, ASearchCutShortClaimsNothingAndSaysSo) {
+  // A win by a sequence of fours, with too few positions allowed to find it.
+  Board board = Position(kThreatCases[2].x, kThreatCases[2].o);
+  for (const Threats threats : {Threats::kFours, Threats::kFoursAndThrees}) {
+    const ThreatResult result = FindThreatWin(board, 1, {threats, 16, 3});
+    EXPECT_FALSE(result.wins);
+    EXPECT_FALSE(result.complete);
   }
 }
 
