@@ -1,12 +1,10 @@
 #include "core/drop_questions.h"
 
+#include "core/text.h"
+
 namespace orvane::view {
 
 namespace {
-
-std::string Moves(int32_t count) {
-  return std::to_string(count) + (count == 1 ? " move" : " moves");
-}
 
 bool InProgress(const ViewCore& core) {
   return core.MoveCount() > 0 && !core.IsOver();
@@ -15,7 +13,7 @@ bool InProgress(const ViewCore& core) {
 }  // namespace
 
 std::string QuestionBefore(const ViewCore& core, Dropping action) {
-  const std::string thisGame = "this one of " + Moves(core.MoveCount());
+  const std::string thisGame = "this one of " + MovesText(core.MoveCount());
   switch (action) {
     case Dropping::kNewGame:
       return InProgress(core) ? "Start a new game and drop " + thisGame + "?" : "";
@@ -23,13 +21,13 @@ std::string QuestionBefore(const ViewCore& core, Dropping action) {
       return InProgress(core) ? "Open another game and drop " + thisGame + "?" : "";
     case Dropping::kQuit:
       return InProgress(core)
-                 ? "Quit? Your game of " + Moves(core.MoveCount()) + " is kept for next time."
+                 ? "Quit? Your game of " + MovesText(core.MoveCount()) + " is kept for next time."
                  : "";
     case Dropping::kPlayFromReplay: {
       if (!core.Replaying()) return {};
       const int32_t kept = core.MovesKeptOnPlay();
       const std::string from = kept == 0 ? "the empty board" : "move " + std::to_string(kept);
-      return "Play on from " + from + " and drop the " + Moves(core.MoveCount() - kept) +
+      return "Play on from " + from + " and drop the " + MovesText(core.MoveCount() - kept) +
              " after it?";
     }
   }

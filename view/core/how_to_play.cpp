@@ -41,8 +41,8 @@ std::vector<HelpParagraph> HowToPlay() {
        "The computer plays at one of " + std::to_string(Levels().size()) +
            " levels: " + LevelNames() +
            ". Each is stronger than the one below it; the two weakest now and then make a "
-           "person's mistakes. A game starts at Club. Level up and down step from one to the "
-           "next."},
+           "person's mistakes. The first game starts at Club, and later ones at the level last "
+           "chosen. Level up and down step from one to the next."},
       {"Width and depth", std::string(kWidthMeaning) + " " + kDepthMeaning +
                               " Wider and deeper plays stronger and takes longer; setting the "
                               "two one by one gives a custom strength between the levels."},

@@ -2,6 +2,7 @@
 
 #include "core/atomic_file.h"
 #include "core/game_record.h"
+#include "core/text.h"
 #include "core/user_folders.h"
 
 namespace orvane::view {
@@ -39,7 +40,7 @@ std::optional<std::string> SavedGame::Resume(ViewCore& core) {
   const int32_t count = static_cast<int32_t>(moves.size());
   if (count == 0 || MarkFivesOfMoves(moves.data(), count, fives) != 0) return {};
   core.OpenRecord(moves.data(), count, reading.record.info);
-  return "Resumed your game of " + std::to_string(core.MoveCount()) + " moves";
+  return "Resumed your game of " + MovesText(core.MoveCount());
 }
 
 }  // namespace orvane::view

@@ -51,4 +51,8 @@ std::optional<std::vector<int32_t>> ParseNumbers(std::string_view text, size_t c
   return numbers;
 }
 
+std::string MovesText(int32_t count) {
+  return std::to_string(count) + (count == 1 ? " move" : " moves");
+}
+
 }  // namespace orvane::view

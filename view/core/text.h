@@ -1,5 +1,5 @@
 // Small text helpers for commands typed or read from a line: trimming, splitting, and strict number
-// parsing.
+// parsing; and a count of moves in words.
 #pragma once
 
 #include <cstdint>
@@ -18,5 +18,7 @@ std::pair<std::string, std::string_view> SplitCommand(std::string_view line);
 std::optional<int32_t> ParseNumber(std::string_view text);
 // Exactly `count` comma-separated numbers, or nothing.
 std::optional<std::vector<int32_t>> ParseNumbers(std::string_view text, size_t count);
+// "1 move", "14 moves".
+std::string MovesText(int32_t count);
 
 }  // namespace orvane::view

@@ -7,6 +7,7 @@
 
 #include "core/levels.h"
 #include "core/notation.h"
+#include "core/text.h"
 
 namespace orvane::view {
 
@@ -345,7 +346,7 @@ void ViewCore::OpenRecord(const Move* moves, int32_t count, const RecordInfo& in
     move.byComputer = move.colour == computerColour;
   m_recordInfo = info;
   SetUpGame(sided.data(), count, computerColour, toMove);
-  const std::string opened = "Opened a game of " + std::to_string(count) + " moves. ";
+  const std::string opened = "Opened a game of " + MovesText(count) + ". ";
   if (!IsOver() && toMove == m_computerColour) {
     ComputerMove();
     m_message = opened + m_message;

@@ -20,7 +20,7 @@ namespace {
 
 // The smallest layout's size, for the message of a terminal too small.
 constexpr const char* kSmallestSize = "80 x 24";
-constexpr char kPromptLabel[] = "Cell (as h8, Esc cancels): ";
+constexpr char kPromptLabel[] = "Cell as h8, save FILE or open FILE (Esc cancels): ";
 
 }  // namespace
 

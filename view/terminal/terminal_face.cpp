@@ -226,7 +226,7 @@ void TerminalFace::RunTyped(const std::string& typed) {
   } else {
     m_message = "'" + typed +
                 "' is not a cell: type a letter a-o and a number 1-" ORVANE_TEXT_OF(
-                    ORVANE_BOARD_SIDE) ", as h8.";
+                    ORVANE_BOARD_SIDE) ", as h8, or save FILE, or open FILE.";
   }
 }
 
