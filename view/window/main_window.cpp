@@ -1,5 +1,7 @@
 #include "window/main_window.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -103,6 +105,8 @@ MainWindow::MainWindow(ViewCore& core) : m_core(core), m_board(new BoardWidget(c
   setCentralWidget(central);
   m_message = new QLabel;
   m_message->setWordWrap(true);
+  // Room for two lines at all times, so a message that wraps does not move the board.
+  m_message->setMinimumHeight(2 * m_message->fontMetrics().lineSpacing());
   statusBar()->addWidget(m_message, 1);
   BuildMenus();
   connect(m_board, &BoardWidget::CellClicked, this, &MainWindow::Place);
@@ -151,7 +155,8 @@ QWidget* MainWindow::BuildPanel() {
   for (QWidget* widget : {static_cast<QWidget*>(m_gameTitle), static_cast<QWidget*>(m_sides),
                           static_cast<QWidget*>(m_turn), static_cast<QWidget*>(m_strength)})
     layout->addWidget(widget);
-  layout->addWidget(new QLabel("Moves (click one to replay)"));
+  auto* movesTitle = new QLabel("Moves (click one to replay)");
+  layout->addWidget(movesTitle);
   layout->addWidget(m_moves, 1);
   connect(m_moves, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { Replay(m_moves->row(item) + 1); });
@@ -180,8 +185,13 @@ QWidget* MainWindow::BuildPanel() {
     m_replayButtons.emplace_back(command, button);
   }
   layout->addLayout(buttons);
-  // As wide as its widest line needs, never wider: the board takes the rest.
-  panel->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+  // As wide as the move list, whatever its lines say, so the board never moves when they change;
+  // longer lines wrap. The board takes the rest.
+  for (QLabel* label : {m_sides, m_turn, m_strength})
+    label->setWordWrap(true);
+  const QMargins margins = layout->contentsMargins();
+  panel->setFixedWidth(std::max(m_moves->width(), movesTitle->sizeHint().width()) + margins.left() +
+                       margins.right());
   return panel;
 }
 
