@@ -286,7 +286,7 @@ wait_for "the list of keys"
 # The help box is drawn whole: its longest line sits between the two sides of the border.
 screen | grep -F "type a cell such as h8" | grep -q "│.*│" || fail "the help box's border is cut"
 screen | grep -F "Press any key" | grep -q "│.*│" || fail "the help box's last line is cut"
-[ "$(screen | grep -c "[┌└]")" -eq 2 ] || fail "the help box has no top and bottom border"
+[ "$(screen | grep -cE "┌|└")" -eq 2 ] || fail "the help box has no top and bottom border"
 keys x
 wait_gone "the list of keys"
 
