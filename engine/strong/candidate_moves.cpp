@@ -33,7 +33,7 @@ std::vector<bool> AnswersToOpenThrees(const Board& board, int colour,
 
 }  // namespace
 
-std::vector<int> CandidateMoves(const Board& board, int colour, int limit) {
+std::vector<int> CandidateMoves(const Board& board, int colour, int limit, MoveOrder order) {
   if (board.StoneCount() == 0) return {CellOf(kSide / 2, kSide / 2)};
   std::vector<int> fives = board.FiveCells(colour);
   if (!fives.empty()) return {fives.front()};
@@ -43,6 +43,12 @@ std::vector<int> CandidateMoves(const Board& board, int colour, int limit) {
   const std::vector<bool> answers = AnswersToOpenThrees(board, colour, moves);
   if (!answers.empty()) {
     std::erase_if(moves, [&answers](int cell) { return !answers[cell]; });
+  }
+  if (order == MoveOrder::kFoursFirst) {
+    int completions[8];
+    std::stable_partition(moves.begin(), moves.end(), [&](int cell) {
+      return board.CompletionCells(cell, colour, -1, completions) > 0;
+    });
   }
   if (static_cast<int>(moves.size()) > limit) moves.resize(limit);
   return moves;

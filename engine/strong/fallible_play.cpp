@@ -31,7 +31,7 @@ FallibleMove ChooseFallibleMove(const Board& board, int colour, const Fallibilit
       if (std::find(blocks.begin(), blocks.end(), cell) == blocks.end()) return {cell, true};
     }
   }
-  const std::vector<int> moves = CandidateMoves(board, colour, kCandidates);
+  const std::vector<int> moves = CandidateMoves(board, colour, kCandidates, MoveOrder::kByWorth);
   if (moves.empty()) return {};
   if (moves.size() > 1 && mistaken) {
     const int last = static_cast<int>(moves.size()) - 1;

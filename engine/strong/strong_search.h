@@ -1,9 +1,11 @@
 // Orvane's own move search on its own board: a five or a forced block first, then a threat-space
 // search for both sides (victory by fours, then by fours and threes), then iterative deepening
 // alpha-beta over its own candidate moves with a transposition table, until a time budget runs
-// out. The deadline is checked inside the search; the deepest finished iteration decides. Among
-// moves the search values equally the choice is random, from a seed given from outside, so a
-// fixed seed gives the same move in the same position.
+// out. The deadline is checked inside the search; the deepest finished iteration decides, or a
+// move the unfinished one showed better. Among moves the search values equally the choice is
+// random, from a seed given from outside, so a fixed seed gives the same move in the same
+// position when one thread searches. More threads search the same position together, sharing the
+// table.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +24,8 @@ struct SearchOptions {
   bool threesAtRoot = true;
   // Whether a win by fours is looked for at the search's horizon.
   bool foursAtHorizon = true;
+  // Threads searching at once; with more than one the move depends on their timing.
+  int threads = 1;
 };
 
 struct SearchReport {

@@ -1,0 +1,131 @@
+#include "strong/alpha_beta.h"
+
+#include <algorithm>
+
+#include "strong/candidate_moves.h"
+#include "strong/threat_search.h"
+
+namespace orvane::engine::strong {
+
+namespace {
+
+constexpr int kInnerWidth = 9;
+constexpr int kMaxPly = 60;
+// The search for a win by fours at the horizon: short, and cheap when there is none.
+constexpr ThreatLimits kLeafFours{Threats::kFours, 8, 300};
+
+// The candidates kept at a node, fewer the deeper it lies below the root.
+int WidthAt(int ply) {
+  return ply == 0 ? kRootWidth : std::max(4, kInnerWidth - ply / 2);
+}
+
+}  // namespace
+
+int AlphaBeta::Search(int colour, int depth, int ply, int alpha, int beta) {
+  if (TimeUp()) return 0;
+  if (!m_board.FiveCells(colour).empty()) return kWin - ply - 1;
+  if (m_board.FiveCells(Other(colour)).size() > 1) return -(kWin - ply - 2);
+  // A position with a four to block is not quiet: the block is searched below the horizon. In a
+  // quiet one, a win by fours of the side to move is looked for before the position is weighed.
+  if (depth <= 0 && m_board.FiveCells(Other(colour)).empty()) {
+    if (!m_foursAtHorizon) return QuietValue(colour);
+    const ThreatResult fours = FindThreatWin(m_board, colour, kLeafFours);
+    m_nodes += fours.nodes;
+    if (fours.wins) return kWin - ply - static_cast<int>(fours.line.size());
+    return QuietValue(colour);
+  }
+  const int alphaIn = alpha;
+  int tableMove = kNoCell;
+  if (const std::optional<TableEntry> entry = m_table.Find(m_board.Key())) {
+    tableMove = entry->move;
+    if (entry->depth >= depth) {
+      if (entry->bound == Bound::kExact) return entry->value;
+      if (entry->bound == Bound::kLower && entry->value >= beta) return entry->value;
+      if (entry->bound == Bound::kUpper && entry->value <= alpha) return entry->value;
+    }
+  }
+  std::vector<int> moves = CandidateMoves(m_board, colour, WidthAt(ply), MoveOrder::kFoursFirst);
+  if (moves.empty()) return 0;
+  // A forced block costs no depth, so a line of fours is followed to its end.
+  const int childDepth = moves.size() == 1 && ply < kMaxPly ? depth : depth - 1;
+  const auto found = std::find(moves.begin(), moves.end(), tableMove);
+  if (found != moves.end()) std::rotate(moves.begin(), found, found + 1);
+  int best = -kWin;
+  int bestMove = moves.front();
+  for (int cell : moves) {
+    const int value = ChildValue(cell, cell == moves.front(), colour, childDepth, ply, alpha, beta);
+    if (Stopped()) return 0;
+    if (value > best) {
+      best = value;
+      bestMove = cell;
+    }
+    alpha = std::max(alpha, value);
+    if (alpha >= beta) break;
+  }
+  const Bound bound = best <= alphaIn ? Bound::kUpper
+                      : best >= beta  ? Bound::kLower
+                                      : Bound::kExact;
+  m_table.Store(
+      {m_board.Key(), best, static_cast<int16_t>(bestMove), static_cast<int8_t>(depth), bound});
+  return best;
+}
+
+// The first move gets the whole window; the others are first shown to be no better than the best
+// so far with an empty one, and searched again only when they are.
+int AlphaBeta::ChildValue(int cell, bool first, int colour, int childDepth, int ply, int alpha,
+                          int beta) {
+  m_board.Place(cell, colour);
+  int value = 0;
+  if (!first) value = -Search(Other(colour), childDepth, ply + 1, -alpha - 1, -alpha);
+  if (first || (value > alpha && value < beta))
+    value = -Search(Other(colour), childDepth, ply + 1, -beta, -alpha);
+  m_board.Remove(cell);
+  return value;
+}
+
+// A quiet position's value for the side to move: the windows' weights, and the move's tempo: a
+// side to move that can make an open four wins unless the other side has a four to make first.
+int AlphaBeta::QuietValue(int colour) const {
+  constexpr int kOpenFourToMake = 5000;
+  int completions[8];
+  for (int cell = 0; cell < kCells; ++cell) {
+    if (m_board.IsEmpty(cell) && m_board.HasNeighbour(cell, 1) &&
+        m_board.CompletionCells(cell, colour, -1, completions) >= 2)
+      return m_board.Evaluate(colour) + kOpenFourToMake;
+  }
+  return m_board.Evaluate(colour);
+}
+
+namespace {
+
+// A root move's value next to the best so far: a window just around the best separates the moves
+// worse than it and the equal ones from the better ones, which are searched again for their value.
+int ValueAgainstBest(AlphaBeta& search, int cell, int colour, int depth, int best) {
+  const int value = search.ValueOfMove(cell, colour, depth, best - 1, best + 1);
+  if (value <= best || search.Stopped()) return value;
+  return search.ValueOfMove(cell, colour, depth, best, kWin + 1);
+}
+
+}  // namespace
+
+RootResult SearchRoot(AlphaBeta& search, const std::vector<int>& moves, int colour, int depth,
+                      std::mt19937_64& random) {
+  RootResult result;
+  int ties = 0;
+  for (int cell : moves) {
+    const int value = result.cell == kNoCell
+                          ? search.ValueOfMove(cell, colour, depth, -kWin - 1, kWin + 1)
+                          : ValueAgainstBest(search, cell, colour, depth, result.value);
+    if (search.Stopped()) break;
+    if (value > result.value) {
+      result = {cell, value};
+      ties = 1;
+    } else if (value == result.value &&
+               std::uniform_int_distribution<int>(0, ties++)(random) == 0) {
+      result.cell = cell;
+    }
+  }
+  return result;
+}
+
+}  // namespace orvane::engine::strong
