@@ -6,7 +6,8 @@
 
 namespace {
 orvane::engine::CPlayer g_player;
-OrvanePlay g_play = {ORVANE_PLAY_CLASS, 0, 0, 0, 0, 0};
+constexpr OrvanePlay kClassPlay = {ORVANE_PLAY_CLASS, 0, 0, 0, 0, 0, 0};
+OrvanePlay g_play = kClassPlay;
 }  // namespace
 
 extern "C" {
@@ -30,14 +31,14 @@ bool IsWin(int32_t colour) {
 }
 void SetClass(int32_t width, int32_t depth) {
   g_player.SetClass(width, depth);
-  g_play = {ORVANE_PLAY_CLASS, 0, 0, 0, 0, 0};
+  g_play = kClassPlay;
 }
 void GetClass(int32_t* width, int32_t* depth) {
   g_player.GetClass(width, depth);
 }
 
 void SetPlay(const OrvanePlay* play) {
-  g_play = play != nullptr ? *play : OrvanePlay{ORVANE_PLAY_CLASS, 0, 0, 0, 0, 0};
+  g_play = play != nullptr ? *play : kClassPlay;
 }
 
 }  // extern "C"

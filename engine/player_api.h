@@ -40,6 +40,9 @@ typedef struct OrvanePlay {
   int32_t fours_only;      /* STRONG: 1: looks for forced wins by fours before the search only;
                               0: also at the search's horizon, and for wins by fours and threes
                               to order the moves it searches */
+  int32_t threads;         /* STRONG: threads searching at once, 1 to the machine's cores (0 is
+                              1); with more than one the move may vary with their timing even
+                              under one seed */
 } OrvanePlay;
 typedef void (*SetPlayFn)(const OrvanePlay* play);
 void SetPlay(const OrvanePlay* play);

@@ -1,6 +1,7 @@
 #include "strong/play_styles.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "strong/fallible_play.h"
 #include "strong/strong_search.h"
@@ -10,6 +11,10 @@ namespace orvane::engine::strong {
 namespace {
 
 constexpr int kMaxBudgetMs = 60000;
+
+int MachineThreads() {
+  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
 
 Board BoardOf(const engine::CPlayer& player) {
   Board board;
@@ -31,6 +36,7 @@ int StyleMove(Board& board, const OrvanePlay& play, int colour) {
   SearchOptions options;
   options.budgetMs = std::clamp(play.budget_ms, 1, kMaxBudgetMs);
   options.seed = play.seed;
+  options.threads = std::clamp(play.threads, 1, MachineThreads());
   if (play.fours_only != 0) {
     options.threesAtRoot = false;
     options.foursAtHorizon = false;

@@ -7,14 +7,14 @@ namespace orvane::view {
 
 namespace {
 
-constexpr OrvanePlay kClassPlay = {ORVANE_PLAY_CLASS, 0, 0, 0, 0, 0};
+constexpr OrvanePlay kClassPlay = {ORVANE_PLAY_CLASS, 0, 0, 0, 0, 0, 0};
 
 constexpr OrvanePlay Fallible(int32_t mistakePercent, bool missesFours) {
-  return {ORVANE_PLAY_FALLIBLE, mistakePercent, missesFours ? 1 : 0, 0, 0, 0};
+  return {ORVANE_PLAY_FALLIBLE, mistakePercent, missesFours ? 1 : 0, 0, 0, 0, 0};
 }
 
-constexpr OrvanePlay Strong(int32_t budgetMs, bool foursOnly) {
-  return {ORVANE_PLAY_STRONG, 0, 0, budgetMs, 0, foursOnly ? 1 : 0};
+constexpr OrvanePlay Strong(int32_t budgetMs, bool foursOnly, int32_t threads) {
+  return {ORVANE_PLAY_STRONG, 0, 0, budgetMs, 0, foursOnly ? 1 : 0, threads};
 }
 
 bool SameName(std::string_view a, std::string_view b) {
@@ -33,8 +33,8 @@ std::span<const Level> Levels() {
       {"Beginner", {1, 1}, kClassPlay},
       {"Club", {3, 6}, kClassPlay},
       {"Expert", {4, 10}, kClassPlay},
-      {"Master", {4, 10}, Strong(20, true)},
-      {"Grandmaster", {4, 10}, Strong(1000, false)},
+      {"Master", {4, 10}, Strong(20, true, 1)},
+      {"Grandmaster", {4, 10}, Strong(1000, false, 2)},
   };
   return kLevels;
 }

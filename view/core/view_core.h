@@ -140,6 +140,8 @@ class ViewCore {
   void SetSeed(uint64_t seed);
   // At most this many milliseconds a move for the engine's own search (0: the level's budget).
   void CapMoveTime(int32_t milliseconds);
+  // At most this many threads for the engine's own search (0: the level's number).
+  void CapThreads(int32_t threads);
   // Asks the program for its class.
   Strength GetStrength();
   // The class as last asked or set, for drawing while a command runs, when the program may not
@@ -240,6 +242,7 @@ class ViewCore {
   const Level* m_ownLevel = nullptr;  // the level of own play in force, or null for the class
   uint64_t m_seed = 0;
   int32_t m_moveTimeCap = 0;
+  int32_t m_threadCap = 0;
 };
 
 // The stones as messages show them: ● for colour 1, ○ for colour 2, in UTF-8.

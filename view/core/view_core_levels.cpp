@@ -89,6 +89,11 @@ void ViewCore::CapMoveTime(int32_t milliseconds) {
   ApplyPlay();
 }
 
+void ViewCore::CapThreads(int32_t threads) {
+  m_threadCap = std::max(0, threads);
+  ApplyPlay();
+}
+
 void ViewCore::ApplyPlay() {
   if (m_ownLevel != nullptr) ApplyPlay(m_ownLevel->play);
 }
@@ -97,6 +102,7 @@ void ViewCore::ApplyPlay(const OrvanePlay& play) {
   OrvanePlay seeded = play;
   seeded.seed = m_seed;
   if (m_moveTimeCap > 0) seeded.budget_ms = std::min(seeded.budget_ms, m_moveTimeCap);
+  if (m_threadCap > 0) seeded.threads = std::min(seeded.threads, m_threadCap);
   m_setPlay(&seeded);
 }
 

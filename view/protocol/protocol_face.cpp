@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <vector>
@@ -297,6 +298,7 @@ void ProtocolFace::Info(std::string_view arguments) {
   if (key == "TIMEOUT_TURN") m_clock.turnLimit = *number;
   if (key == "TIMEOUT_MATCH") m_clock.matchLimit = *number;
   if (key == "TIME_LEFT") m_clock.timeLeft = *number;
+  if (key == "THREAD_NUM") m_core.CapThreads(std::max(*number, 1));
   m_core.CapMoveTime(MoveTimeCap(m_clock));
   // A class chosen by width or depth is played exactly, in place of any level.
   const Strength strength = m_core.GetStrength();
