@@ -110,3 +110,33 @@ TEST_F(LevelsTest, ASeedRepeatsAGameAndAnotherSeedVariesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The play the core last handed the engine.
+OrvanePlay g_handed{};
+
+void RecordPlay(const OrvanePlay* play) {
+  g_handed = *play;
+}
+
+TEST(LevelPlay, ThreadsAndTimeAreTheLevelsWithinTheCapsSet) {
+  ViewCore core;
+  AttachToFreshGame(core);
+  core.AttachPlay(RecordPlay);
+  ASSERT_TRUE(core.SetLevel(StrongestLevel()));
+  EXPECT_EQ(g_handed.threads, StrongestLevel().play.threads);
+  EXPECT_GT(g_handed.threads, 1) << "the strongest level thinks on both cores";
+  core.CapThreads(1);
+  core.CapMoveTime(50);
+  EXPECT_EQ(g_handed.threads, 1);
+  EXPECT_EQ(g_handed.budget_ms, 50);
+  core.CapThreads(8);
+  EXPECT_EQ(g_handed.threads, StrongestLevel().play.threads) << "a cap never adds threads";
+  core.CapThreads(0);
+  core.CapMoveTime(0);
+  EXPECT_EQ(g_handed.threads, StrongestLevel().play.threads);
+  EXPECT_EQ(g_handed.budget_ms, StrongestLevel().play.budget_ms);
+}
+
+}  // namespace

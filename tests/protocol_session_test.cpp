@@ -58,6 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SessionCase{"About", "ABOUT\n", {kAbout}},
         SessionCase{"StartThenBegin", "START 15\nBEGIN\n", {"OK", "7,7"}},
+        // A cap on the threads, sensible or not, is taken without a reply.
+        SessionCase{
+            "ThreadNumIsTakenSilently",
+            "INFO thread_num 1\nINFO thread_num -3\nINFO thread_num many\nSTART 15\nBEGIN\n",
+            {"OK", "7,7"}},
         SessionCase{"TurnIsAnswered", "START 15\nTURN 7,7\n", {"OK", "6,6"}},
         SessionCase{"ManagersOpeningOrder",
                     "ABOUT\nSTART 15\nINFO rule 0\nINFO timeout_turn 2000\nINFO timeout_match "

@@ -1,6 +1,6 @@
 // Orvane's own search: the threat search on a table of positions (wins it must find, defended
 // positions it must not claim), the move search parrying a loss it sees, the weak play's
-// promises, and the seed deciding among equal moves.
+// promises, the seed deciding among equal moves, and the table the searching threads share.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -9,6 +9,7 @@
 
 #include "strong/fallible_play.h"
 #include "strong/strong_search.h"
+#include "strong/strong_table.h"
 #include "strong/threat_search.h"
 
 namespace orvane::engine::strong {
@@ -93,20 +94,25 @@ TEST(StrongSearch, TakesAFiveAndBlocksAFour) {
 
 TEST(StrongSearch, ParriesALossItSees) {
   // Colour 2 wins by fours if it moves: a four with an open three at j8, and a long sequence of
-  // fours. Colour 1 to move has a few parries and must leave colour 2 without that win.
+  // fours. Colour 1 to move has a few parries and must leave colour 2 without that win, searching
+  // alone or with a helper thread.
   const char* const kThreatened[][2] = {
       {"g8 h8 i8 j10 j11", "f8 g10 h11 l8"},
       {"h9 h8 i8 j8 h7 i7 f6 g6 h6 i6 f5", "h10 i9 j9 g8 l8 j7 e6 j6 h5 i5 e4 d3"},
   };
   for (const auto& [threat, defence] : kThreatened) {
-    SCOPED_TRACE(threat);
-    Board board = Position(threat, defence, 2);
-    ASSERT_TRUE(FindThreatWin(board, 2, {Threats::kFours, 16, 200000}).wins);
-    const SearchReport report = ChooseStrongMove(board, 1, {300, 1, 30});
-    ASSERT_NE(report.cell, kNoCell);
-    board.Place(report.cell, 1);
-    EXPECT_FALSE(FindThreatWin(board, 2, {Threats::kFours, 16, 200000}).wins)
-        << "played at row " << RowOf(report.cell) << " column " << ColumnOf(report.cell);
+    for (const int threads : {1, 2}) {
+      SCOPED_TRACE(std::string(threat) + " with " + std::to_string(threads) + " threads");
+      Board board = Position(threat, defence, 2);
+      ASSERT_TRUE(FindThreatWin(board, 2, {Threats::kFours, 16, 200000}).wins);
+      SearchOptions options{300, 1, 30};
+      options.threads = threads;
+      const SearchReport report = ChooseStrongMove(board, 1, options);
+      ASSERT_NE(report.cell, kNoCell);
+      board.Place(report.cell, 1);
+      EXPECT_FALSE(FindThreatWin(board, 2, {Threats::kFours, 16, 200000}).wins)
+          << "played at row " << RowOf(report.cell) << " column " << ColumnOf(report.cell);
+    }
   }
 }
 
@@ -120,6 +126,32 @@ TEST(StrongSearch, TheSeedDecidesAmongEqualMoves) {
     answers.insert(first);
   }
   EXPECT_GT(answers.size(), 1u);
+}
+
+TEST(StrongTable, KeepsEveryFieldAndTheDeeperEntry) {
+  StrongTable table(4);
+  const TableEntry kEntries[] = {
+      {0x9e3779b97f4a7c15, -999'990, -1, 0, Bound::kUpper},
+      {0x0123456789abcdef, 1'000'000, 224, 60, Bound::kLower},
+      {0xfedcba9876543210, 0, 112, 7, Bound::kExact},
+  };
+  for (const TableEntry& entry : kEntries) {
+    table.Store(entry);
+    const std::optional<TableEntry> found = table.Find(entry.key);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->value, entry.value);
+    EXPECT_EQ(found->move, entry.move);
+    EXPECT_EQ(found->depth, entry.depth);
+    EXPECT_EQ(found->bound, entry.bound);
+    EXPECT_FALSE(table.Find(entry.key ^ 0x10000).has_value()) << "another key in the same slot";
+  }
+  // The same position searched less deeply does not replace what is known; another does.
+  const TableEntry deep = kEntries[1];
+  table.Store({deep.key, 5, 3, 2, Bound::kExact});
+  EXPECT_EQ(table.Find(deep.key)->depth, deep.depth);
+  table.Store({deep.key ^ 0x10000, 5, 3, 2, Bound::kExact});
+  EXPECT_FALSE(table.Find(deep.key).has_value());
+  EXPECT_EQ(table.Find(deep.key ^ 0x10000)->value, 5);
 }
 
 TEST(FalliblePlay, CompletesFivesAndBlocksFoursUnlessAllowedToMiss) {
