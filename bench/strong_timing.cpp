@@ -1,12 +1,12 @@
 // strong-timing: how long Orvane's own search takes and how fast it runs.
 //
-//   strong-timing [BUDGET_MS [GAMES]]
+//   strong-timing [BUDGET_MS [GAMES [THREADS]]]
 //
-// Plays GAMES games (default 4) of the search at BUDGET_MS a move (default 1000, the strongest
-// level) against the class 4/10, in this process, from the ladder's first openings, and prints
-// the time per move (median, 99th percentile, maximum) and the nodes per second. Then it builds
-// positions with a known win by fours from seeded games of the weak play, and times the threat
-// search on each.
+// Plays GAMES games (default 4) of the search at BUDGET_MS a move on THREADS threads (default
+// 1000 and 2, the strongest level) against the class 4/10, in this process, from the ladder's first
+// openings, and prints the time per move (median, 99th percentile, maximum) and the nodes per
+// second. Then it builds positions with a known win by fours from seeded games of the weak play,
+// and times the threat search on each.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -36,7 +36,8 @@ struct Timings {
 };
 
 // One game from the opening; answers the winner, 0 for none.
-int PlayGame(const int (&opening)[3][3], int strongColour, int budgetMs, Timings& timings) {
+int PlayGame(const int (&opening)[3][3], int strongColour, const SearchOptions& options,
+             Timings& timings) {
   CPlayer classPlayer;
   classPlayer.Initialize(nullptr);
   classPlayer.SetClass(4, 10);
@@ -49,8 +50,9 @@ int PlayGame(const int (&opening)[3][3], int strongColour, int budgetMs, Timings
     int row = 0, column = 0;
     if (colour == strongColour) {
       const Clock::time_point start = Clock::now();
-      const SearchReport report =
-          ChooseStrongMove(board, colour, {budgetMs, static_cast<uint64_t>(board.StoneCount())});
+      SearchOptions seeded = options;
+      seeded.seed = static_cast<uint64_t>(board.StoneCount());
+      const SearchReport report = ChooseStrongMove(board, colour, seeded);
       const double ms = MillisecondsSince(start);
       timings.moveMs.push_back(ms);
       timings.totalMs += ms;
@@ -75,7 +77,7 @@ double Percentile(std::vector<double> values, double fraction) {
   return values[std::min(values.size() - 1, static_cast<size_t>(fraction * values.size()))];
 }
 
-void TimeGames(int budgetMs, int games) {
+void TimeGames(const SearchOptions& options, int games) {
   const int thirds[][2] = {{7, 5}, {9, 5}, {6, 6}, {9, 7}, {5, 7}, {7, 9}};
   Timings timings;
   int wins = 0;
@@ -83,14 +85,14 @@ void TimeGames(int budgetMs, int games) {
     const auto& third = thirds[game / 2 % 6];
     const int opening[3][3] = {{7, 7, 1}, {7, 8, 2}, {third[1], third[0], 1}};
     const int strongColour = 1 + game % 2;
-    wins += PlayGame(opening, strongColour, budgetMs, timings) == strongColour;
+    wins += PlayGame(opening, strongColour, options, timings) == strongColour;
   }
   std::printf(
-      "budget %d ms, %d games against 4/10 (won %d), %zu moves: median %.0f ms, p99 %.0f "
-      "ms, max %.0f ms; %.0f nodes per second\n",
-      budgetMs, games, wins, timings.moveMs.size(), Percentile(timings.moveMs, 0.5),
-      Percentile(timings.moveMs, 0.99), Percentile(timings.moveMs, 1.0),
-      1000.0 * timings.nodes / timings.totalMs);
+      "budget %d ms on %d threads, %d games against 4/10 (won %d), %zu moves: median %.0f ms, "
+      "p99 %.0f ms, max %.0f ms; %.0f nodes per second\n",
+      options.budgetMs, options.threads, games, wins, timings.moveMs.size(),
+      Percentile(timings.moveMs, 0.5), Percentile(timings.moveMs, 0.99),
+      Percentile(timings.moveMs, 1.0), 1000.0 * timings.nodes / timings.totalMs);
 }
 
 // Positions where the side to move wins by fours in five or more stones, from seeded games.
@@ -127,13 +129,15 @@ void TimeThreatSearch(int positions) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int budgetMs = argc > 1 ? std::atoi(argv[1]) : 1000;
+  SearchOptions options;
+  options.budgetMs = argc > 1 ? std::atoi(argv[1]) : 1000;
   const int games = argc > 2 ? std::atoi(argv[2]) : 4;
-  if (budgetMs <= 0 || games <= 0) {
-    std::fputs("usage: strong-timing [BUDGET_MS [GAMES]]\n", stderr);
+  options.threads = argc > 3 ? std::atoi(argv[3]) : 2;
+  if (options.budgetMs <= 0 || games <= 0 || options.threads <= 0) {
+    std::fputs("usage: strong-timing [BUDGET_MS [GAMES [THREADS]]]\n", stderr);
     return 2;
   }
-  TimeGames(budgetMs, games);
+  TimeGames(options, games);
   TimeThreatSearch(50);
   return 0;
 }
