@@ -151,7 +151,7 @@ void Plot(const std::string& path, const std::vector<Pair>& pairs,
       "set terminal pngcairo size 800,460\nset output '" + path +
       "'\nset title 'Each level against the one below it'\nset ylabel 'score (%)'\n"
       "set yrange [0:100]\nset xtics rotate by -25\nset style fill solid 0.6\nset boxwidth "
-      "0.6\nset grid ytics\n"
+      "0.6\nset grid ytics\nset key outside top center horizontal\nset rmargin 12\n"
       "plot 50 title 'even' dashtype 2 lc 'gray', '" +
       data + "' using 0:2:xtic(1) with boxes title 'score' lc 'dark-green'\n";
   FILE* gnuplot = popen("gnuplot", "w");
