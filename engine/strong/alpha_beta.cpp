@@ -14,9 +14,9 @@ constexpr int kMaxPly = 60;
 // The search for a win by fours at the horizon: short, and cheap when there is none.
 constexpr ThreatLimits kLeafFours{Threats::kFours, 8, 300};
 
-// The candidates kept at a node, fewer the deeper it lies below the root.
+// The candidates kept at a node below the root, fewer the deeper it lies.
 int WidthAt(int ply) {
-  return ply == 0 ? kRootWidth : std::max(4, kInnerWidth - ply / 2);
+  return std::max(4, kInnerWidth - ply / 2);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ namespace orvane::engine::strong {
 namespace {
 
 constexpr int kTableSlotsLog2 = 20;
+// The candidates searched at the root.
+constexpr int kRootWidth = 14;
 
 // One thread's iterative deepening over the root moves, from `firstDepth` on; the deepest
 // iteration it finished decides its move.
@@ -32,8 +34,8 @@ Deepening Deepen(Board& board, StrongTable& table, StopSignal& stop, std::vector
   for (int depth = firstDepth; depth <= options.maxDepth; ++depth) {
     const RootResult root = SearchRoot(search, moves, colour, depth, random);
     if (search.Stopped()) {
-      // The moves valued before the time ran out were valued at this depth, the last best first:
-      // one of them at least as good as that is the better choice.
+      // The unfinished iteration valued the last best move first and others against it, all at
+      // this depth: a move it found at least as good is kept.
       if (root.cell != kNoCell) result.cell = root.cell;
       break;
     }
