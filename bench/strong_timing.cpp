@@ -108,8 +108,7 @@ void TimeThreatSearch(int positions) {
       if (cell == kNoCell) break;
       board.Place(cell, colour);
       const int mover = Other(colour);
-      if (board.Winner() != 0 || !board.FiveCells(1).empty() || !board.FiveCells(2).empty())
-        continue;
+      if (board.Winner() != 0 || board.CanMakeFive(1) || board.CanMakeFive(2)) continue;
       const Clock::time_point start = Clock::now();
       const ThreatResult result = FindThreatWin(board, mover, {Threats::kFours, 16, 200000});
       const double took = MillisecondsSince(start);

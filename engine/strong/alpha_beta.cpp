@@ -23,11 +23,11 @@ int WidthAt(int ply) {
 
 int AlphaBeta::Search(int colour, int depth, int ply, int alpha, int beta) {
   if (TimeUp()) return 0;
-  if (!m_board.FiveCells(colour).empty()) return kWin - ply - 1;
+  if (m_board.CanMakeFive(colour)) return kWin - ply - 1;
   if (m_board.FiveCells(Other(colour)).size() > 1) return -(kWin - ply - 2);
   // A position with a four to block is not quiet: the block is searched below the horizon. In a
   // quiet one, a win by fours of the side to move is looked for before the position is weighed.
-  if (depth <= 0 && m_board.FiveCells(Other(colour)).empty()) {
+  if (depth <= 0 && !m_board.CanMakeFive(Other(colour))) {
     if (!m_foursAtHorizon) return QuietValue(colour);
     const ThreatResult fours = FindThreatWin(m_board, colour, kLeafFours);
     m_nodes += fours.nodes;
@@ -87,13 +87,8 @@ int AlphaBeta::ChildValue(int cell, bool first, int colour, int childDepth, int 
 // side to move that can make an open four wins unless the other side has a four to make first.
 int AlphaBeta::QuietValue(int colour) const {
   constexpr int kOpenFourToMake = 5000;
-  int completions[8];
-  for (int cell = 0; cell < kCells; ++cell) {
-    if (m_board.IsEmpty(cell) && m_board.HasNeighbour(cell, 1) &&
-        m_board.CompletionCells(cell, colour, -1, completions) >= 2)
-      return m_board.Evaluate(colour) + kOpenFourToMake;
-  }
-  return m_board.Evaluate(colour);
+  const int value = m_board.Evaluate(colour);
+  return m_board.CanMakeOpenFour(colour) ? value + kOpenFourToMake : value;
 }
 
 namespace {

@@ -1,7 +1,7 @@
 #include "strong/candidate_moves.h"
 
 #include <algorithm>
-#include <utility>
+#include <tuple>
 
 namespace orvane::engine::strong {
 
@@ -10,11 +10,10 @@ namespace {
 // When the other colour has open threes (cells where it makes a four with two completion cells),
 // the moves that can answer them: those cells, the cells around them on their lines, and the
 // colour's own fours. Empty when it has none, and then every move may be played.
-std::vector<bool> AnswersToOpenThrees(const Board& board, int colour,
-                                      const std::vector<int>& moves) {
+std::vector<bool> AnswersToOpenThrees(const Board& board, int colour) {
   std::vector<bool> answers;
   int completions[8];
-  for (int cell : moves) {
+  for (int cell : board.FourCells(Other(colour))) {
     if (board.CompletionCells(cell, Other(colour), -1, completions) < 2) continue;
     if (answers.empty()) answers.assign(kCells, false);
     for (int direction = 0; direction < kDirections; ++direction) {
@@ -25,10 +24,40 @@ std::vector<bool> AnswersToOpenThrees(const Board& board, int colour,
     }
   }
   if (answers.empty()) return answers;
-  for (int cell : moves) {
-    if (board.CompletionCells(cell, colour, -1, completions) > 0) answers[cell] = true;
-  }
+  for (int cell : board.FourCells(colour))
+    answers[cell] = true;
   return answers;
+}
+
+// The empty cells near the stones that are `allowed` (all when it is empty), at most `limit` of
+// them, best first: by their worth, with the colour's fours first when asked, equals in board
+// order. Only the ones kept are sorted.
+std::vector<int> BestCells(const Board& board, int colour, int limit,
+                           const std::vector<bool>& allowed, MoveOrder order) {
+  struct Scored {
+    bool notFour;
+    int worth;
+    int cell;
+    bool operator<(const Scored& other) const {
+      return std::tie(notFour, other.worth, cell) < std::tie(other.notFour, worth, other.cell);
+    }
+  };
+  std::vector<Scored> scored;
+  int completions[8];
+  for (int cell = 0; cell < kCells; ++cell) {
+    if (!board.IsEmpty(cell) || !board.HasNeighbour(cell, 2)) continue;
+    if (!allowed.empty() && !allowed[cell]) continue;
+    const bool four =
+        order == MoveOrder::kFoursFirst && board.CompletionCells(cell, colour, -1, completions) > 0;
+    scored.push_back({!four, board.CellWorth(cell, colour), cell});
+  }
+  const auto kept = std::min(scored.size(), static_cast<size_t>(std::max(limit, 0)));
+  std::partial_sort(scored.begin(), scored.begin() + static_cast<std::ptrdiff_t>(kept),
+                    scored.end());
+  std::vector<int> moves(kept);
+  for (size_t k = 0; k < kept; ++k)
+    moves[k] = scored[k].cell;
+  return moves;
 }
 
 }  // namespace
@@ -39,34 +68,11 @@ std::vector<int> CandidateMoves(const Board& board, int colour, int limit, MoveO
   if (!fives.empty()) return {fives.front()};
   std::vector<int> blocks = board.FiveCells(Other(colour));
   if (!blocks.empty()) return {blocks.front()};
-  std::vector<int> moves = RankedMoves(board, colour, kCells);
-  const std::vector<bool> answers = AnswersToOpenThrees(board, colour, moves);
-  if (!answers.empty()) {
-    std::erase_if(moves, [&answers](int cell) { return !answers[cell]; });
-  }
-  if (order == MoveOrder::kFoursFirst) {
-    int completions[8];
-    std::stable_partition(moves.begin(), moves.end(), [&](int cell) {
-      return board.CompletionCells(cell, colour, -1, completions) > 0;
-    });
-  }
-  if (static_cast<int>(moves.size()) > limit) moves.resize(limit);
-  return moves;
+  return BestCells(board, colour, limit, AnswersToOpenThrees(board, colour), order);
 }
 
 std::vector<int> RankedMoves(const Board& board, int colour, int limit) {
-  std::vector<std::pair<int, int>> scored;
-  for (int cell = 0; cell < kCells; ++cell) {
-    if (board.IsEmpty(cell) && board.HasNeighbour(cell, 2))
-      scored.emplace_back(-board.CellWorth(cell, colour), cell);
-  }
-  std::sort(scored.begin(), scored.end());
-  std::vector<int> moves;
-  for (const auto& [worth, cell] : scored) {
-    if (static_cast<int>(moves.size()) == limit) break;
-    moves.push_back(cell);
-  }
-  return moves;
+  return BestCells(board, colour, limit, {}, MoveOrder::kByWorth);
 }
 
 }  // namespace orvane::engine::strong

@@ -23,8 +23,7 @@ FallibleMove ChooseFallibleMove(const Board& board, int colour, const Fallibilit
   const bool blockOverlooked =
       fallibility.missesFours && Happens(random, fallibility.mistakePercent / 2);
   const bool mistaken = Happens(random, fallibility.mistakePercent);
-  const bool fourToBlock =
-      board.FiveCells(colour).empty() && !board.FiveCells(Other(colour)).empty();
+  const bool fourToBlock = !board.CanMakeFive(colour) && board.CanMakeFive(Other(colour));
   if (fourToBlock && blockOverlooked) {
     const std::vector<int> blocks = board.FiveCells(Other(colour));
     for (int cell : RankedMoves(board, colour, kCandidates + static_cast<int>(blocks.size()))) {

@@ -80,29 +80,50 @@ int Board::Winner() const {
 }
 
 // Adds or takes away one stone of the colour in every window through the cell, keeping each
-// colour's material (the weights of its live windows) and its count of full windows.
+// colour's material (the weights of its live windows), its count of full windows and its windows
+// of threats. A window's threat tally changes only when it holds three or more stones of one
+// colour and none or, before or after the change, no longer any of the other.
 void Board::UpdateWindows(int cell, int colour, int change) {
   const int own = colour - 1;
   const int other = 1 - own;
+  int ownMaterial = 0;
+  int otherMaterial = 0;
   for (int index : WindowsThrough(cell)) {
     auto& count = m_counts[index];
-    CountThreats(index, -1);
-    if (count[other] == 0) m_material[own] -= WindowWeight(count[own]);
-    if (count[own] == 0 && count[other] > 0) m_material[other] -= WindowWeight(count[other]);
-    if (count[own] == 5) --m_fullWindows[own];
-    count[own] = static_cast<int8_t>(count[own] + change);
-    if (count[own] == 5) ++m_fullWindows[own];
-    if (count[other] == 0) m_material[own] += WindowWeight(count[own]);
-    if (count[own] == 0 && count[other] > 0) m_material[other] += WindowWeight(count[other]);
-    CountThreats(index, 1);
+    const int before = count[own];
+    const int after = before + change;
+    const int others = count[other];
+    const bool threats = (others == 0 && std::max(before, after) >= 3) ||
+                         (others >= 3 && std::min(before, after) == 0);
+    if (threats) CountThreats(index, -1);
+    count[own] = static_cast<int8_t>(after);
+    if (threats) CountThreats(index, 1);
+    if (others == 0) {
+      ownMaterial += WindowWeight(after) - WindowWeight(before);
+      m_fullWindows[own] += (after == 5) - (before == 5);
+    } else if (before == 0) {
+      otherMaterial -= WindowWeight(others);
+    } else if (after == 0) {
+      otherMaterial += WindowWeight(others);
+    }
   }
+  m_material[own] += ownMaterial;
+  m_material[other] += otherMaterial;
 }
 
 void Board::CountThreats(int index, int change) {
   const auto& count = m_counts[index];
   for (int side = 0; side < 2; ++side) {
     if (count[1 - side] != 0) continue;
-    if (count[side] == 4) m_fourWindows[side] += change;
+    WindowSet* windows = count[side] == 4   ? &m_fourWindows[side]
+                         : count[side] == 3 ? &m_threeWindows[side]
+                                            : nullptr;
+    if (windows == nullptr) continue;
+    if (change > 0) {
+      windows->Add(index);
+    } else {
+      windows->Remove(index);
+    }
     if (count[side] != 3) continue;
     for (int cell : WindowAt(index).cells)
       m_threesThrough[side][cell] = static_cast<uint8_t>(m_threesThrough[side][cell] + change);
@@ -135,16 +156,30 @@ bool Board::MakesFive(int cell, int colour) const {
 }
 
 std::vector<int> Board::FiveCells(int colour) const {
+  return EmptyCellsOf(m_fourWindows[colour - 1]);
+}
+
+std::vector<int> Board::FourCells(int colour) const {
+  return EmptyCellsOf(m_threeWindows[colour - 1]);
+}
+
+bool Board::CanMakeOpenFour(int colour) const {
+  int completions[8];
+  for (int cell : FourCells(colour)) {
+    if (CompletionCells(cell, colour, -1, completions) >= 2) return true;
+  }
+  return false;
+}
+
+std::vector<int> Board::EmptyCellsOf(const WindowSet& windows) const {
   std::vector<int> cells;
-  const int own = colour - 1;
-  if (m_fourWindows[own] == 0) return cells;
-  for (int index = 0; index < kWindowCount; ++index) {
-    if (m_counts[index][own] != 4 || m_counts[index][1 - own] != 0) continue;
+  for (int index : windows.Items()) {
     for (int cell : WindowAt(index).cells) {
-      if (IsEmpty(cell) && std::find(cells.begin(), cells.end(), cell) == cells.end())
-        cells.push_back(cell);
+      if (IsEmpty(cell)) cells.push_back(cell);
     }
   }
+  std::sort(cells.begin(), cells.end());
+  cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
   return cells;
 }
 

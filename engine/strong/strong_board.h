@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "game_facts.h"
@@ -45,6 +46,26 @@ inline constexpr int kWindowLength = kFiveLength;
 inline constexpr int kWindowCount = 2 * kSide * (kSide - kWindowLength + 1) +
                                     2 * (kSide - kWindowLength + 1) * (kSide - kWindowLength + 1);
 
+// A set of windows by index, with adding, taking away and listing in constant time.
+class WindowSet {
+ public:
+  void Add(int index) {
+    m_position[index] = static_cast<int16_t>(m_size);
+    m_items[m_size++] = static_cast<int16_t>(index);
+  }
+  void Remove(int index) {
+    const int16_t last = m_items[--m_size];
+    m_items[m_position[index]] = last;
+    m_position[last] = m_position[index];
+  }
+  std::span<const int16_t> Items() const { return {m_items.data(), m_size}; }
+
+ private:
+  std::array<int16_t, kWindowCount> m_items{};
+  std::array<int16_t, kWindowCount> m_position{};
+  size_t m_size = 0;
+};
+
 class Board {
  public:
   Board() = default;
@@ -63,8 +84,14 @@ class Board {
 
   // Whether a stone of the colour here completes five.
   bool MakesFive(int cell, int colour) const;
-  // The empty cells where the colour completes five now.
+  // Whether the colour has a five to complete now, and the empty cells where it does, in board
+  // order.
+  bool CanMakeFive(int colour) const { return !m_fourWindows[colour - 1].Items().empty(); }
   std::vector<int> FiveCells(int colour) const;
+  // The empty cells where a stone of the colour makes a four (a five to complete next), in board
+  // order, and whether one of them makes two or more such cells at once.
+  std::vector<int> FourCells(int colour) const;
+  bool CanMakeOpenFour(int colour) const;
   // With a stone of the colour at `cell` (empty), the distinct empty cells that would then
   // complete five: one is a four, two or more can no longer all be blocked. `direction` -1 looks
   // along every direction, otherwise along that one only.
@@ -84,9 +111,11 @@ class Board {
 
  private:
   void UpdateWindows(int cell, int colour, int change);
-  // Keeps m_fourWindows and m_threesThrough as a window's counts leave (-1) or enter (+1) the
-  // tally.
+  // Keeps the windows of fours and threes, and m_threesThrough, as a window's counts leave (-1)
+  // or enter (+1) the tally.
   void CountThreats(int index, int change);
+  // The empty cells of the windows, each once, in board order.
+  std::vector<int> EmptyCellsOf(const WindowSet& windows) const;
   // Keeps the counts of stones near each cell as a stone at `cell` comes (+1) or goes (-1).
   void CountNeighbours(int cell, int change);
 
@@ -96,7 +125,9 @@ class Board {
   std::array<uint8_t, kCells> m_nearTwo{};  // stones within two cells
   int m_stoneCount = 0;
   int m_fullWindows[2] = {0, 0};  // windows of five stones per colour
-  int m_fourWindows[2] = {0, 0};  // live windows of four stones per colour
+  // Per colour: the live windows of four stones, and of three stones.
+  std::array<WindowSet, 2> m_fourWindows;
+  std::array<WindowSet, 2> m_threeWindows;
   // Per colour and cell: the live windows of three stones through it, where a stone may make four.
   std::array<std::array<uint8_t, kCells>, 2> m_threesThrough{};
   uint64_t m_key = 0;

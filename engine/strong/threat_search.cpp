@@ -27,8 +27,6 @@ class ThreatSearch {
   // Plays the attacker's stone at `cell` and asks whether every answer to `threat` loses.
   bool PlayAgainst(int cell, Threat threat, int depth, std::vector<int>& line);
   Threat ThreatOf(int cell);
-  // Whether a stone of the attacker somewhere makes a four with two completion cells.
-  bool CanMakeOpenFour() const;
   std::vector<int> ThreatMoves(int forced);
   std::vector<int> Defences(Threat threat);
   int ThreeDirections(int cell);
@@ -64,20 +62,16 @@ bool ThreatSearch::IsThreat(int cell) {
 // The attacker's threatening stones, fours first; `forced` when the defender threatens five and
 // only the block can be played.
 std::vector<int> ThreatSearch::ThreatMoves(int forced) {
-  std::vector<int> fours;
-  std::vector<int> threes;
-  int completions[8];
+  if (forced != kNoCell) return IsThreat(forced) ? std::vector<int>{forced} : std::vector<int>{};
+  std::vector<int> moves = m_board.FourCells(m_attacker);
+  if (m_limits.threats == Threats::kFours) return moves;
+  const auto fours = static_cast<std::ptrdiff_t>(moves.size());
   for (int cell = 0; cell < kCells; ++cell) {
-    if (!m_board.IsEmpty(cell) || (forced != kNoCell && cell != forced)) continue;
-    if (!m_board.HasNeighbour(cell, 2)) continue;
-    if (m_board.CompletionCells(cell, m_attacker, -1, completions) > 0) {
-      fours.push_back(cell);
-    } else if (m_limits.threats == Threats::kFoursAndThrees && IsThreat(cell)) {
-      threes.push_back(cell);
-    }
+    if (m_board.IsEmpty(cell) && m_board.HasNeighbour(cell, 2) && ThreeDirections(cell) != 0 &&
+        !std::binary_search(moves.begin(), moves.begin() + fours, cell))
+      moves.push_back(cell);
   }
-  fours.insert(fours.end(), threes.begin(), threes.end());
-  return fours;
+  return moves;
 }
 
 // The defender's answers to the attacker's stone at `threat`: the cells that complete the
@@ -95,12 +89,8 @@ std::vector<int> ThreatSearch::Defences(Threat threat) {
       }
     }
   }
-  int completions[8];
-  for (int cell = 0; cell < kCells; ++cell) {
-    if (!m_board.IsEmpty(cell) || !m_board.HasNeighbour(cell, 2)) continue;
-    if (m_board.CompletionCells(cell, defender, -1, completions) > 0 &&
-        std::find(answers.begin(), answers.end(), cell) == answers.end())
-      answers.push_back(cell);
+  for (int cell : m_board.FourCells(defender)) {
+    if (std::find(answers.begin(), answers.end(), cell) == answers.end()) answers.push_back(cell);
   }
   return answers;
 }
@@ -120,18 +110,8 @@ bool ThreatSearch::AttackerWins(int depth, Threat pending, std::vector<int>& lin
   }
   // The defender answered a threat with a four; a block that threatens nothing leaves the
   // defender to answer the earlier threat again, if its four did not already stop it.
-  return forced != kNoCell && pending.cell != kNoCell && !IsThreat(forced) && CanMakeOpenFour() &&
-         PlayAgainst(forced, pending, depth, line);
-}
-
-bool ThreatSearch::CanMakeOpenFour() const {
-  int completions[8];
-  for (int cell = 0; cell < kCells; ++cell) {
-    if (m_board.IsEmpty(cell) && m_board.HasNeighbour(cell, 1) &&
-        m_board.CompletionCells(cell, m_attacker, -1, completions) >= 2)
-      return true;
-  }
-  return false;
+  return forced != kNoCell && pending.cell != kNoCell && !IsThreat(forced) &&
+         m_board.CanMakeOpenFour(m_attacker) && PlayAgainst(forced, pending, depth, line);
 }
 
 Threat ThreatSearch::ThreatOf(int cell) {
@@ -152,7 +132,7 @@ bool ThreatSearch::PlayAgainst(int cell, Threat threat, int depth, std::vector<i
 
 bool ThreatSearch::DefenderLoses(Threat threat, int depth, std::vector<int>& line) {
   const int defender = Other(m_attacker);
-  if (!m_board.FiveCells(defender).empty()) return false;
+  if (m_board.CanMakeFive(defender)) return false;
   std::vector<int> bestLine;
   for (int answer : Defences(threat)) {
     std::vector<int> continuation;
