@@ -1,11 +1,14 @@
 // Orvane's own search: the threat search on a table of positions (wins it must find, defended
 // positions it must not claim), the move search parrying a loss it sees, the weak play's
-// promises, the seed deciding among equal moves, and the table the searching threads share.
+// promises, the seed deciding among equal moves, the board's bookkeeping, and the table the
+// searching threads share.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "strong/fallible_play.h"
 #include "strong/strong_search.h"
@@ -126,6 +129,49 @@ TEST(StrongSearch, TheSeedDecidesAmongEqualMoves) {
     answers.insert(first);
   }
   EXPECT_GT(answers.size(), 1u);
+}
+
+// What the board keeps up to date as stones come and go (its fives, fours and open fours, its
+// weighing and its key) always matches what is read afresh from its stones.
+TEST(StrongBoard, KeepsItsThreatsAndWeighingThroughEveryPlaceAndRemove) {
+  std::mt19937 random(20261215);
+  Board board;
+  std::vector<int> placed;
+  for (int step = 0; step < 3000; ++step) {
+    // Mostly adding, in a small corner so that lines form, sometimes taking a stone back.
+    if (!placed.empty() && (placed.size() > 40 || random() % 3 == 0)) {
+      const size_t k = random() % placed.size();
+      board.Remove(placed[k]);
+      placed.erase(placed.begin() + static_cast<std::ptrdiff_t>(k));
+    } else {
+      const int cell = CellOf(static_cast<int>(random() % 8), static_cast<int>(random() % 8));
+      if (!board.IsEmpty(cell)) continue;
+      board.Place(cell, 1 + static_cast<int>(random() % 2));
+      placed.push_back(cell);
+    }
+    Board fresh;
+    for (int cell : placed)
+      fresh.Place(cell, board.StoneAt(cell));
+    ASSERT_EQ(board.Key(), fresh.Key());
+    ASSERT_EQ(board.Evaluate(1), fresh.Evaluate(1));
+    ASSERT_EQ(board.Winner(), fresh.Winner());
+    for (int colour : {1, 2}) {
+      std::vector<int> fives, fours;
+      bool openFour = false;
+      int completions[8];
+      for (int cell = 0; cell < kCells; ++cell) {
+        if (!board.IsEmpty(cell)) continue;
+        if (board.MakesFive(cell, colour)) fives.push_back(cell);
+        const int count = board.CompletionCells(cell, colour, -1, completions);
+        if (count > 0) fours.push_back(cell);
+        openFour = openFour || count >= 2;
+      }
+      ASSERT_EQ(board.FiveCells(colour), fives) << "step " << step;
+      ASSERT_EQ(board.CanMakeFive(colour), !fives.empty());
+      ASSERT_EQ(board.FourCells(colour), fours) << "step " << step;
+      ASSERT_EQ(board.CanMakeOpenFour(colour), openFour);
+    }
+  }
 }
 
 TEST(StrongTable, KeepsEveryFieldAndTheDeeperEntry) {
