@@ -44,24 +44,33 @@ int AlphaBeta::Search(int colour, int depth, int ply, int alpha, int beta) {
       if (entry->bound == Bound::kUpper && entry->value <= alpha) return entry->value;
     }
   }
-  std::vector<int> moves = CandidateMoves(m_board, colour, WidthAt(ply), MoveOrder::kFoursFirst);
-  if (moves.empty()) return 0;
-  // A forced block costs no depth, so a line of fours is followed to its end.
-  const int childDepth = moves.size() == 1 && ply < kMaxPly ? depth : depth - 1;
-  const auto found = std::find(moves.begin(), moves.end(), tableMove);
-  if (found != moves.end()) std::rotate(moves.begin(), found, found + 1);
   int best = -kWin;
-  int bestMove = moves.front();
-  for (int cell : moves) {
-    const int value = ChildValue(cell, cell == moves.front(), colour, childDepth, ply, alpha, beta);
-    if (Stopped()) return 0;
-    if (value > best) {
+  int bestMove = kNoCell;
+  // Searches one move; true when the node is settled (a cut, or the search stopped).
+  const auto settles = [&](int cell, int childDepth) {
+    const int value = ChildValue(cell, bestMove == kNoCell, colour, childDepth, ply, alpha, beta);
+    if (bestMove == kNoCell || value > best) {
       best = value;
       bestMove = cell;
     }
     alpha = std::max(alpha, value);
-    if (alpha >= beta) break;
+    return Stopped() || alpha >= beta;
+  };
+  // The table's move is searched before the others are generated, as it often settles the node
+  // alone; a block of a four is left to the generation, where it costs no depth.
+  const bool tableFirst =
+      tableMove != kNoCell && m_board.IsEmpty(tableMove) && !m_board.CanMakeFive(Other(colour));
+  if (!tableFirst || !settles(tableMove, depth - 1)) {
+    const std::vector<int> moves =
+        CandidateMoves(m_board, colour, WidthAt(ply), MoveOrder::kFoursFirst);
+    // A forced block costs no depth, so a line of fours is followed to its end.
+    const int childDepth = moves.size() == 1 && ply < kMaxPly ? depth : depth - 1;
+    for (int cell : moves) {
+      if (!(tableFirst && cell == tableMove) && settles(cell, childDepth)) break;
+    }
   }
+  if (Stopped()) return 0;
+  if (bestMove == kNoCell) return 0;  // a full board
   const Bound bound = best <= alphaIn ? Bound::kUpper
                       : best >= beta  ? Bound::kLower
                                       : Bound::kExact;
