@@ -66,6 +66,18 @@ const Window& WindowAt(int index) {
   return kWindowTable.windows[index];
 }
 
+// Adds `change` to the counts of the cells within `distance` of the cell, in rows and columns.
+void AddAround(std::array<uint8_t, kCells>& counts, int cell, int distance, int change) {
+  const int row = RowOf(cell);
+  const int column = ColumnOf(cell);
+  const int left = std::max(0, column - distance);
+  const int right = std::min(kSide - 1, column + distance);
+  for (int r = std::max(0, row - distance); r <= std::min(kSide - 1, row + distance); ++r) {
+    for (int c = left; c <= right; ++c)
+      counts[CellOf(r, c)] = static_cast<uint8_t>(counts[CellOf(r, c)] + change);
+  }
+}
+
 }  // namespace
 
 int WindowWeight(int stones) {
@@ -238,16 +250,8 @@ int Board::CellWorth(int cell, int colour) const {
 }
 
 void Board::CountNeighbours(int cell, int change) {
-  const int row = RowOf(cell);
-  const int column = ColumnOf(cell);
-  for (int r = std::max(0, row - 2); r <= std::min(kSide - 1, row + 2); ++r) {
-    for (int c = std::max(0, column - 2); c <= std::min(kSide - 1, column + 2); ++c) {
-      const int near = CellOf(r, c);
-      m_nearTwo[near] = static_cast<uint8_t>(m_nearTwo[near] + change);
-      if (std::abs(r - row) <= 1 && std::abs(c - column) <= 1)
-        m_nearOne[near] = static_cast<uint8_t>(m_nearOne[near] + change);
-    }
-  }
+  AddAround(m_nearTwo, cell, 2, change);
+  AddAround(m_nearOne, cell, 1, change);
 }
 
 }  // namespace orvane::engine::strong
