@@ -44,7 +44,9 @@ Deepening Deepen(Board& board, StrongTable& table, StopSignal& stop, std::vector
     // The best move of this iteration is searched first in the next.
     const auto first = std::find(moves.begin(), moves.end(), root.cell);
     std::rotate(moves.begin(), first, first + 1);
-    if (std::abs(root.value) >= kWinBound) break;
+    // A proven win ends the deepening. A proven loss does not: deeper iterations find the
+    // defence that holds out longest, which an opponent may yet fail to see through.
+    if (root.value >= kWinBound) break;
   }
   result.nodes = search.Nodes();
   return result;
