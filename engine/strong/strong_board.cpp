@@ -93,8 +93,8 @@ int Board::Winner() const {
 
 // Adds or takes away one stone of the colour in every window through the cell, keeping each
 // colour's material (the weights of its live windows), its count of full windows and its windows
-// of threats. A window's threat tally changes only when it holds three or more stones of one
-// colour and none or, before or after the change, no longer any of the other.
+// of threats. A window's threat tally can change only when it holds three or more stones of one
+// colour and none of the other, before or after the change.
 void Board::UpdateWindows(int cell, int colour, int change) {
   const int own = colour - 1;
   const int other = 1 - own;
