@@ -133,6 +133,50 @@ TEST(StrongSearch, TheSeedDecidesAmongEqualMoves) {
 
 // What the board keeps up to date as stones come and go (its fives, fours and open fours, its
 // weighing and its key) always matches what is read afresh from its stones.
+// Whether a window of five along the direction through the cell holds two stones of the colour
+// and none of the other, read stone by stone.
+bool HasLiveTwoAlong(const Board& board, int cell, int colour, int direction) {
+  for (int start = -4; start <= 0; ++start) {
+    int own = 0;
+    int other = 0;
+    for (int k = 0; k < 5; ++k) {
+      const int at = Step(cell, direction, start + k);
+      if (at == kNoCell) {
+        other = 5;
+        break;
+      }
+      own += board.StoneAt(at) == colour;
+      other += board.StoneAt(at) == Other(colour);
+    }
+    if (own == 2 && other == 0) return true;
+  }
+  return false;
+}
+
+// The board's open threes, worked out from its counts, against placing the stone on a copy and
+// asking whether one more stone on the line then leaves two cells to complete five.
+void ExpectOpenThreesAsPlacingShows(const Board& board, Board& copy) {
+  int completions[8];
+  for (int cell = 0; cell < CellOf(10, 0); ++cell) {
+    if (!board.IsEmpty(cell) || ColumnOf(cell) >= 10) continue;
+    for (int colour : {1, 2}) {
+      copy.Place(cell, colour);
+      for (int direction = 0; direction < kDirections; ++direction) {
+        bool open = false;
+        for (int distance = -4; distance <= 4 && !open; ++distance) {
+          const int next = Step(cell, direction, distance);
+          open = distance != 0 && next != kNoCell && copy.IsEmpty(next) &&
+                 copy.CompletionCells(next, colour, direction, completions) >= 2;
+        }
+        open = open && HasLiveTwoAlong(board, cell, colour, direction);
+        ASSERT_EQ(board.MakesOpenThree(cell, colour, direction), open)
+            << "cell " << cell << " colour " << colour << " direction " << direction;
+      }
+      copy.Remove(cell);
+    }
+  }
+}
+
 TEST(StrongBoard, KeepsItsThreatsAndWeighingThroughEveryPlaceAndRemove) {
   std::mt19937 random(20261215);
   Board board;
@@ -170,6 +214,9 @@ TEST(StrongBoard, KeepsItsThreatsAndWeighingThroughEveryPlaceAndRemove) {
       ASSERT_EQ(board.CanMakeFive(colour), !fives.empty());
       ASSERT_EQ(board.FourCells(colour), fours) << "step " << step;
       ASSERT_EQ(board.CanMakeOpenFour(colour), openFour);
+    }
+    if (step % 5 == 0) {
+      ASSERT_NO_FATAL_FAILURE(ExpectOpenThreesAsPlacingShows(board, fresh));
     }
   }
 }

@@ -28,11 +28,13 @@ struct Window {
   int direction;
 };
 
-// Every window, and the windows through each cell.
+// Every window, the windows through each cell, and those along each direction.
 struct WindowTable {
   std::array<Window, kWindowCount> windows{};
   std::array<std::array<int16_t, kMaxWindowsThrough>, kCells> through{};
   std::array<int8_t, kCells> throughCount{};
+  std::array<std::array<std::array<int16_t, kWindowLength>, kDirections>, kCells> along{};
+  std::array<std::array<int8_t, kDirections>, kCells> alongCount{};
 };
 
 // Built once at compile time: the windows in board order, and for each cell the windows through it.
@@ -48,6 +50,8 @@ constexpr WindowTable MakeWindowTable() {
         const int cell = Step(start, direction, k);
         window.cells[k] = cell;
         table.through[cell][table.throughCount[cell]++] = static_cast<int16_t>(count);
+        table.along[cell][direction][table.alongCount[cell][direction]++] =
+            static_cast<int16_t>(count);
       }
       ++count;
     }
@@ -60,6 +64,16 @@ static_assert(kWindowTable.windows.back().cells[1] != 0, "every window of the bo
 
 std::span<const int16_t> WindowsThrough(int cell) {
   return {kWindowTable.through[cell].data(), static_cast<size_t>(kWindowTable.throughCount[cell])};
+}
+
+std::span<const int16_t> WindowsAlong(int cell, int direction) {
+  return {kWindowTable.along[cell][direction].data(),
+          static_cast<size_t>(kWindowTable.alongCount[cell][direction])};
+}
+
+bool Holds(const Window& window, int cell) {
+  return std::find(std::begin(window.cells), std::end(window.cells), cell) !=
+         std::end(window.cells);
 }
 
 const Window& WindowAt(int index) {
@@ -211,26 +225,36 @@ int Board::CompletionCells(int cell, int colour, int direction, int out[8]) cons
   return found;
 }
 
-bool Board::MakesOpenThree(int cell, int colour, int direction) {
-  // An open three needs a live window along the direction that already holds two stones.
+// Worked out from the counts as they are, without placing the stone: with a stone at `cell`, a
+// further stone at an empty `next` on the line makes a four wherever a window along the line
+// through `next` would hold four stones and none of the other colour, and the four is open when
+// those windows leave two or more distinct cells to complete.
+bool Board::MakesOpenThree(int cell, int colour, int direction) const {
   const int own = colour - 1;
-  bool possible = false;
-  for (int index : WindowsThrough(cell)) {
-    const Window& window = WindowAt(index);
-    possible = possible || (m_counts[index][own] == 2 && m_counts[index][1 - own] == 0 &&
-                            window.direction == direction);
-  }
-  if (!possible) return false;
-  Place(cell, colour);
-  bool open = false;
-  int completions[8];
-  for (int distance = -4; distance <= 4 && !open; ++distance) {
+  const auto live = [&](int index, int stones) {
+    return m_counts[index][own] == stones && m_counts[index][1 - own] == 0;
+  };
+  // An open three needs a live window along the direction that already holds two stones.
+  const auto windows = WindowsAlong(cell, direction);
+  if (std::none_of(windows.begin(), windows.end(), [&](int index) { return live(index, 2); }))
+    return false;
+  for (int distance = -4; distance <= 4; ++distance) {
     const int next = Step(cell, direction, distance);
     if (distance == 0 || next == kNoCell || !IsEmpty(next)) continue;
-    open = CompletionCells(next, colour, direction, completions) >= 2;
+    int completions[2];
+    int found = 0;
+    for (int index : WindowsAlong(next, direction)) {
+      const Window& window = WindowAt(index);
+      const bool withCell = Holds(window, cell);
+      if (!live(index, withCell ? 2 : 3)) continue;
+      for (int completion : window.cells) {
+        if (completion == next || completion == cell || !IsEmpty(completion)) continue;
+        if (found == 0 || completions[0] != completion) completions[found++] = completion;
+        if (found == 2) return true;
+      }
+    }
   }
-  Remove(cell);
-  return open;
+  return false;
 }
 
 int Board::Evaluate(int colour) const {

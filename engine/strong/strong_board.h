@@ -98,7 +98,7 @@ class Board {
   int CompletionCells(int cell, int colour, int direction, int out[8]) const;
   // Whether a stone of the colour here makes an open three along the direction: a line that one
   // more stone turns into a four with two completion cells.
-  bool MakesOpenThree(int cell, int colour, int direction);
+  bool MakesOpenThree(int cell, int colour, int direction) const;
 
   // Evaluation: the colour's weight of live windows minus the other colour's, and a cell's worth
   // as a move for both colours (attack and defence), from the windows through it.
