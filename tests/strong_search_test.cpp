@@ -4,16 +4,13 @@
 // searching threads share.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <random>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "strong/candidate_moves.h"
 #include "strong/fallible_play.h"
-#include "strong/root_threats.h"
 #include "strong/strong_search.h"
 #include "strong/strong_table.h"
 #include "strong/threat_search.h"
@@ -120,29 +117,6 @@ TEST(StrongSearch, ParriesALossItSees) {
           << "played at row " << RowOf(report.cell) << " column " << ColumnOf(report.cell);
     }
   }
-}
-
-TEST(StrongSearch, ChecksItsMoveAgainstTheOtherSidesWinByFoursAndThrees) {
-  const auto never = std::chrono::steady_clock::time_point::max();
-  SearchReport report;
-  // A quiet opening: the other side has no such win, even with a move in hand.
-  Board quiet = Position("i8", "h8 h9", 2);
-  std::vector<int> moves = CandidateMoves(quiet, 2, 14, MoveOrder::kFoursFirst);
-  RootThreats opening(quiet, 2, SearchOptions{}, std::chrono::steady_clock::now(), report);
-  opening.OrderByThrees(moves);
-  EXPECT_FALSE(opening.OtherMayWinByThrees());
-  // From a game lost this way: with a move in hand the other side wins by fours and threes, and
-  // of the moves the search valued alike g7 and k7 leave it that win, while i7 takes it away (its
-  // search, which would run long to the end, claims none within a second).
-  Board board = Position("h9 i8 j9 k10 l11", "h8 j8 j7 i9 h7 m12", 2);
-  moves = CandidateMoves(board, 2, 14, MoveOrder::kFoursFirst);
-  RootThreats threats(board, 2, SearchOptions{}, std::chrono::steady_clock::now(), report);
-  threats.OrderByThrees(moves);
-  EXPECT_TRUE(threats.OtherMayWinByThrees());
-  EXPECT_TRUE(threats.LeavesWinByThrees(Cell("g7"), never));
-  EXPECT_TRUE(threats.LeavesWinByThrees(Cell("k7"), never));
-  const auto soon = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-  EXPECT_FALSE(threats.LeavesWinByThrees(Cell("i7"), soon));
 }
 
 TEST(StrongSearch, TheSeedDecidesAmongEqualMoves) {

@@ -10,7 +10,6 @@ namespace {
 
 constexpr ThreatLimits kFoursAtRoot{Threats::kFours, 16, 50'000'000};
 constexpr ThreatLimits kThreesAtRoot{Threats::kFoursAndThrees, 8, 50'000'000};
-constexpr ThreatLimits kThreesAfterMove{Threats::kFoursAndThrees, 10, 50'000'000};
 constexpr int kOwnFoursShare = 5;  // per cent of the budget by which each search ends
 constexpr int kTheirFoursShare = 10;
 constexpr int kDefenceShare = 20;
@@ -79,19 +78,8 @@ void RootThreats::OrderByThrees(std::vector<int>& moves) {
   for (const auto& [side, share] :
        {std::pair{Other(m_colour), kTheirThreesShare}, std::pair{m_colour, kOwnThreesShare}}) {
     const ThreatResult result = Search(side, kThreesAtRoot, share);
-    if (side != m_colour) m_otherMayWinByThrees = result.wins || !result.complete;
     if (result.wins) PutFirst(result.line, moves);
   }
-}
-
-bool RootThreats::LeavesWinByThrees(int cell, std::chrono::steady_clock::time_point deadline) {
-  ThreatLimits limits = kThreesAfterMove;
-  limits.deadline = deadline;
-  m_board.Place(cell, m_colour);
-  const ThreatResult theirs = FindThreatWin(m_board, Other(m_colour), limits);
-  m_board.Remove(cell);
-  m_report.nodes += theirs.nodes;
-  return theirs.wins;
 }
 
 ThreatResult RootThreats::Search(int side, ThreatLimits limits, int share) {

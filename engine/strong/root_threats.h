@@ -2,8 +2,7 @@
 // move's time: wins by fours for either side, then by fours and threes. A win by fours of the side
 // to move ends the search with its first stone; the other side's narrows the moves to those that
 // stop it. A win by fours and threes is a model that often claims more than a careful defence
-// allows, so for either side it only puts the cells of its line first, for the search to weigh;
-// and when the other side may have one, the move the search chose is checked against it.
+// allows, so for either side it only puts the cells of its line first, for the search to weigh.
 #pragma once
 
 #include <chrono>
@@ -32,18 +31,11 @@ class RootThreats {
   bool NarrowToDefences(std::vector<int>& moves);
   // The lines of wins by fours and threes, the other side's and then the own, put first.
   void OrderByThrees(std::vector<int>& moves);
-  // Whether the other side may win by fours and threes: it does with a move in hand, or its
-  // search did not finish, or the moves were narrowed against a win by fours.
-  bool OtherMayWinByThrees() const { return m_otherMayWinByThrees; }
-  // Whether the other side wins by fours and threes once the side to move has played `cell`.
-  bool LeavesWinByThrees(int cell, std::chrono::steady_clock::time_point deadline);
 
-  // When a share of the budget, in per cent, ends.
+ private:
   std::chrono::steady_clock::time_point By(int share) const {
     return m_start + std::chrono::milliseconds(m_budgetMs * share / 100);
   }
-
- private:
   ThreatResult Search(int side, ThreatLimits limits, int share);
 
   Board& m_board;
@@ -51,7 +43,6 @@ class RootThreats {
   const std::chrono::steady_clock::time_point m_start;
   const int m_budgetMs;
   SearchReport& m_report;
-  bool m_otherMayWinByThrees = true;
 };
 
 }  // namespace orvane::engine::strong

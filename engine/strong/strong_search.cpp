@@ -17,10 +17,6 @@ namespace {
 constexpr int kTableSlotsLog2 = 20;
 // The candidates searched at the root.
 constexpr int kRootWidth = 14;
-// When the move is to be checked against the other side's wins by fours and threes: the share of
-// the budget, in per cent, by which the search ends, and then the first check.
-constexpr int kCheckedSearchShare = 75;
-constexpr int kFirstCheckShare = 85;
 
 // One thread's iterative deepening over the root moves, from `firstDepth` on; the deepest
 // iteration it finished decides its move.
@@ -28,7 +24,6 @@ struct Deepening {
   int cell = kNoCell;
   int depth = 0;
   int64_t nodes = 0;
-  bool won = false;  // the deepest iteration proved the move a win
 };
 
 Deepening Deepen(Board& board, StrongTable& table, StopSignal& stop, std::vector<int> moves,
@@ -51,8 +46,7 @@ Deepening Deepen(Board& board, StrongTable& table, StopSignal& stop, std::vector
     std::rotate(moves.begin(), first, first + 1);
     // A proven win ends the deepening. A proven loss does not: deeper iterations find the
     // defence that holds out longest, which an opponent may yet fail to see through.
-    result.won = root.value >= kWinBound;
-    if (result.won) break;
+    if (root.value >= kWinBound) break;
   }
   result.nodes = search.Nodes();
   return result;
@@ -90,7 +84,6 @@ Deepening DeepenOnThreads(Board& board, const std::vector<int>& moves, int colou
     if (helper.depth > decided.depth) {
       decided.cell = helper.cell;
       decided.depth = helper.depth;
-      decided.won = helper.won;
     }
   }
   return decided;
@@ -109,22 +102,8 @@ SearchReport ChooseStrongMove(Board& board, int colour, const SearchOptions& opt
   RootThreats threats(board, colour, options, start, report);
   if (threats.WinsByFours()) return report;
   if (!threats.NarrowToDefences(moves) && options.threesAtRoot) threats.OrderByThrees(moves);
-  const Clock::time_point end = start + std::chrono::milliseconds(options.budgetMs);
-  // Unless the search proved it a win, a move after which the other side wins by fours and threes
-  // is dropped, and the moves left are searched again with half of the time left, the rest kept
-  // to check their choice in turn.
-  const bool checked = options.threesAtRoot && threats.OtherMayWinByThrees();
-  Deepening decided = DeepenOnThreads(board, moves, colour, options,
-                                      checked ? threats.By(kCheckedSearchShare) : end);
-  Clock::time_point checkUntil = threats.By(kFirstCheckShare);
-  while (checked && !decided.won && moves.size() > 1 && Clock::now() < end &&
-         threats.LeavesWinByThrees(decided.cell, checkUntil)) {
-    report.nodes += decided.nodes;
-    std::erase(moves, decided.cell);
-    decided =
-        DeepenOnThreads(board, moves, colour, options, Clock::now() + (end - Clock::now()) / 2);
-    checkUntil = end;
-  }
+  const Deepening decided = DeepenOnThreads(board, moves, colour, options,
+                                            start + std::chrono::milliseconds(options.budgetMs));
   report.cell = decided.cell;
   report.depth = decided.depth;
   report.nodes += decided.nodes;

@@ -2,9 +2,7 @@
 // search for both sides (victory by fours, then by fours and threes), then iterative deepening
 // alpha-beta over its own candidate moves with a transposition table, until a time budget runs
 // out. The deadline is checked inside the search; the deepest finished iteration decides, or a
-// move the unfinished one showed better. When the other side may win by fours and threes, the
-// last part of the budget checks the chosen move against that win, and a move that leaves it is
-// given up for the best of the others. Among moves the search values equally the choice is
+// move the unfinished one showed better. Among moves the search values equally the choice is
 // random, from a seed given from outside, so a fixed seed gives the same move in the same
 // position when one thread searches. More threads search the same position together, sharing the
 // table.
