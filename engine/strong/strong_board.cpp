@@ -37,7 +37,8 @@ struct WindowTable {
   std::array<std::array<int8_t, kDirections>, kCells> alongCount{};
 };
 
-// Built once at compile time: the windows in board order, and for each cell the windows through it.
+// Built once at compile time: the windows in board order, and for each cell the windows through it
+// and those along each direction.
 constexpr WindowTable MakeWindowTable() {
   WindowTable table;
   int count = 0;
