@@ -25,7 +25,6 @@ constexpr int kMaxWindowsThrough = kDirections * kWindowLength;
 
 struct Window {
   int cells[kWindowLength];
-  int direction;
 };
 
 // Every window, the windows through each cell, and those along each direction.
@@ -46,7 +45,6 @@ constexpr WindowTable MakeWindowTable() {
     for (int direction = 0; direction < kDirections; ++direction) {
       if (Step(start, direction, kWindowLength - 1) == kNoCell) continue;
       Window& window = table.windows[count];
-      window.direction = direction;
       for (int k = 0; k < kWindowLength; ++k) {
         const int cell = Step(start, direction, k);
         window.cells[k] = cell;
@@ -214,11 +212,9 @@ int Board::CompletionCells(int cell, int colour, int direction, int out[8]) cons
   const int own = colour - 1;
   if (m_threesThrough[own][cell] == 0) return 0;
   int found = 0;
-  for (int index : WindowsThrough(cell)) {
+  for (int index : direction < 0 ? WindowsThrough(cell) : WindowsAlong(cell, direction)) {
     if (m_counts[index][own] != 3 || m_counts[index][1 - own] != 0) continue;
-    const Window& window = WindowAt(index);
-    if (direction >= 0 && window.direction != direction) continue;
-    for (int other : window.cells) {
+    for (int other : WindowAt(index).cells) {
       if (other == cell || !IsEmpty(other)) continue;
       if (found < 8 && std::find(out, out + found, other) == out + found) out[found++] = other;
     }
