@@ -29,7 +29,8 @@ class RootThreats {
   bool WinsByFours();
   // Whether the other side wins by fours: then the moves are narrowed to the defences.
   bool NarrowToDefences(std::vector<int>& moves);
-  // The lines of wins by fours and threes, the other side's and then the own, put first.
+  // The lines of wins by fours and threes put first: the other side's, then the own in front of
+  // it.
   void OrderByThrees(std::vector<int>& moves);
 
  private:
