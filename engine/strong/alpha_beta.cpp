@@ -15,8 +15,7 @@ constexpr int kMaxPly = 60;
 constexpr ThreatLimits kLeafFours{Threats::kFours, 8, 300};
 
 // The candidates kept at a node below the root, fewer the deeper it lies. Nine at first scored
-// best against the class 4/10 (150 ms a move, 384 games over the ladder's openings): 94.2%, where
-// seven scored 90.8% and twelve 83.5%.
+// best: seven scored 90.8% and twelve 83.5%.
 int WidthAt(int ply) {
   return std::max(4, kInnerWidth - ply / 2);
 }

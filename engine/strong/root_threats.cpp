@@ -75,8 +75,7 @@ bool RootThreats::NarrowToDefences(std::vector<int>& moves) {
 }
 
 // The own line ends in front of the other side's. Both count: with the other side's line alone
-// the search scored 91.4% against the class 4/10 where both score 94.2%, and with the other
-// side's in front 94.4% (150 ms a move, 384 games over the ladder's openings).
+// the search scored 91.4%; with the other side's in front 94.4%, level with the built order.
 void RootThreats::OrderByThrees(std::vector<int>& moves) {
   for (const auto& [side, share] :
        {std::pair{Other(m_colour), kTheirThreesShare}, std::pair{m_colour, kOwnThreesShare}}) {
