@@ -9,8 +9,9 @@
 //
 // The constants of this search and its board were chosen in matches against the class 4/10: the
 // search at 150 ms a move on one thread, over the ladder's 24 openings with both colours and eight
-// seeds, 384 games a value. As built it scores 94.2%; beside each constant are the scores of the
-// other values tried.
+// seeds, 384 games a value. Beside each constant are the scores of the other values tried. The
+// quiet value's tempo came last: with it the search scores 95.2% over two such matches. The other
+// constants were measured before it, against 94.2% for the values built.
 #pragma once
 
 #include <cstdint>
