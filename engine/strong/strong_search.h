@@ -11,7 +11,8 @@
 // search at 150 ms a move on one thread, over the ladder's 24 openings with both colours and eight
 // seeds, 384 games a value. Beside each constant are the scores of the other values tried. The
 // quiet value's tempo came last: with it the search scores 95.2% over two such matches. The other
-// constants were measured before it, against 94.2% for the values built.
+// constants were measured before it, on another day, against 94.2% for the values built then; on
+// the tempo's day those same values scored 88.9%, so only scores of one day compare.
 #pragma once
 
 #include <cstdint>
