@@ -48,3 +48,18 @@ function(orvane_export_files library)
   file(WRITE ${CMAKE_BINARY_DIR}/exports/${library}.def "${def}")
   file(WRITE ${CMAKE_BINARY_DIR}/exports/${library}-ordinals.def "${ordinals}")
 endfunction()
+
+# orvane_ordinals_header(PATH): a C header with every export's ordinal, as
+# ORVANE_ORDINAL_<name>, for the program's look-up of the optional exports by ordinal.
+function(orvane_ordinals_header path)
+  set(header "/* Made by CMake from cmake/OrvaneExports.cmake: each export's ordinal. */\n#pragma once\n")
+  foreach(library Player UI)
+    foreach(entry IN LISTS ORVANE_EXPORTS_${library})
+      string(REPLACE "@" ";" parts ${entry})
+      list(GET parts 0 name)
+      list(GET parts 1 ordinal)
+      string(APPEND header "#define ORVANE_ORDINAL_${name} ${ordinal}\n")
+    endforeach()
+  endforeach()
+  file(CONFIGURE OUTPUT ${path} CONTENT "${header}")
+endfunction()

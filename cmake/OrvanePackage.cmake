@@ -7,7 +7,7 @@ set(CPACK_PACKAGE_CONTACT "${ORVANE_AUTHOR} <team@orvane.org>")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "five in a row against the computer")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-       "Orvane is five in a row (gomoku) on a 15 x 15 board against the\n"
+       "Orvane is five in a row (gomoku) on a ${ORVANE_BOARD_SIDE} x ${ORVANE_BOARD_SIDE} board against the\n"
        "computer, in a desktop window, in a terminal, or through the Gomocup\n"
        "protocol as pbrain-orvane for gomoku managers. The computer's strength\n"
        "is set by its search width and depth.")

@@ -40,7 +40,7 @@ function(orvane_windows_program name description)
   set_source_files_properties(${resource} PROPERTIES OBJECT_DEPENDS
                               "${CMAKE_CURRENT_SOURCE_DIR}/orvane.manifest;${ORVANE_ICON}")
   add_dependencies(${name} ordinal_imports orvane_icon Player UI)
-  target_link_libraries(${name} PRIVATE orvane_controller orvane_player_api orvane_version
+  target_link_libraries(${name} PRIVATE orvane_controller orvane_player_api orvane_version orvane_ordinals
                                         ${import_libraries} comctl32)
   target_compile_definitions(${name} PRIVATE ORVANE_MANAGER_NAME="${ORVANE_MANAGER_NAME}")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ORVANE_BIN_DIR})

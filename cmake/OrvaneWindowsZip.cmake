@@ -1,7 +1,9 @@
 # `cmake --build build-win --target windows-zip` makes Orvane-<version>-windows.zip: the two
 # programs, their two libraries and a short README.
 set(zip ${CMAKE_BINARY_DIR}/Orvane-${PROJECT_VERSION}-windows.zip)
-configure_file(${PROJECT_SOURCE_DIR}/data/README-windows.txt.in ${ORVANE_BIN_DIR}/README.txt @ONLY)
+# Windows line ends, so that Notepad of every version shows its lines.
+configure_file(${PROJECT_SOURCE_DIR}/data/README-windows.txt.in ${ORVANE_BIN_DIR}/README.txt @ONLY
+               NEWLINE_STYLE CRLF)
 add_custom_command(OUTPUT ${zip}
                    COMMAND ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip Orvane.exe
                            ${ORVANE_MANAGER_NAME}.exe Player.dll UI.dll README.txt

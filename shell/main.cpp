@@ -6,6 +6,8 @@
 
 #include "controller.h"
 #include "game_block.h"
+#include "game_facts.h"
+#include "orvane_ordinals.h"
 #include "orvane_version.h"
 #include "platform.h"
 #include "player_api.h"
@@ -17,23 +19,24 @@ namespace {
 constexpr const char* kUsage =
     "Usage: Orvane [--view window|terminal|protocol] | --help | --version\n"
     "\n"
-    "Five in a row on a 15 x 15 board against the computer.\n"
+    "Five in a row on a " ORVANE_BOARD_SIDE_TEXT " x " ORVANE_BOARD_SIDE_TEXT
+    " board against the computer.\n"
     "\n"
     "Views:\n"
     "  window     a desktop window: click a cell to play\n"
     "  terminal   the board in this terminal: press ? in the game for the keys\n"
     "  protocol   the Gomocup engine protocol on standard input and output, for gomoku\n"
     "             managers and other programs\n"
-    "Without --view, Orvane speaks the protocol when standard input is not a terminal, opens a\n"
-    "window when a display is present (DISPLAY or WAYLAND_DISPLAY), and plays in the terminal\n"
-    "otherwise. Started as " ORVANE_MANAGER_NAME
+    "Without --view, Orvane speaks the protocol when standard input is a pipe or a file (a\n"
+    "manager started it), opens a window when a display is present (DISPLAY or\n"
+    "WAYLAND_DISPLAY), and plays in the terminal otherwise. Started as " ORVANE_MANAGER_NAME
     ", its name for gomoku managers, it always speaks\n"
     "the protocol.\n"
     "\n"
     "Options:\n"
-    "  --view V    play in view V\n"
-    "  --help      show this help and exit\n"
-    "  --version   show the version and exit\n"
+    "  --view V        play in view V\n"
+    "  -h, --help      show this help and exit\n"
+    "  -v, --version   show the version and exit\n"
     "\n"
     "Environment:\n"
     "  ORVANE_VIEW=V   the view, as --view (which sets it)\n"
@@ -46,13 +49,11 @@ constexpr int kUsageError = 2;
 
 // Orvane's own additions: the engine's SetPlay reaches the view when both libraries have them.
 void OfferOwnPlay() {
-  constexpr int kSetPlayOrdinal = 8;
-  constexpr int kAttachPlayOrdinal = 8;
   using AttachPlayFn = void (*)(SetPlayFn);
-  const auto setPlay =
-      reinterpret_cast<SetPlayFn>(FindOptionalExport("Player", "SetPlay", kSetPlayOrdinal));
-  const auto attachPlay =
-      reinterpret_cast<AttachPlayFn>(FindOptionalExport("UI", "UIAttachPlay", kAttachPlayOrdinal));
+  const auto setPlay = reinterpret_cast<SetPlayFn>(
+      FindOptionalExport("Player", "SetPlay", ORVANE_ORDINAL_SetPlay));
+  const auto attachPlay = reinterpret_cast<AttachPlayFn>(
+      FindOptionalExport("UI", "UIAttachPlay", ORVANE_ORDINAL_UIAttachPlay));
   if (setPlay != nullptr && attachPlay != nullptr) attachPlay(setPlay);
 }
 
@@ -64,6 +65,11 @@ int RunGame() {
   OfferOwnPlay();
   UIRun();
   return g_gameBlock[UI_EXIT_STATUS_INDEX] == -1 ? 0 : g_gameBlock[UI_EXIT_STATUS_INDEX];
+}
+
+// An option in its long form or its one-letter short form.
+bool IsOption(const char* argument, const char* longForm, const char* shortForm) {
+  return std::strcmp(argument, longForm) == 0 || std::strcmp(argument, shortForm) == 0;
 }
 
 int UsageError(const char* problem, const char* argument) {
@@ -82,11 +88,11 @@ bool StartedAsManagerEngine(const char* path) {
 int main(int argc, char** argv) {
   using namespace orvane::shell;
   ReachTheConsole();
-  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+  if (argc == 2 && IsOption(argv[1], "--help", "-h")) {
     std::fputs(kUsage, stdout);
     return 0;
   }
-  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+  if (argc == 2 && IsOption(argv[1], "--version", "-v")) {
     std::printf("Orvane %s\n", ORVANE_VERSION);
     return 0;
   }

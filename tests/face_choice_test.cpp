@@ -35,23 +35,46 @@ TEST_P(FaceChoiceTest, ChoosesTheFaceAndSaysSoWhenInAndOutDisagree) {
     EXPECT_EQ(choice.note, "");
   } else {
     EXPECT_NE(choice.note.find(c.noteMentions), std::string::npos) << choice.note;
-    EXPECT_NE(choice.note.find("--view"), std::string::npos) << choice.note;
+    EXPECT_EQ(choice.note.find('\n'), std::string::npos) << "one line: " << choice.note;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FaceChoiceTest,
     ::testing::Values(
+        ChoiceCase{"ForcedWindowWithoutDisplay",
+                   {"window", Input::kManager, false, false},
+                   "window",
+                   nullptr},
         ChoiceCase{
-            "ForcedWindowWithoutDisplay", {"window", false, false, false}, "window", nullptr},
-        ChoiceCase{"ForcedTerminal", {"terminal", true, true, true}, "terminal", nullptr},
-        ChoiceCase{"ForcedUnknown", {"curses", true, true, false}, nullptr, nullptr},
-        ChoiceCase{"PipesBothWays", {nullptr, false, false, true}, "protocol", nullptr},
-        ChoiceCase{"PipedInputToATerminal", {nullptr, false, true, false}, "protocol", "input"},
-        ChoiceCase{"TerminalWithDisplay", {nullptr, true, true, true}, "window", nullptr},
-        ChoiceCase{"TerminalWithoutDisplay", {nullptr, true, true, false}, "terminal", nullptr},
+            "ForcedTerminal", {"terminal", Input::kTerminal, true, true}, "terminal", nullptr},
+        ChoiceCase{"ForcedUnknown",
+                   {"curses", Input::kTerminal, true, false},
+                   nullptr,
+                   "unknown view 'curses': choose one of window|terminal|protocol"},
+        ChoiceCase{"PipesBothWays", {nullptr, Input::kManager, false, true}, "protocol", nullptr},
+        ChoiceCase{"PipedInputToATerminal",
+                   {nullptr, Input::kManager, true, false},
+                   "protocol",
+                   "standard input is not a terminal, so Orvane speaks the gomoku protocol; "
+                   "choose another view with --view"},
         ChoiceCase{
-            "PipedOutputWithoutDisplay", {nullptr, true, false, false}, "protocol", "output"}),
+            "TerminalWithDisplay", {nullptr, Input::kTerminal, true, true}, "window", nullptr},
+        ChoiceCase{"TerminalWithoutDisplay",
+                   {nullptr, Input::kTerminal, true, false},
+                   "terminal",
+                   nullptr},
+        ChoiceCase{"PipedOutputWithoutDisplay",
+                   {nullptr, Input::kTerminal, false, false},
+                   "protocol",
+                   "standard output is not a terminal"},
+        // A desktop launcher gives /dev/null as input: the window, where there is a display.
+        ChoiceCase{
+            "LauncherWithDisplay", {nullptr, Input::kNothing, false, true}, "window", nullptr},
+        ChoiceCase{"NoTerminalNoDisplayNoManager",
+                   {nullptr, Input::kNothing, true, false},
+                   nullptr,
+                   "nothing to play through"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FaceChoice, NamesEveryFace) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "orvane_version.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST_P(ProtocolSession, AnswersEveryLineAsTheProtocolSays) {
 }
 
 const std::string kAbout =
-    R"(name="Orvane", version="1.0.0.1", author="The Orvane team", country="EU")";
+    R"(name="Orvane", version=")" ORVANE_VERSION R"(", author=")" ORVANE_AUTHOR R"(", country="EU")";
 
 INSTANTIATE_TEST_SUITE_P(
     Sessions, ProtocolSession,

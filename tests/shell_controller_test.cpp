@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "orvane_version.h"
+
 namespace {
 
 constexpr int32_t kLoaderFailure = 127;
@@ -148,10 +150,33 @@ TEST(ControllerStartUp, RefusesToStartWhenTheViewLacksASymbol) {
 
 TEST(ControllerStartUp, AnswersHelpAndVersionAndRefusesOtherArguments) {
   const std::string program = ORVANE_PROGRAM;
-  EXPECT_EQ(std::system(("'" + program + "' --version | grep -qx 'Orvane 1.0.0.1'").c_str()), 0);
-  EXPECT_EQ(std::system(("'" + program + "' --help | grep -q ORVANE_VIEW").c_str()), 0);
+  for (const char* version : {"--version", "-v"}) {
+    EXPECT_EQ(std::system(("'" + program + "' " + version + " | grep -qx 'Orvane " ORVANE_VERSION
+                           "'")
+                              .c_str()),
+              0)
+        << version;
+  }
+  for (const char* help : {"--help", "-h"})
+    EXPECT_EQ(std::system(("'" + program + "' " + help + " | grep -q ORVANE_VIEW").c_str()), 0)
+        << help;
   const int status = std::system(("'" + program + "' --frobnicate 2>/dev/null").c_str());
   EXPECT_EQ(WEXITSTATUS(status), 2);
+}
+
+// A launcher with no terminal and no display gives /dev/null as input: no manager speaks there,
+// so the program says why in one line and exits with 2 instead of answering nobody.
+TEST(ControllerStartUp, RefusesToPlayWithNoTerminalNoDisplayAndNoManager) {
+  const std::string program = ORVANE_PROGRAM;
+  const std::string errors = ::testing::TempDir() + "orvane-no-one-errors";
+  const int status = std::system(("env -u DISPLAY -u WAYLAND_DISPLAY -u ORVANE_VIEW '" + program +
+                                  "' </dev/null >/dev/null 2>'" + errors + "'")
+                                     .c_str());
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  EXPECT_EQ(std::system(("test \"$(wc -l <'" + errors + "')\" = 1 && grep -q 'nothing to play "
+                         "through' '" + errors + "'")
+                            .c_str()),
+            0);
 }
 
 }  // namespace

@@ -383,12 +383,16 @@ keys q
 wait_gone "too small"
 expect_usable_terminal
 
-# A terminal type curses does not know is named in one line, and the program exits with status 2.
-keys "clear; env -u DISPLAY -u WAYLAND_DISPLAY TERM=nosuchterm '$program' --view terminal 2>'$errors'; echo status-\$?" Enter
-wait_for "status-2"
-[ "$(wc -l <"$errors")" = 1 ] || fail "an unknown terminal type gives not one line: $(cat "$errors")"
-grep -qF "'nosuchterm' is unknown" "$errors" || fail "the unknown terminal type is not named: $(cat "$errors")"
-expect_usable_terminal
+# A terminal type curses does not know, or one that cannot move its cursor, is named in one line,
+# and the program exits with status 2.
+for declined in "nosuchterm:is unknown" "dumb:cannot move its cursor"; do
+  type=${declined%%:*}
+  keys "clear; env -u DISPLAY -u WAYLAND_DISPLAY TERM=$type '$program' --view terminal 2>'$errors'; echo status-\$?" Enter
+  wait_for "status-2"
+  [ "$(wc -l <"$errors")" = 1 ] || fail "TERM=$type gives not one line: $(cat "$errors")"
+  grep -qF "'$type' ${declined#*:}" "$errors" || fail "TERM=$type is not declined: $(cat "$errors")"
+  expect_usable_terminal
+done
 
 # A terminal that goes away without a hang-up reaching the program (here: a program in a session
 # of its own) ends the game even in the middle of typing a cell, instead of spinning.

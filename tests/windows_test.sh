@@ -59,17 +59,25 @@ for expected in "Orvane 2" "pbrain-orvane 3"; do
 done
 step "Orvane.exe runs in the window subsystem, pbrain-orvane.exe in the console subsystem"
 
+# The README beside the programs has Windows line ends on every line, so Notepad shows its lines.
+lines=$(wc -l <"$bin/README.txt")
+crlf=$(grep -c $'\r$' "$bin/README.txt")
+[ "$lines" -gt 0 ] && [ "$crlf" = "$lines" ] || fail "README.txt has $crlf Windows line ends in $lines lines"
+step "README.txt: $lines lines, each with a Windows line end"
+
 # Each program carries the version resource, the manifest and the icon in four sizes.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+[ -n "$version" ] || fail "the build's CMake cache names no project version"
 for program in Orvane pbrain-orvane; do
   resource=$(x86_64-w64-mingw32-windres -i "$bin/$program.exe" -O rc)
   for field in FILEVERSION PRODUCTVERSION; do
-    grep -qE "^ *$field 1, ?0, ?0, ?1$" <<<"$resource" || fail "$program.exe has no $field 1,0,0,1"
+    grep -qE "^ *$field ${version//./, ?}$" <<<"$resource" || fail "$program.exe has no $field $version"
   done
   grep -q '^1 24 /\* RT_MANIFEST \*/' <<<"$resource" || fail "$program.exe has no application manifest"
   grep -q '^1 14 /\* RT_GROUP_ICON \*/' <<<"$resource" || fail "$program.exe has no icon"
   images=$(echo "$resource" | grep -c '^[0-9]* 3 /\* RT_ICON \*/')
   [ "$images" -ge 4 ] || fail "$program.exe's icon has $images sizes"
-  step "$program.exe: version 1.0.0.1, the manifest, and the icon in $images sizes"
+  step "$program.exe: version $version, the manifest, and the icon in $images sizes"
 done
 
 signature=$(wine "$build/bench/orvane-bench.exe" --signature | tr -d '\r')

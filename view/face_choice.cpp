@@ -3,6 +3,7 @@
 #ifdef _WIN32
 #include <windows.h>
 #endif
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -21,9 +22,9 @@ bool DisplayPresent() {
 // A manager hands the program a pipe (or a file). Started from Explorer or a shortcut, a window
 // program has no standard input at all, and from a console it has the console or NUL: none of
 // those is a manager, so they count as the person's terminal.
-bool InputIsTerminal() {
+Input StandardInput() {
   const DWORD type = GetFileType(GetStdHandle(STD_INPUT_HANDLE));
-  return type != FILE_TYPE_PIPE && type != FILE_TYPE_DISK;
+  return type == FILE_TYPE_PIPE || type == FILE_TYPE_DISK ? Input::kManager : Input::kTerminal;
 }
 #else
 bool IsSet(const char* name) {
@@ -35,8 +36,13 @@ bool DisplayPresent() {
   return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
 }
 
-bool InputIsTerminal() {
-  return isatty(STDIN_FILENO) == 1;
+Input StandardInput() {
+  if (isatty(STDIN_FILENO) == 1) return Input::kTerminal;
+  struct stat input {};
+  if (fstat(STDIN_FILENO, &input) != 0) return Input::kNothing;
+  const bool managers =
+      S_ISFIFO(input.st_mode) || S_ISSOCK(input.st_mode) || S_ISREG(input.st_mode);
+  return managers ? Input::kManager : Input::kNothing;
 }
 #endif
 
@@ -59,16 +65,27 @@ std::string ProtocolNote(const char* whatIsPiped) {
 
 Surroundings ReadSurroundings() {
   const char* forced = std::getenv("ORVANE_VIEW");
-  return {forced != nullptr && *forced != '\0' ? forced : nullptr, InputIsTerminal(),
+  return {forced != nullptr && *forced != '\0' ? forced : nullptr, StandardInput(),
           isatty(STDOUT_FILENO) == 1, DisplayPresent()};
 }
 
 FaceChoice ChooseFace(const Surroundings& surroundings) {
-  if (surroundings.forced != nullptr) return {FindFace(surroundings.forced), ""};
-  if (!surroundings.inputIsTerminal) {
+  if (surroundings.forced != nullptr) {
+    const FaceEntry* face = FindFace(surroundings.forced);
+    if (face != nullptr) return {face, ""};
+    return {nullptr, std::string("Orvane: unknown view '") + surroundings.forced +
+                         "': choose one of " + FaceNames()};
+  }
+  if (surroundings.input == Input::kManager) {
     return {FindFace("protocol"), surroundings.outputIsTerminal ? ProtocolNote("input") : ""};
   }
   if (surroundings.display) return {FindFace("window"), ""};
+  if (surroundings.input == Input::kNothing) {
+    return {nullptr,
+            "Orvane: nothing to play through: standard input is neither a terminal nor a "
+            "manager's pipe, and no display is set; start Orvane in a terminal, on a desktop or "
+            "from a gomoku manager"};
+  }
   if (surroundings.outputIsTerminal) return {FindFace("terminal"), ""};
   return {FindFace("protocol"), ProtocolNote("output")};
 }

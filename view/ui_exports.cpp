@@ -16,12 +16,8 @@ int32_t* g_block = nullptr;
 
 int RunChosenFace() {
   const FaceChoice choice = ChooseFace(ReadSurroundings());
-  if (choice.face == nullptr) {
-    std::fprintf(stderr, "Orvane: unknown view '%s': choose one of %s\n", ReadSurroundings().forced,
-                 FaceNames().c_str());
-    return kFaceCannotStart;
-  }
   if (!choice.note.empty()) std::fprintf(stderr, "%s\n", choice.note.c_str());
+  if (choice.face == nullptr) return kFaceCannotStart;
   return choice.face->make()->Run(g_core);
 }
 

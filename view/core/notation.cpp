@@ -22,4 +22,9 @@ std::optional<CellName> ParseCellName(std::string_view text) {
   return CellName{kSide - *number, column};
 }
 
+std::string CellNamingRule() {
+  return std::string("a letter a-") + static_cast<char>('a' + kSide - 1) + " and a number 1-" +
+         std::to_string(kSide);
+}
+
 }  // namespace orvane::view

@@ -17,5 +17,7 @@ struct CellName {
 std::string FormatCellName(int32_t row, int32_t column);
 // Accepts a letter a to o (either case) and a number 1 to 15, with spaces around them.
 std::optional<CellName> ParseCellName(std::string_view text);
+// How a cell is named, for messages: "a letter a-o and a number 1-15".
+std::string CellNamingRule();
 
 }  // namespace orvane::view

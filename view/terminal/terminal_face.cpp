@@ -39,13 +39,10 @@ class Terminal final : public Face {
                  stderr);
       return kFaceCannotStart;
     }
-    const auto screen = TerminalScreen::Open();
+    std::string why;
+    const auto screen = TerminalScreen::Open(&why);
     if (!screen) {
-      const char* type = std::getenv("TERM");
-      std::fprintf(stderr,
-                   "Orvane: the terminal view cannot start: the terminal type '%s' is unknown; "
-                   "set TERM to your terminal's type\n",
-                   type == nullptr ? "" : type);
+      std::fprintf(stderr, "Orvane: the terminal view cannot start: %s\n", why.c_str());
       return kFaceCannotStart;
     }
     TerminalFace(core, *screen).Run();
@@ -224,9 +221,8 @@ void TerminalFace::RunTyped(const std::string& typed) {
   } else if (const auto cell = ParseCellName(typed)) {
     Place(cell->row, cell->column);
   } else {
-    m_message = "'" + typed +
-                "' is not a cell: type a letter a-o and a number 1-" ORVANE_TEXT_OF(
-                    ORVANE_BOARD_SIDE) ", as h8, or save FILE, or open FILE.";
+    m_message = "'" + typed + "' is not a cell: type " + CellNamingRule() +
+                ", as h8, or save FILE, or open FILE.";
   }
 }
 

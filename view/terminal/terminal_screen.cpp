@@ -41,21 +41,36 @@ void ReadEveryFormOfHomeAndEnd() {
 
 }  // namespace
 
-std::unique_ptr<TerminalScreen> TerminalScreen::Open() {
+std::unique_ptr<TerminalScreen> TerminalScreen::Open(std::string* why) {
   std::unique_ptr<TerminalScreen> screen(new TerminalScreen());
-  if (!screen->Start()) return nullptr;
+  if (!screen->Start(why)) return nullptr;
   return screen;
 }
 
-bool TerminalScreen::Start() {
+bool TerminalScreen::Start(std::string* why) {
   std::setlocale(LC_ALL, "");
   m_utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   // In a UTF-8 terminal the borders are drawn with Unicode lines, which every such terminal
   // shows, rather than with the terminal description's line-drawing set, which some show as
   // letters.
   if (m_utf8) setenv("NCURSES_NO_UTF8_ACS", "1", 0);
+  const char* type = std::getenv("TERM");
+  const std::string named = "the terminal type '" + std::string(type == nullptr ? "" : type) + "'";
   // Unlike initscr, newterm answers null for an unknown terminal instead of ending the program.
-  if (newterm(nullptr, stdout, stdin) == nullptr) return false;
+  SCREEN* screen = newterm(nullptr, stdout, stdin);
+  if (screen == nullptr) {
+    *why = named + " is unknown; set TERM to your terminal's type";
+    return false;
+  }
+  // A terminal that cannot move its cursor (TERM=dumb, an editor's shell) would show the board as
+  // a stream of garbled lines.
+  const char* moveCursor = tigetstr("cup");
+  if (moveCursor == nullptr || moveCursor == reinterpret_cast<char*>(-1)) {
+    endwin();
+    delscreen(screen);
+    *why = named + " cannot move its cursor; run Orvane in a full terminal";
+    return false;
+  }
   m_started = true;
   std::atexit(RestoreTerminal);
   cbreak();

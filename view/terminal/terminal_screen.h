@@ -5,6 +5,7 @@
 #include <curses.h>
 
 #include <memory>
+#include <string>
 
 #include "terminal/quit_signals.h"
 
@@ -12,9 +13,10 @@ namespace orvane::view {
 
 class TerminalScreen {
  public:
-  // The screen in curses mode, or null when curses does not know the terminal (TERM), in which
-  // case nothing has changed.
-  static std::unique_ptr<TerminalScreen> Open();
+  // The screen in curses mode, or null when curses does not know the terminal (TERM) or the
+  // terminal cannot move its cursor (TERM=dumb), in which case nothing has changed and `why` says
+  // which, for the person.
+  static std::unique_ptr<TerminalScreen> Open(std::string* why);
   ~TerminalScreen();
   TerminalScreen(const TerminalScreen&) = delete;
   TerminalScreen& operator=(const TerminalScreen&) = delete;
@@ -29,7 +31,7 @@ class TerminalScreen {
 
  private:
   TerminalScreen() = default;
-  bool Start();
+  bool Start(std::string* why);
   // Waits for the keyboard; false when a signal that curses handles (a new size) woke it.
   bool WaitForKeyboard();
   void EndOnQuitSignal();
