@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/commands.h"
 #include "core/drop_questions.h"
 #include "core/levels.h"
 #include "core/view_core.h"
@@ -146,6 +147,16 @@ TEST_F(FeaturesTest, WithTheEnginesOwnPlayEveryLevelIsReached) {
     EXPECT_STREQ(core.LevelNameNow(), name);
   }
   EXPECT_EQ(core.Message(), "Already the strongest level: Grandmaster (1000 ms search).");
+  // At the top nothing goes further up: the items that would are greyed out, and a width step
+  // beyond the widest class changes nothing (the class kept beside Grandmaster is 4/10).
+  EXPECT_FALSE(IsAvailable(core, Command::kLevelUp));
+  EXPECT_FALSE(IsAvailable(core, Command::kWidthUp));
+  EXPECT_FALSE(IsAvailable(core, Command::kDepthUp));
+  EXPECT_TRUE(IsAvailable(core, Command::kLevelDown));
+  EXPECT_TRUE(IsAvailable(core, Command::kWidthDown));
+  core.ChangeStrength(1, 0);
+  EXPECT_STREQ(core.LevelNameNow(), "Grandmaster");
+  EXPECT_EQ(core.Message(), "Already the widest search: Grandmaster (1000 ms search).");
   // Width and depth still reach a class exactly, which leaves the own play.
   core.SetStrength(4, 10);
   EXPECT_STREQ(core.LevelNameNow(), "Expert");
@@ -154,6 +165,8 @@ TEST_F(FeaturesTest, WithTheEnginesOwnPlayEveryLevelIsReached) {
     core.StepLevel(-1);
     EXPECT_STREQ(core.LevelNameNow(), name);
   }
+  EXPECT_FALSE(IsAvailable(core, Command::kLevelDown));
+  EXPECT_TRUE(IsAvailable(core, Command::kLevelUp));
   core.SetStrength(2, 2);
   core.StepLevel(1);
   EXPECT_STREQ(core.LevelNameNow(), "Club");

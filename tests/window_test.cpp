@@ -61,6 +61,8 @@ class WindowTest : public QObject {
   void aRecordsPlayersAndEventShowInThePanel();
   void theWindowAnswersWhileTheComputerThinks();
   void aWindowGoneWhileTheComputerThinksKeepsTheWholeGame();
+  void theBoardStaysPutWhateverThePanelAndStatusShow_data();
+  void theBoardStaysPutWhateverThePanelAndStatusShow();
 
  private:
   // Answers the dialogs that come up, in order: a question with the next answer (No when none is
@@ -308,6 +310,9 @@ void WindowTest::hintLevelsAndReplay() {
   const auto hint = *m_core->HintCell();
   const QColor ring = PixelNear(hint.row, hint.column, -0.3536, 0.3536);
   QVERIFY2(ring.green() > ring.red(), qPrintable(ring.name()));
+  // The cursor is on the hinted cell: Enter plays it.
+  QCOMPARE(m_window->Board()->Cursor().row, hint.row);
+  QCOMPARE(m_window->Board()->Cursor().column, hint.column);
 
   FindAction("Level up")->trigger();
   QCOMPARE(m_core->KnownStrength().depth, 10);
@@ -657,6 +662,39 @@ void WindowTest::aWindowGoneWhileTheComputerThinksKeepsTheWholeGame() {
   QCOMPARE(m_core->MoveCount(), 2);
   QVERIFY(m_core->LastMove()->byComputer);
   QCOMPARE(QString(m_core->LevelNameNow()), QString("Grandmaster"));
+}
+
+// Cells must not move under the pointer: the board's place and size follow from the window's
+// size alone, not from the status line's length, replay or the panel's lines.
+void WindowTest::theBoardStaysPutWhateverThePanelAndStatusShow_data() {
+  QTest::addColumn<QSize>("size");
+  QTest::newRow("default") << QSize(900, 660);
+  QTest::newRow("smallest") << QSize(640, 480);
+}
+
+void WindowTest::theBoardStaysPutWhateverThePanelAndStatusShow() {
+  QFETCH(QSize, size);
+  m_window->resize(size);
+  const auto boardPlace = [this] {
+    QApplication::processEvents();
+    const BoardWidget* board = m_window->Board();
+    return QRect(board->mapTo(m_window, QPoint(0, 0)), board->size());
+  };
+  const QRect atStart = boardPlace();
+  QTest::mouseClick(m_window->Board(), Qt::LeftButton, {}, CellPoint(7, 7));
+  QCOMPARE(boardPlace(), atStart);
+  // A message long enough to wrap onto a second line, then further.
+  for (int words : {30, 60}) {
+    m_window->MessageLabel()->setText(QString("word ").repeated(words));
+    QCOMPARE(boardPlace(), atStart);
+  }
+  FindAction("Back one move")->trigger();
+  QVERIFY(m_core->Replaying());
+  QCOMPARE(boardPlace(), atStart);
+  FindAction("Empty board")->trigger();
+  QCOMPARE(boardPlace(), atStart);
+  FindAction("The game as it stands")->trigger();
+  QCOMPARE(boardPlace(), atStart);
 }
 
 QTEST_MAIN(WindowTest)

@@ -171,6 +171,19 @@ bool IsAvailable(const ViewCore& core, Command command) {
     case Command::kHint:
     case Command::kComputerMove:
       return inPlay;
+    // Limits grey out what would change nothing.
+    case Command::kLevelDown:
+      return core.NeighbourLevel(-1) != nullptr;
+    case Command::kLevelUp:
+      return core.NeighbourLevel(1) != nullptr;
+    case Command::kWidthDown:
+      return core.CanChangeStrength(-1, 0);
+    case Command::kWidthUp:
+      return core.CanChangeStrength(1, 0);
+    case Command::kDepthDown:
+      return core.CanChangeStrength(0, -1);
+    case Command::kDepthUp:
+      return core.CanChangeStrength(0, 1);
     default:
       return true;
   }

@@ -67,7 +67,8 @@ std::span<const CommandInfo> Commands();
 const CommandInfo& CommandOf(Command command);
 
 // Whether the command can act on the game as it is shown: take-back needs a stone, replay a move
-// to go to, a hint or a computer move a game still in play. The faces grey out the rest.
+// to go to, a hint or a computer move a game still in play, a step of the level, the width or
+// the depth room beyond the one in force. The faces grey out the rest.
 bool IsAvailable(const ViewCore& core, Command command);
 
 // The label without its mnemonic's '&'.

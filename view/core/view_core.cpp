@@ -361,24 +361,27 @@ Strength ViewCore::SetStrength(int32_t width, int32_t depth) {
   return GetStrength();
 }
 
+bool ViewCore::CanChangeStrength(int32_t widthStep, int32_t depthStep) const {
+  const int32_t width = m_strength.width + widthStep, depth = m_strength.depth + depthStep;
+  return width >= 1 && width <= kMaxWidth && depth >= 1 && depth <= kMaxDepth;
+}
+
 Strength ViewCore::ChangeStrength(int32_t widthStep, int32_t depthStep) {
   m_hint.reset();
   const Strength before = GetStrength();
-  const Strength after = SetStrength(before.width + widthStep, before.depth + depthStep);
-  const std::string numbers = std::string(LevelName(after)) + " (width " +
-                              std::to_string(after.width) + ", depth " +
-                              std::to_string(after.depth) + ").";
-  if (after.width != before.width || after.depth != before.depth) {
-    m_message = "Strength: " + numbers;
-  } else {
+  // At a limit nothing changes, not even a level of the engine's own play in force.
+  if (!CanChangeStrength(widthStep, depthStep)) {
     // Name the limit that was met: the other number may still move.
     const char* limit = widthStep > 0   ? "Already the widest search: "
                         : widthStep < 0 ? "Already the narrowest search: "
                         : depthStep > 0 ? "Already the deepest search: "
                                         : "Already the shallowest search: ";
-    m_message = limit + numbers;
+    m_message = limit + StrengthText() + ".";
+    return before;
   }
-  return after;
+  SetStrength(before.width + widthStep, before.depth + depthStep);
+  m_message = "Strength: " + StrengthText() + ".";
+  return m_strength;
 }
 
 Strength ViewCore::GetStrength() {

@@ -120,8 +120,11 @@ class ViewCore {
   // itself needs (the protocol face: the manager's stone is always the opponent's).
   Status PlaceOpponentStone(int32_t row, int32_t column);
   Strength SetStrength(int32_t width, int32_t depth);
-  // Steps the width and the depth up or down, within the engine's limits.
+  // Steps the width and the depth up or down, within the engine's limits; at a limit nothing
+  // changes.
   Strength ChangeStrength(int32_t widthStep, int32_t depthStep);
+  // Whether the step stays within the limits, from the class as last asked or set.
+  bool CanChangeStrength(int32_t widthStep, int32_t depthStep) const;
   // Levels (view_core_levels.cpp, the list in levels.h). A level of the engine's own play is
   // available only with SetPlay; a class chosen by width and depth leaves any such level.
   bool OffersOwnPlay() const { return m_setPlay != nullptr; }
@@ -129,6 +132,9 @@ class ViewCore {
   bool SetLevel(const Level& level);
   // Steps to the available level above or below.
   void StepLevel(int32_t step);
+  // The available level a step above or below the one in force (from the class as last asked or
+  // set), or null at the strongest or the weakest.
+  const Level* NeighbourLevel(int32_t step) const;
   // The level in force: an own play's name, a class level's, or "Custom".
   const char* LevelNameNow() const;
   // How the level in force plays, as "width 3, depth 6" or "1000 ms search".

@@ -45,9 +45,9 @@ bool ViewCore::SetLevel(const Level& level) {
   return true;
 }
 
-void ViewCore::StepLevel(int32_t step) {
+const Level* ViewCore::NeighbourLevel(int32_t step) const {
   const int32_t now =
-      m_ownLevel != nullptr ? LevelPosition(*m_ownLevel) : ClassPosition(GetStrength());
+      m_ownLevel != nullptr ? LevelPosition(*m_ownLevel) : ClassPosition(m_strength);
   const Level* target = nullptr;
   for (const Level& level : Levels()) {
     if (!IsClassLevel(level) && !OffersOwnPlay()) continue;
@@ -55,6 +55,12 @@ void ViewCore::StepLevel(int32_t step) {
     if (step > 0 && position > now && target == nullptr) target = &level;
     if (step < 0 && position < now) target = &level;
   }
+  return target;
+}
+
+void ViewCore::StepLevel(int32_t step) {
+  GetStrength();
+  const Level* target = NeighbourLevel(step);
   if (target == nullptr) {
     m_hint.reset();
     m_message =

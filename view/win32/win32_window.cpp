@@ -248,6 +248,8 @@ void Win32Window::Changed(const std::string& message) {
 
 // After a request: the core's message, and the game and the class kept for the next start.
 void Win32Window::Refresh() {
+  // The cursor goes to a hinted cell, so that Enter plays it.
+  if (const auto& hint = m_core.HintCell()) m_cursor = *hint;
   const auto problem = m_kept.Keep(m_core);
   Changed(problem ? *problem : m_core.Message());
 }

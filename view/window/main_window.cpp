@@ -105,8 +105,10 @@ MainWindow::MainWindow(ViewCore& core) : m_core(core), m_board(new BoardWidget(c
   setCentralWidget(central);
   m_message = new QLabel;
   m_message->setWordWrap(true);
-  // Room for two lines at all times, so a message that wraps does not move the board.
-  m_message->setMinimumHeight(2 * m_message->fontMetrics().lineSpacing());
+  // Two lines at all times, so that no message moves the board: the cells stay under the
+  // pointer. A rare longer message shows its first two lines, and whole in its tooltip.
+  m_message->setFixedHeight(2 * m_message->fontMetrics().lineSpacing());
+  m_message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   statusBar()->addWidget(m_message, 1);
   BuildMenus();
   connect(m_board, &BoardWidget::CellClicked, this, &MainWindow::Place);
@@ -340,6 +342,8 @@ void MainWindow::ShowPainted(std::shared_ptr<const PaintedGame> painted) {
 }
 
 void MainWindow::Refresh() {
+  // The cursor goes to a hinted cell, so that Enter plays it.
+  if (const auto& hint = m_core.HintCell()) m_board->SetCursor(*hint);
   ShowMessage(QString::fromStdString(m_core.Message()));
   if (const auto problem = m_kept.Keep(m_core)) ShowMessage(QString::fromStdString(*problem));
   RefreshPanel();
@@ -358,6 +362,7 @@ void MainWindow::ShowMessage(const QString& message) {
   const QString text = parts.join(' ');
   if (text == m_message->text()) return;
   m_message->setText(text);
+  m_message->setToolTip(text);
   QAccessibleEvent announcement(m_message, QAccessible::Alert);
   Announce(announcement);
 }
