@@ -20,7 +20,7 @@ add_custom_target(ordinal_imports DEPENDS ${import_libraries})
 # bar and the task bar, drawn from the project's SVG at twice its size so the largest is sharp.
 find_program(ORVANE_IMAGEMAGICK convert REQUIRED)
 set(ORVANE_ICON ${CMAKE_CURRENT_BINARY_DIR}/orvane.ico)
-set(svg ${PROJECT_SOURCE_DIR}/data/org.orvane.Orvane.svg)
+set(svg ${PROJECT_SOURCE_DIR}/data/orvane.svg)
 add_custom_command(OUTPUT ${ORVANE_ICON}
                    COMMAND ${ORVANE_IMAGEMAGICK} -density 192 -background none ${svg} -depth 8
                            -define icon:auto-resize=256,48,32,16 ${ORVANE_ICON}

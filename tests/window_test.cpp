@@ -604,7 +604,7 @@ void WindowTest::aRecordsPlayersAndEventShowInThePanel() {
 }
 
 void WindowTest::theWindowCarriesTheIconAndTheDesktopName() {
-  QCOMPARE(QGuiApplication::desktopFileName(), "org.orvane.Orvane");
+  QCOMPARE(QGuiApplication::desktopFileName(), ORVANE_APP_ID);
   const QIcon icon = m_window->windowIcon();
   QVERIFY(!icon.isNull());
   // Drawn from the SVG: the board's wood at the middle of the top edge.

@@ -95,7 +95,7 @@ constexpr char kDesktopFileName[] = ORVANE_APP_ID;
 
 MainWindow::MainWindow(ViewCore& core) : m_core(core), m_board(new BoardWidget(core)) {
   QGuiApplication::setDesktopFileName(kDesktopFileName);
-  setWindowIcon(QIcon(QString(":/") + kDesktopFileName + ".svg"));
+  setWindowIcon(QIcon(":/orvane.svg"));
   m_banner = new GameOverBanner(
       m_board, [this] { Run(Command::kNewGame); }, [this] { Run(Command::kTakeBack); });
   auto* central = new QWidget;
