@@ -203,6 +203,13 @@ std::vector<std::string> KeyNames(const CommandInfo& info, KeyFaces face) {
   return names;
 }
 
+std::string KeysText(const CommandInfo& info, KeyFaces face) {
+  std::string text;
+  for (const std::string& name : KeyNames(info, face))
+    text += (text.empty() ? "" : ", ") + name;
+  return text;
+}
+
 std::string ListedKeyName(const std::string& name, KeyFaces face) {
   if (face != kTerminalFace) return name;
   if (name == "Return") return "Enter";

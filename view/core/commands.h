@@ -75,6 +75,8 @@ bool IsAvailable(const ViewCore& core, Command command);
 std::string PlainLabel(const CommandInfo& info);
 // The names of a command's keys in one face, in the table's order.
 std::vector<std::string> KeyNames(const CommandInfo& info, KeyFaces face);
+// The same as one text, "Ctrl+N, N", as the windows' key lists and tooltips show them.
+std::string KeysText(const CommandInfo& info, KeyFaces face);
 // A key's name as a listing of the face shows it: the terminal calls Return "Enter" and its
 // letters are small.
 std::string ListedKeyName(const std::string& name, KeyFaces face);

@@ -340,9 +340,7 @@ void Win32Window::RememberRecordFolder(const std::string& path) {
 void Win32Window::ShowKeys() {
   std::string text;
   for (const CommandInfo& info : Commands()) {
-    std::string keys;
-    for (const std::string& name : KeyNames(info, kWindowFace))
-      keys += (keys.empty() ? "" : ", ") + name;
+    const std::string keys = KeysText(info, kWindowFace);
     if (!keys.empty()) text += keys + "\t" + PlainLabel(info) + "\n";
   }
   MessageBoxW(m_window, Wide(text).c_str(), L"Orvane keys", MB_OK);

@@ -75,13 +75,6 @@ QList<QKeySequence> ActionShortcuts(const CommandInfo& info) {
   return shortcuts;
 }
 
-QString KeysText(const CommandInfo& info) {
-  QStringList names;
-  for (const QKeySequence& shortcut : Shortcuts(info))
-    names.append(shortcut.toString(QKeySequence::NativeText));
-  return names.join(", ");
-}
-
 // What the window still does while the computer thinks: nothing that reaches the core.
 bool AnswersWhileThinking(Command command) {
   return command == Command::kQuit || command == Command::kHowToPlay || command == Command::kKeys ||
@@ -180,7 +173,7 @@ QWidget* MainWindow::BuildPanel() {
     auto* button = new QToolButton;
     button->setText(glyph);
     button->setToolTip(QString::fromStdString(PlainLabel(CommandOf(command))) + " (" +
-                       KeysText(CommandOf(command)) + ")");
+                       QString::fromStdString(KeysText(CommandOf(command), kWindowFace)) + ")");
     button->setFocusPolicy(Qt::NoFocus);
     connect(button, &QToolButton::clicked, this, [this, command] { Run(command); });
     buttons->addWidget(button);
@@ -539,7 +532,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::ShowKeys() {
   QString text = "<table>";
   for (const CommandInfo& info : Commands()) {
-    const QString keys = KeysText(info);
+    const QString keys = QString::fromStdString(KeysText(info, kWindowFace));
     if (keys.isEmpty()) continue;
     text += "<tr><td><b>" + keys.toHtmlEscaped() + "</b>&nbsp;&nbsp;</td><td>" +
             QString::fromStdString(PlainLabel(info)).toHtmlEscaped() + "</td></tr>";
