@@ -16,7 +16,6 @@
 #include <fstream>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,6 +23,7 @@
 #include "core/saved_game.h"
 #include "core/settings.h"
 #include "core_harness.h"
+#include "file_contents.h"
 #include "game_block.h"
 
 using namespace orvane::shell;
@@ -32,13 +32,6 @@ using namespace orvane::view;
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Contents(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 std::vector<std::string> Names(const fs::path& folder) {
   std::vector<std::string> names;
@@ -145,13 +138,13 @@ TEST_F(FileSafetyTest, ALinkPlantedAtATemporaryNameIsNeverFollowed) {
     const fs::path planted = m_folder / (std::string(writer.file) + ".new");
     fs::create_symlink(precious, planted);
     EXPECT_EQ(writer.write(core, target), std::nullopt) << writer.file;
-    EXPECT_EQ(Contents(precious), "precious") << writer.file;
+    EXPECT_EQ(FileContents(precious), "precious") << writer.file;
     EXPECT_TRUE(fs::is_symlink(planted)) << writer.file;
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target))) << writer.file;
-    EXPECT_NE(
-        Contents(target).find(writer.file == std::string("settings") ? "level=Expert" : ";B[hh]"),
-        std::string::npos)
-        << writer.file << ": " << Contents(target);
+    EXPECT_NE(FileContents(target).find(writer.file == std::string("settings") ? "level=Expert"
+                                                                               : ";B[hh]"),
+              std::string::npos)
+        << writer.file << ": " << FileContents(target);
   }
   // Each file and its planted link, and no temporary file left behind.
   EXPECT_EQ(Names(m_folder),
@@ -167,7 +160,7 @@ TEST_F(FileSafetyTest, ALinkAtTheNameIsReplacedAndItsFileKept) {
     const fs::path target = m_folder / writer.file;
     fs::create_symlink(precious, target);
     EXPECT_EQ(writer.write(core, target), std::nullopt) << writer.file;
-    EXPECT_EQ(Contents(precious), "precious") << writer.file;
+    EXPECT_EQ(FileContents(precious), "precious") << writer.file;
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target))) << writer.file;
   }
 }
@@ -279,11 +272,11 @@ TEST_F(FileSafetyTest, SettingsKeepOnlyTheirKnownKeysWithinBounds) {
   EXPECT_EQ(settings.Get("unknown"), "");
 
   ASSERT_EQ(settings.Set(kLevelKey, "Expert"), std::nullopt);
-  EXPECT_EQ(Contents(path), "level=Expert\nrecord-folder=/games\nstrength=2,3\n");
+  EXPECT_EQ(FileContents(path), "level=Expert\nrecord-folder=/games\nstrength=2,3\n");
   // A value is kept only as one line of the file, as it will be read back.
   EXPECT_TRUE(settings.Set(kRecordFolderKey, "/games\nstrength=1,1").has_value());
   EXPECT_TRUE(settings.Set(kRecordFolderKey, std::string(9 << 10, 'z')).has_value());
-  EXPECT_EQ(Contents(path), "level=Expert\nrecord-folder=/games\nstrength=2,3\n");
+  EXPECT_EQ(FileContents(path), "level=Expert\nrecord-folder=/games\nstrength=2,3\n");
   EXPECT_EQ(Settings(path).ReadingProblem(), std::nullopt);
 }
 
