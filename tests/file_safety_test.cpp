@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/game_record.h"
+#include "core/kept_for_person.h"
 #include "core/saved_game.h"
 #include "core/settings.h"
 #include "core_harness.h"
@@ -261,9 +262,13 @@ TEST_F(FileSafetyTest, SettingsKeepOnlyTheirKnownKeysWithinBounds) {
       << "strength=2,3\nunknown=1\nlevel=" << std::string(9 << 10, 'x')
       << "\nrecord-folder=/games\nwindow-geometry=" << std::string(10 << 20, 'y')
       << "\nlevel=past the limit\n";
+  // The person hears of it as the face starts.
+  const auto told = KeptForPerson(Settings(path), SavedGame(m_folder / "game.sgf")).Restore(core);
+  ASSERT_TRUE(told.has_value());
+  EXPECT_NE(told->find("Some of your settings in '" + path.string() + "' were left out"),
+            std::string::npos)
+      << *told;
   Settings settings(path);
-  ASSERT_TRUE(settings.ReadingProblem().has_value());
-  EXPECT_NE(settings.ReadingProblem()->find("left out"), std::string::npos);
   ASSERT_TRUE(settings.RememberedStrength().has_value());
   EXPECT_EQ(settings.RememberedStrength()->depth, 3);
   EXPECT_EQ(settings.Get(kRecordFolderKey), "/games");
