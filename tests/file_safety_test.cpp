@@ -130,7 +130,7 @@ const NotAFile kNotFiles[] = {
     {"a socket", MakeSocket},
 };
 
-// Until now every write went through NAME.new, and a link planted there was followed.
+// A link planted at NAME.new, the name a write once went through, is never followed.
 TEST_F(FileSafetyTest, ALinkPlantedAtATemporaryNameIsNeverFollowed) {
   const fs::path precious = m_folder / "precious.txt";
   std::ofstream(precious) << "precious";
