@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "core/settings.h"
 #include "core/user_folders.h"
 #include "core_harness.h"
+#include "file_contents.h"
 #include "game_block.h"
 
 using namespace orvane::shell;
@@ -23,13 +23,6 @@ using namespace orvane::view;
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Contents(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 class KeptStateTest : public ::testing::Test {
  protected:
@@ -138,8 +131,8 @@ TEST_F(KeptStateTest, ADamagedGameIsSetAside) {
     EXPECT_EQ(core.MoveCount(), 0);
     EXPECT_FALSE(fs::exists(GameFile()));
   }
-  EXPECT_EQ(Contents(GameFile().string() + ".damaged"), damaged[0]) << "never deleted";
-  EXPECT_EQ(Contents(GameFile().string() + ".damaged3"), damaged[3]);
+  EXPECT_EQ(FileContents(GameFile().string() + ".damaged"), damaged[0]) << "never deleted";
+  EXPECT_EQ(FileContents(GameFile().string() + ".damaged3"), damaged[3]);
 }
 
 TEST_F(KeptStateTest, SettingsAreReadBackAndDamageGivesTheDefaults) {
@@ -171,10 +164,10 @@ TEST(AtomicFile, ReplacesTheWholeFileOrNothing) {
   const fs::path path = fs::path(::testing::TempDir()) / "orvane_atomic.txt";
   ASSERT_EQ(WriteFileAtomically(path, "first"), std::nullopt);
   ASSERT_EQ(WriteFileAtomically(path, "second"), std::nullopt);
-  EXPECT_EQ(Contents(path), "second");
+  EXPECT_EQ(FileContents(path), "second");
   const auto failure = WriteFileAtomically(path / "inside-a-file", "x");
   ASSERT_TRUE(failure.has_value());
-  EXPECT_EQ(Contents(path), "second");
+  EXPECT_EQ(FileContents(path), "second");
   fs::remove(path);
 }
 

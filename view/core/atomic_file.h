@@ -15,6 +15,11 @@ namespace orvane::view {
 std::filesystem::path PathOfUtf8(std::string_view name);
 
 // Writes the text to the path through a temporary file beside it; answers the reason on failure.
+// The temporary file is created anew under a name of its own, never opened where something
+// already is (a symbolic link planted beside the target is never followed), and removed when the
+// write fails. Only a regular file is replaced: a folder, a named pipe or a device at the path is
+// refused by its kind. A symbolic link at the path that names a regular file is replaced as a
+// whole, the link itself, so that no file but the one named is ever written.
 std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path,
                                                std::string_view text);
 

@@ -2,21 +2,20 @@
 #include "orvane_version.h"
 
 #include <cctype>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 
 #include "core/atomic_file.h"
+#include "core/bounded_file.h"
 #include "core/sgf_reader.h"
 
 namespace orvane::view {
 
 namespace {
 
-// Files larger than this are no game record of a 15 x 15 board, even with every comment.
-constexpr std::streamsize kLargestRecord = 4 << 20;
+// The most a stone takes in a record as Orvane writes it, with room to spare (a setup stone with
+// its line break, "\n;AB[hh]", takes 8).
+constexpr size_t kLargestStoneBytes = 16;
 
 // The properties beside the moves that a record keeps, in the order they are written.
 struct InfoProperty {
@@ -203,35 +202,67 @@ RecordReading ReadSgf(std::string_view text, int32_t game) {
   return reading;
 }
 
+size_t GrownRecordSize(const GameRecord& record) {
+  // The record, as saving writes it, can only gain Orvane's name for an unnamed side and a result
+  // of two letters, "B+" or "W+", beside its stones.
+  GameRecord grown{{}, record.info};
+  for (std::string* name : {&grown.info.blackName, &grown.info.whiteName}) {
+    if (name->empty()) *name = kOrvanePlayerName;
+  }
+  if (grown.info.result.size() < 2) grown.info.result = "B+";
+  return WriteSgf(grown).size() + kCells * kLargestStoneBytes;
+}
+
+namespace {
+
+std::string TooLargeForARecord(const std::string& named) {
+  return named + " is too large: Orvane opens a game record only when, played to the end, it " +
+         "still fits in " + std::to_string(kLargestRecordBytes >> 20) + " MiB.";
+}
+
+}  // namespace
+
 RecordReading ReadRecordFile(const std::string& path, int32_t game) {
   RecordReading reading;
   const std::string named = "'" + path + "'";
-  std::error_code error;
-  if (std::filesystem::is_directory(PathOfUtf8(path), error)) {
-    reading.error = named + " is a folder, not a game record.";
-    return reading;
+  const BoundedReading file = ReadBoundedFile(PathOfUtf8(path), kLargestRecordBytes);
+  switch (file.result) {
+    case BoundedReading::Result::kNotAFile:
+      reading.error = named + " is " + file.reason + ", not a game record.";
+      return reading;
+    case BoundedReading::Result::kMissing:
+    case BoundedReading::Result::kFailed:
+      reading.error = "Could not open " + named + ": " + file.reason + ".";
+      return reading;
+    case BoundedReading::Result::kTooLarge:
+      reading.error = TooLargeForARecord(named);
+      return reading;
+    case BoundedReading::Result::kRead:
+      break;
   }
-  std::ifstream file(PathOfUtf8(path), std::ios::binary);
-  if (!file) {
-    reading.error = "Could not open " + named + ": " + std::strerror(errno) + ".";
-    return reading;
-  }
-  std::string text(kLargestRecord + 1, '\0');
-  file.read(text.data(), kLargestRecord + 1);
-  text.resize(static_cast<size_t>(file.gcount()));
-  if (text.size() > kLargestRecord) {
-    reading.error = named + " is too large for a game record.";
-  } else if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+  if (file.text.find_first_not_of(" \t\r\n") == std::string::npos) {
     reading.error = named + " is empty: it holds no game record.";
-  } else {
-    reading = ReadSgf(text, game);
-    if (reading.noSuchGame) {
-      reading.error = named + " has no game " + std::to_string(game) + ": " + reading.error + ".";
-    } else if (!reading.error.empty()) {
-      reading.error = named + " is not a game Orvane can open: " + reading.error + ".";
-    }
+    return reading;
+  }
+  reading = ReadSgf(file.text, game);
+  if (reading.noSuchGame) {
+    reading.error = named + " has no game " + std::to_string(game) + ": " + reading.error + ".";
+  } else if (!reading.error.empty()) {
+    reading.error = named + " is not a game Orvane can open: " + reading.error + ".";
+  } else if (GrownRecordSize(reading.record) > kLargestRecordBytes) {
+    reading.error = TooLargeForARecord(named);
+    reading.record = {};
   }
   return reading;
+}
+
+std::optional<std::string> WriteRecordFile(const std::filesystem::path& path,
+                                           const GameRecord& record) {
+  if (GrownRecordSize(record) > kLargestRecordBytes) {
+    return "the game would be too large to open again (" +
+           std::to_string(kLargestRecordBytes >> 20) + " MiB at most)";
+  }
+  return WriteFileAtomically(path, WriteSgf(record));
 }
 
 namespace {
@@ -264,7 +295,7 @@ bool SaveRecordFile(const std::string& path, const ViewCore& core, std::string* 
                (PathOfUtf8(path) / "game.sgf").string() + ".";
     return false;
   }
-  const auto failure = WriteFileAtomically(PathOfUtf8(path), WriteSgf(RecordOf(core)));
+  const auto failure = WriteRecordFile(PathOfUtf8(path), RecordOf(core));
   *message = failure ? "Could not write '" + path + "': " + *failure + "."
                      : "Saved the game to " + path + ".";
   return !failure;

@@ -5,6 +5,9 @@
 // every other property. A file may hold several games, as match managers write them.
 #pragma once
 
+#include <cstddef>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,8 +37,20 @@ struct RecordReading {
 // Reads game `game` (from 1) of the text.
 RecordReading ReadSgf(std::string_view text, int32_t game = 1);
 
-// Reads game `game` of a file; the error says what is wrong in words for the person.
+// One size rule for records, in both directions: a record is read only when, played on to a full
+// board and given Orvane's name for an unnamed side and a result, it still fits in
+// kLargestRecordBytes; and no record is written that would not. Playing on never makes a record
+// grow past what it was read with, so every record Orvane writes it reads back.
+inline constexpr size_t kLargestRecordBytes = 4 << 20;
+// The bytes the record takes when it is written after being played on to a full board.
+size_t GrownRecordSize(const GameRecord& record);
+
+// Reads game `game` of a file; the error says what is wrong in words for the person. Only a
+// regular file is read, and no more of it than the size rule allows.
 RecordReading ReadRecordFile(const std::string& path, int32_t game = 1);
+// Writes the record atomically; answers the reason when it is not written.
+std::optional<std::string> WriteRecordFile(const std::filesystem::path& path,
+                                           const GameRecord& record);
 
 // The path a record is saved to: ".sgf" is added to a name without an extension (not to a
 // folder's, which saving refuses).

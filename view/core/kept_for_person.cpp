@@ -16,7 +16,10 @@ std::optional<std::string> KeptForPerson::Restore(ViewCore& core) {
   // A level of the engine's own play is no class: it is set by its name, where the engine has it.
   const Level* level = FindLevel(m_settings.Get(kLevelKey));
   if (level != nullptr && !IsClassLevel(*level) && core.OffersOwnPlay()) core.SetLevel(*level);
-  return m_game.Resume(core);
+  const auto resumed = m_game.Resume(core);
+  const auto& settings = m_settings.ReadingProblem();
+  if (!settings) return resumed;
+  return resumed ? *settings + " " + *resumed : *settings;
 }
 
 std::optional<std::string> KeptForPerson::Keep(const ViewCore& core) {

@@ -20,7 +20,7 @@ std::optional<std::string> SavedGame::Keep(const ViewCore& core) {
   if (m_file.empty()) return "Could not keep your game: " + std::string(kNoPersonFolder) + ".";
   std::error_code error;
   std::filesystem::create_directories(m_file.parent_path(), error);
-  if (const auto failure = WriteFileAtomically(m_file, record))
+  if (const auto failure = WriteRecordFile(m_file, RecordOf(core)))
     return "Could not keep your game in " + m_file.string() + ": " + *failure + ".";
   m_written = record;
   return {};

@@ -1,8 +1,11 @@
 #include "core/settings.h"
 
-#include <fstream>
+#include <algorithm>
+#include <iterator>
+#include <string_view>
 
 #include "core/atomic_file.h"
+#include "core/bounded_file.h"
 #include "core/text.h"
 #include "core/user_folders.h"
 
@@ -10,21 +13,68 @@ namespace orvane::view {
 
 namespace {
 
-// A settings file is a few lines; anything larger is not one.
-constexpr std::streamsize kLargestSettings = 64 << 10;
+// A settings file is a few short lines; a folder's path is the longest value.
+constexpr size_t kLargestSettings = 64 << 10;
+constexpr size_t kLongestLine = 8 << 10;
+
+bool IsSettingKey(std::string_view key) {
+  return std::any_of(std::begin(kSettingKeys), std::end(kSettingKeys),
+                     [key](const char* known) { return key == known; });
+}
+
+// The file's name as the person reads it in a message.
+std::string Quoted(const std::filesystem::path& file) {
+  std::string quoted(1, '\'');
+  quoted += file.string();
+  quoted += '\'';
+  return quoted;
+}
 
 }  // namespace
 
 Settings::Settings(std::filesystem::path file) : m_file(std::move(file)) {
-  std::ifstream in(m_file, std::ios::binary);
-  std::string line;
-  for (std::streamsize read = 0; read < kLargestSettings && std::getline(in, line);) {
-    read += static_cast<std::streamsize>(line.size()) + 1;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const size_t equals = line.find('=');
-    if (equals == std::string::npos || equals == 0) continue;
-    m_values[std::string(Trim(line.substr(0, equals)))] = line.substr(equals + 1);
+  if (m_file.empty()) return;
+  const BoundedReading reading = ReadBoundedFile(m_file, kLargestSettings);
+  const std::string named = Quoted(m_file);
+  switch (reading.result) {
+    case BoundedReading::Result::kMissing:
+      return;
+    case BoundedReading::Result::kNotAFile:
+      m_unreadable = "it is " + reading.reason + ", not a file";
+      break;
+    case BoundedReading::Result::kFailed:
+      m_unreadable = reading.reason;
+      break;
+    case BoundedReading::Result::kRead:
+    case BoundedReading::Result::kTooLarge:
+      if (!TakeLines(reading.text, reading.result == BoundedReading::Result::kRead)) {
+        m_readingProblem = "Some of your settings in " + named +
+                           " were left out: lines of no setting Orvane knows, or too long.";
+      }
+      return;
   }
+  m_readingProblem = "Your settings in " + named + " could not be read: " + *m_unreadable + ".";
+}
+
+bool Settings::TakeLines(std::string_view text, bool whole) {
+  bool allTaken = whole;
+  // A file cut at the limit ends in part of a line, which is left out with the rest.
+  if (!whole) text = text.substr(0, text.rfind('\n') + 1);
+  while (!text.empty()) {
+    const size_t end = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (Trim(line).empty()) continue;
+    const size_t equals = line.find('=');
+    const std::string_view key = Trim(line.substr(0, std::min(equals, line.size())));
+    if (line.size() > kLongestLine || equals == std::string_view::npos || !IsSettingKey(key)) {
+      allTaken = false;
+      continue;
+    }
+    m_values[std::string(key)] = line.substr(equals + 1);
+  }
+  return allTaken;
 }
 
 Settings Settings::ForPerson() {
@@ -39,14 +89,22 @@ std::string Settings::Get(const std::string& key) const {
 
 std::optional<std::string> Settings::Set(const std::string& key, const std::string& value) {
   if (Get(key) == value) return {};
+  // Written only as it will be read back: one line of its own.
+  if (value.find_first_of("\r\n") != std::string::npos || key.size() + value.size() >= kLongestLine)
+    return "a value longer than " + std::to_string(kLongestLine >> 10) +
+           " KiB, or with a line break, cannot be kept";
   m_values[key] = value;
   if (m_file.empty()) return kNoPersonFolder;
+  const std::string named = Quoted(m_file);
+  // A file that is there but could not be read is the person's to mend, not Orvane's to replace.
+  if (m_unreadable) return named + ": " + *m_unreadable;
   std::string text;
   for (const auto& [name, setting] : m_values)
     text += name + "=" + setting + "\n";
   std::error_code error;
   std::filesystem::create_directories(m_file.parent_path(), error);
-  return WriteFileAtomically(m_file, text);
+  if (const auto failure = WriteFileAtomically(m_file, text)) return named + ": " + *failure;
+  return {};
 }
 
 std::optional<Strength> Settings::RememberedStrength() const {
