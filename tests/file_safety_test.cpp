@@ -166,6 +166,20 @@ TEST_F(FileSafetyTest, ALinkAtTheNameIsReplacedAndItsFileKept) {
   }
 }
 
+// A file the person made private stays private when Orvane writes it anew.
+TEST_F(FileSafetyTest, AReplacedFileKeepsItsPermissions) {
+  for (const Writer& writer : kWriters) {
+    const fs::path target = m_folder / writer.file;
+    std::ofstream(target) << "old";
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(writer.write(core, target), std::nullopt) << writer.file;
+    EXPECT_NE(FileContents(target), "old") << writer.file;
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write)
+        << writer.file;
+  }
+}
+
 TEST_F(FileSafetyTest, WhatIsNoFileIsNeverWrittenOver) {
   for (const Writer& writer : kWriters) {
     for (const NotAFile& thing : kNotFiles) {

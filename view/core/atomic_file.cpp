@@ -61,6 +61,7 @@ std::optional<std::string> RenameOver(const std::filesystem::path& from,
   return reason;
 }
 void FlushFolder(const std::filesystem::path&) {}
+void KeepPermissions(const std::filesystem::path&, int) {}
 #else
 // Read and write for everyone less the umask, as any file the person makes; never through a link.
 int CreateExclusively(const std::filesystem::path& path) {
@@ -72,6 +73,12 @@ ssize_t WriteSome(int descriptor, std::string_view text) {
 // Flushed to the disk, not only to the system, so the rename never makes an empty file visible.
 bool FlushToDisk(int descriptor) {
   return fsync(descriptor) == 0;
+}
+// A file the person keeps private stays so when it is replaced.
+void KeepPermissions(const std::filesystem::path& target, int descriptor) {
+  struct stat existing {};
+  if (stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
+    fchmod(descriptor, existing.st_mode & 07777);
 }
 bool CloseFile(int descriptor) {
   return close(descriptor) == 0;
@@ -133,6 +140,7 @@ class TemporaryFile {
   }
   // Writes the whole text, flushes it to the disk and closes the file.
   std::optional<std::string> Write(std::string_view text) {
+    KeepPermissions(m_target, m_descriptor);
     while (!text.empty()) {
       const auto count = WriteSome(m_descriptor, text);
       if (count < 0 && errno == EINTR) continue;
