@@ -89,6 +89,11 @@ TEST_F(GameRecordTest, GamesAreWrittenAndReadBack) {
   EXPECT_EQ(core.GameOutcome(), Outcome::kPersonWon) << "the person keeps the winning side";
 }
 
+// The texts of a record beside its moves.
+struct InfoTexts {
+  std::string result, blackName, whiteName, date, event, gameName;
+};
+
 // Records as other programs and Orvane itself write them: each is opened through the core,
 // checked move by move against the file, saved, and read back again.
 struct OpenedCase {
@@ -98,7 +103,7 @@ struct OpenedCase {
   std::vector<std::string> moves;
   int32_t personColour;
   Outcome outcome;
-  RecordInfo info;  // as read, and as written back
+  InfoTexts info;  // as read, and as written back
 };
 
 void PrintTo(const OpenedCase& c, std::ostream* os) {
@@ -252,7 +257,8 @@ TEST_P(ForeignRecord, MainLineIsRead) {
   const RecordReading reading = ReadSgf(GetParam().sgf);
   EXPECT_EQ(reading.error, "");
   EXPECT_EQ(Cells(reading.record.moves), GetParam().moves);
-  EXPECT_EQ(reading.variationsIgnored, GetParam().variations);
+  EXPECT_EQ(reading.notes.find("variations") != std::string::npos, GetParam().variations)
+      << reading.notes;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -293,7 +299,7 @@ TEST_F(GameRecordTest, BadFilesAreRefusedAndChangeNothing) {
       {"(;GM[4];B[aa];W[ao];B[ba];W[bo];B[ca];W[co];B[da];W[do];B[ea];W[eo];B[oo])",
        "goes on after five in a row, at move 10"},
       {"(;FF[4]GM[4]SZ[15];B[hh];B[hi];B[hj];B[hk])", "move 2 (h7) is black again"},
-      {"(;GM[4]AW[aa];B[hh];W[hi];W[ii])", "move 4 (i7) is white again"},
+      {"(;GM[4]AW[aa];B[hh];W[hi];W[ii])", "move 3 (i7) is white again"},
       {"(;GM[4]SZ[19];B[hh])", "its board is 19"},
       {"(;FF[4]GM[1]SZ[19];B[pd];W[dp])", "a record of another game (go), not five in a row"},
       {"(;GM[2];B[hh])", "another game (GM[2])"},

@@ -1,8 +1,12 @@
 // Game records in SGF, as five-in-a-row programs write them: FF[4], GM[4], SZ[15], the moves as
 // B[..] and W[..] in SGF's letters, column first, from the top left corner, and the result, the
-// players, the date and the event. Reading takes the main line of one game of a file, setup
-// stones (AB, AW) included, keeps the record's order and colours, and ignores variations and
-// every other property. A file may hold several games, as match managers write them.
+// players, the date and the event. Reading plays the main line of one game of a file: its setup
+// stones (AB, AW, AE, in point lists too) as the starting position, its moves in the record's
+// order and colours, and the side to move (PL). The whole file is kept with the game (its other
+// games, variations, comments and every property Orvane does not use) and written back with
+// what the player changed: the moves played on, the names Orvane sets and the result. A file
+// may hold several games, as match managers write them; its texts are read in the charset CA
+// names and written in UTF-8.
 #pragma once
 
 #include <string>
@@ -22,17 +26,23 @@ struct GameRecord {
 // The game in the core as a record: its history, and the record it came from with the names of
 // the sides and the result brought up to date.
 GameRecord RecordOf(const ViewCore& core);
-std::string WriteSgf(const GameRecord& record);
+// The game as SGF: the record's file it came from with the game changed, the whole file or this
+// game alone, or a new record.
+std::string WriteSgf(const GameRecord& record, bool wholeFile = false);
+// How many of the first moves are the record's stones as read.
+size_t MatchingStones(const std::vector<Move>& moves, const std::vector<RecordStone>& stones);
 
 struct RecordReading {
   GameRecord record;
   int32_t games = 0;        // how many games the file holds
   std::string error;        // empty when the record was read
   bool noSuchGame = false;  // the file was read, but holds no game of the number asked for
-  bool variationsIgnored = false;
+  // Sentences for the person about what the record holds beyond the game shown: its rule, its
+  // charset, its variations; empty, or each starting with a space.
+  std::string notes;
 };
 // Reads game `game` (from 1) of the text.
-RecordReading ReadSgf(std::string_view text, int32_t game = 1);
+RecordReading ReadSgf(std::string text, int32_t game = 1);
 
 // Reads game `game` of a file; the error says what is wrong in words for the person.
 RecordReading ReadRecordFile(const std::string& path, int32_t game = 1);
@@ -46,6 +56,9 @@ std::string OpenPath(const std::string& typed);
 
 // Files, with the path taken as given; the message says what happened, for the user. Opening
 // changes the game only when the whole record was read; saving replaces a file atomically.
+// What saving the game to the path writes: the whole file it was opened from when the path is
+// that file, so that its other games stay, and the game alone otherwise.
+std::string RecordText(const std::string& path, const ViewCore& core);
 bool SaveRecordFile(const std::string& path, const ViewCore& core, std::string* message);
 bool OpenRecordFile(const std::string& path, ViewCore& core, std::string* message,
                     int32_t game = 1);

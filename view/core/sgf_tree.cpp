@@ -1,0 +1,84 @@
+#include "core/sgf_tree.h"
+
+#include <cctype>
+
+namespace orvane::view {
+
+std::vector<uint32_t> SgfTree::Games() const {
+  std::vector<uint32_t> games;
+  for (uint32_t tree = 0; tree < TreeCount(); tree = m_trees[tree].end)
+    games.push_back(tree);
+  return games;
+}
+
+std::vector<uint32_t> SgfTree::Subtrees(uint32_t tree) const {
+  std::vector<uint32_t> subtrees;
+  for (uint32_t subtree = tree + 1; subtree < m_trees[tree].end; subtree = m_trees[subtree].end)
+    subtrees.push_back(subtree);
+  return subtrees;
+}
+
+std::vector<uint32_t> SgfTree::MainLine(uint32_t game) const {
+  std::vector<uint32_t> nodes;
+  for (uint32_t tree = game;; ++tree) {
+    for (uint32_t node = m_trees[tree].firstNode; node < m_trees[tree].endNode; ++node)
+      nodes.push_back(node);
+    if (tree + 1 >= m_trees[tree].end) return nodes;
+  }
+}
+
+bool SgfTree::HasVariations(uint32_t game) const {
+  for (uint32_t tree = game; tree + 1 < m_trees[game].end; ++tree) {
+    if (m_trees[tree + 1].end < m_trees[tree].end) return true;
+  }
+  return false;
+}
+
+std::string SgfTree::Id(uint32_t property) const {
+  std::string id;
+  for (size_t at = m_propertyIds[property];
+       at < m_text.size() && std::isalpha(static_cast<unsigned char>(m_text[at])) != 0; ++at) {
+    if (std::isupper(static_cast<unsigned char>(m_text[at])) != 0) id.push_back(m_text[at]);
+  }
+  return id;
+}
+
+std::string_view SgfTree::RawValue(uint32_t property, uint32_t value) const {
+  const Span& span = m_values[m_propertyValues[property] + value];
+  return std::string_view(m_text).substr(span.offset, span.length);
+}
+
+std::string SgfTree::Value(uint32_t property, uint32_t value) const {
+  const std::string_view raw = RawValue(property, value);
+  std::string text;
+  for (size_t at = 0; at < raw.size(); ++at) {
+    if (raw[at] != '\\' || at + 1 == raw.size()) {
+      text.push_back(raw[at]);
+      continue;
+    }
+    const char next = raw[++at];
+    if (next != '\n' && next != '\r') {
+      text.push_back(next);
+      continue;
+    }
+    // A soft line break: an escaped line end, of one or two characters, is no text.
+    const char pair = next == '\n' ? '\r' : '\n';
+    if (at + 1 < raw.size() && raw[at + 1] == pair) ++at;
+  }
+  return text;
+}
+
+std::string_view SgfTree::RawProperty(uint32_t property) const {
+  const Span& last = m_values[m_propertyValues[property + 1] - 1];
+  const uint32_t start = m_propertyIds[property];
+  return std::string_view(m_text).substr(start, last.offset + last.length + 1 - start);
+}
+
+std::optional<std::string> SgfTree::FirstValue(uint32_t node, std::string_view id) const {
+  for (uint32_t property = FirstProperty(node); property < EndProperty(node); ++property) {
+    if (ValueCount(property) > 0 && Id(property) == id) return Value(property, 0);
+  }
+  return {};
+}
+
+}  // namespace orvane::view
