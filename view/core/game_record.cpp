@@ -316,6 +316,27 @@ size_t MatchingStones(const std::vector<Move>& moves, const std::vector<RecordSt
   return k;
 }
 
+std::string ShownComment(const ViewCore& core) {
+  const RecordInfo& info = core.Info();
+  if (info.tree == nullptr) return {};
+  const SgfTree& tree = *info.tree;
+  const auto shown = static_cast<size_t>(core.ShownMoveCount());
+  const std::vector<Move> moves(core.History(), core.History() + shown);
+  if (MatchingStones(moves, info.stones) < shown) return {};
+  const SgfTree::GameTree& game = tree.Tree(info.treeGame);
+  if (game.firstNode == game.endNode) return {};
+  const bool atStart = shown <= static_cast<size_t>(info.setUpStones);
+  const uint32_t node = shown == 0 ? game.firstNode : info.stones[shown - 1].node;
+  std::string comment = tree.FirstValue(node, "C").value_or("");
+  if (comment.empty() && atStart) comment = tree.FirstValue(game.firstNode, "GC").value_or("");
+  return comment;
+}
+
+std::string ShownCommentLine(const ViewCore& core) {
+  const std::string comment = ShownComment(core);
+  return comment.empty() ? comment : std::string(kCommentTitle) + ": " + SimpleText(comment);
+}
+
 GameRecord RecordOf(const ViewCore& core) {
   GameRecord record{{core.History(), core.History() + core.MoveCount()}, core.Info()};
   const int32_t orvane = core.ComputerColour();

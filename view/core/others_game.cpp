@@ -60,9 +60,10 @@ std::string SideQuestion() {
   return "Play on from here as which side?";
 }
 
-std::string SideQuestionWithKeys(const RecordInfo& info) {
-  return SideQuestion() + " b: " + PlayerLabel(info, 1) + ", w: " + PlayerLabel(info, 2) +
-         ", Esc: neither.";
+std::string SideQuestionWithKeys(const RecordInfo& info, const char* blackKey, const char* whiteKey,
+                                 const char* neitherKey) {
+  return SideQuestion() + " " + blackKey + ": " + PlayerLabel(info, 1) + ", " + whiteKey + ": " +
+         PlayerLabel(info, 2) + ", " + neitherKey + ": neither.";
 }
 
 }  // namespace orvane::view

@@ -22,8 +22,10 @@ std::string ResultInNames(const ViewCore& core);
 std::string OthersGameMessage(const RecordInfo& info, int32_t fiveColour);
 // What choosing a side says.
 std::string SideChosenMessage(int32_t personColour, const RecordInfo& info);
-// The question before playing on, for a dialog, and with the terminal's keys for a message line.
+// The question before playing on, for a dialog, and with the keys that answer it, as "b", "w"
+// and "Esc", for a message line or a box of buttons.
 std::string SideQuestion();
-std::string SideQuestionWithKeys(const RecordInfo& info);
+std::string SideQuestionWithKeys(const RecordInfo& info, const char* blackKey, const char* whiteKey,
+                                 const char* neitherKey);
 
 }  // namespace orvane::view

@@ -11,6 +11,7 @@
 #include "core/game_record.h"
 #include "core/how_to_play.h"
 #include "core/levels.h"
+#include "core/others_game.h"
 #include "core/wrapped_text.h"
 #include "orvane_version.h"
 #include "win32/win32_commands.h"
@@ -260,8 +261,17 @@ bool Win32Window::MayDrop(Dropping action) {
 
 void Win32Window::Place(int32_t row, int32_t column) {
   m_cursor = {row, column};
+  if (m_core.ShowsOthersGame()) return AskForSide();
   if (!MayDrop(Dropping::kPlayFromReplay)) return Changed(m_message);
   m_core.PlacePersonStone(row, column);
+  Refresh();
+}
+
+void Win32Window::AskForSide() {
+  const std::string question = SideQuestionWithKeys(m_core.Info(), "Yes", "No", "Cancel");
+  const int answer =
+      MessageBoxW(m_window, Wide(question).c_str(), L"Orvane", MB_YESNOCANCEL | MB_ICONQUESTION);
+  if (answer == IDYES || answer == IDNO) m_core.ChooseSide(answer == IDYES ? 1 : 2);
   Refresh();
 }
 
@@ -470,13 +480,20 @@ void Win32Window::PaintPanel(HDC dc, RECT area) {
   const RecordInfo& record = m_core.Info();
   // Players' names take a line each; lines left empty are not drawn.
   const bool named = NamesPlayers(record);
+  const bool others = m_core.ShowsOthersGame();
+  const std::string result = others ? ResultInNames(m_core) : std::string();
   std::string lines[] = {
       ShortenMiddle(GameTitle(record), kPanelCharacters),
-      "You: " + SideText(record, person) +
-          (named ? "" : ", computer: " + SideText(record, 3 - person)),
-      named ? "Computer: " + SideText(record, 3 - person) : "",
-      m_core.Replaying() ? "Replay: move " + std::to_string(m_core.ShownMoveCount()) + " of " +
-                               std::to_string(m_core.MoveCount())
+      others ? ShortenMiddle(PlayerLabel(record, 1), kPanelCharacters)
+             : "You: " + SideText(record, person) +
+                   (named ? "" : ", computer: " + SideText(record, 3 - person)),
+      others  ? ShortenMiddle(PlayerLabel(record, 2), kPanelCharacters)
+      : named ? "Computer: " + SideText(record, 3 - person)
+              : "",
+      m_core.Replaying()
+          ? "Replay: move " + std::to_string(m_core.ShownMoveCount() - m_core.SetUpStones()) +
+                " of " + std::to_string(m_core.PlayedMoveCount())
+      : !result.empty() ? result
       : m_core.IsOver() ? std::string(OutcomeSummary(m_core.GameOutcome()))
                         : std::string("Turn: ") + StoneName(m_core.Turn()) +
                               (m_core.Turn() == person ? " (you)" : " (computer)"),
@@ -494,8 +511,12 @@ void Win32Window::PaintPanel(HDC dc, RECT area) {
   const int32_t first = std::max(0, count - 2 * rows);
   for (int32_t k = first; k < count; ++k) {
     const Move& move = m_core.History()[k];
-    const std::string text = std::to_string(k + 1) + ". " + (move.colour == 1 ? "B " : "W ") +
-                             FormatCellName(move.row, move.column);
+    // The stones of the starting position come first, and the moves are numbered after them.
+    const std::string number = k < m_core.SetUpStones()
+                                   ? std::string(kStartingStoneMark)
+                                   : std::to_string(k + 1 - m_core.SetUpStones()) + ".";
+    const std::string text =
+        number + " " + (move.colour == 1 ? "B " : "W ") + FormatCellName(move.row, move.column);
     Text(dc, left + (k - first) / rows * 120, y + (k - first) % rows * 18, text);
   }
   Text(dc, 8, area.bottom - kStatusHeight + 4, m_message);
