@@ -10,11 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "core/charsets.h"
 #include "core/game_record.h"
-#include "core/sgf_reader.h"
 #include "core_harness.h"
 #include "game_block.h"
+#include "sgf_canonical.h"
 
 using namespace orvane::shell;
 using namespace orvane::view;
@@ -37,38 +36,6 @@ std::vector<std::string> Cells(const ViewCore& core) {
     cells.push_back(cell);
   }
   return cells;
-}
-
-// A collection in one canonical line: every game, node, property and value, in UTF-8 and with
-// escapes undone, and the variations in their places; the properties named in `left` left out.
-std::string Canonical(const std::string& text, const std::set<std::string>& left) {
-  bool known = true;
-  const SgfReading reading = ReadSgfTree(ConvertToUtf8(text, DeclaredCharset(text), &known));
-  if (reading.tree == nullptr) return "unreadable: " + reading.error;
-  const SgfTree& tree = *reading.tree;
-  std::string canonical;
-  std::vector<uint32_t> ends;  // of the trees open
-  for (uint32_t t = 0; t < tree.TreeCount(); ++t) {
-    while (!ends.empty() && ends.back() <= t) {
-      canonical += ')';
-      ends.pop_back();
-    }
-    canonical += '(';
-    ends.push_back(tree.Tree(t).end);
-    for (uint32_t node = tree.Tree(t).firstNode; node < tree.Tree(t).endNode; ++node) {
-      canonical += ';';
-      for (uint32_t p = tree.FirstProperty(node); p < tree.EndProperty(node); ++p) {
-        if (left.count(tree.Id(p)) != 0) continue;
-        canonical += tree.Id(p);
-        for (uint32_t v = 0; v < tree.ValueCount(p); ++v) {
-          canonical += '[';
-          canonical += tree.Value(p, v);
-          canonical += ']';
-        }
-      }
-    }
-  }
-  return canonical + std::string(ends.size(), ')');
 }
 
 // Orvane writes the charset it writes, and its own name for the computer's side.
@@ -124,7 +91,7 @@ TEST_P(FaithfulRecord, IsOpenedCheckedAndSavedUnchanged) {
 
   ASSERT_TRUE(SaveRecordFile(path, core, &message)) << message;
   const std::string saved = ReadWhole(path);
-  EXPECT_EQ(Canonical(saved, kSetByOrvane), Canonical(c.sgf, kSetByOrvane)) << saved;
+  EXPECT_EQ(CanonicalSgf(saved, kSetByOrvane), CanonicalSgf(c.sgf, kSetByOrvane)) << saved;
   EXPECT_NE(saved.find("CA[UTF-8]"), std::string::npos) << saved;
   ASSERT_TRUE(OpenRecordFile(path, core, &message, c.game)) << message;
   EXPECT_EQ(Cells(core), c.stones);
@@ -277,7 +244,7 @@ TEST_F(FaithfulRecordTest, SavingBackKeepsTheOtherGames) {
   EXPECT_EQ(ReadSgf(ReadWhole(elsewhere)).games, 1);
   ASSERT_TRUE(SaveRecordFile(path, core, &message)) << message;
   EXPECT_EQ(ReadSgf(ReadWhole(path)).games, 2);
-  EXPECT_EQ(Canonical(ReadWhole(path), kSetByOrvane), Canonical(match, kSetByOrvane));
+  EXPECT_EQ(CanonicalSgf(ReadWhole(path), kSetByOrvane), CanonicalSgf(match, kSetByOrvane));
 }
 
 // Played on from an earlier move, the record keeps its later moves, and their comments, as a
@@ -302,7 +269,7 @@ TEST_F(FaithfulRecordTest, PlayingOnKeepsTheRecordsMovesAsAVariation) {
                              std::string{static_cast<char>('a' + core.History()[3].column),
                                          static_cast<char>('a' + core.History()[3].row)} +
                              "]";
-  EXPECT_EQ(Canonical(ReadWhole(path), {"CA"}),
+  EXPECT_EQ(CanonicalSgf(ReadWhole(path), {"CA"}),
             "(;GM[4]PB[Ann]PW[Orvane]C[start];B[hh]C[one];W[hi]C[two](;B[oa];" + answer +
                 ")(;B[ii]C[three];W[aa]))");
   // Opened again, the game played is the main line.
@@ -314,7 +281,7 @@ TEST_F(FaithfulRecordTest, PlayingOnKeepsTheRecordsMovesAsAVariation) {
   ASSERT_EQ(core.TakeBackLastExchange(), Status::kDone);
   ASSERT_EQ(core.MoveCount(), 2) << "back to the person's move";
   const std::string cut = WriteSgf(RecordOf(core));
-  EXPECT_EQ(Canonical(cut, {"CA"}),
+  EXPECT_EQ(CanonicalSgf(cut, {"CA"}),
             "(;GM[4]PB[Ann]PW[Orvane]C[start];B[hh]C[one];W[hi]C[two](;)(;B[ii]C[three];W[aa]))");
   EXPECT_EQ(ReadSgf(cut).record.moves.size(), 2u);
 }
@@ -357,6 +324,8 @@ TEST_F(FaithfulRecordTest, AGameOfOthersIsShownInTheirNamesUntilASideIsChosen) {
   EXPECT_EQ(core.PersonColour(), 1);
   EXPECT_EQ(core.MoveCount(), 4) << "white, the computer, was to move";
   EXPECT_NE(core.Message().find("You play \u25CF Alice"), std::string::npos) << core.Message();
+  // Kept or saved, the game is the person's against Orvane from then on.
+  EXPECT_EQ(RecordOf(core).info.whiteName, kOrvanePlayerName);
 }
 
 }  // namespace

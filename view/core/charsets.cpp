@@ -86,12 +86,11 @@ std::string Converted(std::string_view text, const Charset& charset) {
   return utf8;
 }
 #else
-std::string Converted(std::string_view text, const Charset& charset) {
-  const iconv_t converter = iconv_open("UTF-8", charset.iconvName);
-  if (converter == reinterpret_cast<iconv_t>(-1)) return ValidUtf8(std::string(text));
-  std::string utf8;
-  // No character of these charsets takes more than four bytes in UTF-8, nor fewer than one here.
-  utf8.reserve(text.size() + text.size() / 2);
+// Runs the converter over the text, handing each piece of UTF-8 to `take`. A byte that is no
+// character, or a character cut short at the end, becomes U+FFFD.
+template <class Take>
+void RunConverter(iconv_t converter, std::string_view text, Take take) {
+  iconv(converter, nullptr, nullptr, nullptr, nullptr);
   char buffer[4096];
   char* in = const_cast<char*>(text.data());
   size_t left = text.size();
@@ -99,14 +98,24 @@ std::string Converted(std::string_view text, const Charset& charset) {
     char* out = buffer;
     size_t room = sizeof buffer;
     const size_t done = iconv(converter, &in, &left, &out, &room);
-    utf8.append(buffer, static_cast<size_t>(out - buffer));
-    // A byte that is no character, or a character cut short at the end, is replaced.
+    take(std::string_view(buffer, static_cast<size_t>(out - buffer)));
     if (done == static_cast<size_t>(-1) && errno != E2BIG) {
-      utf8 += kReplacement;
+      take(kReplacement);
       ++in;
       --left;
     }
   }
+}
+
+// Converted twice, first to measure: the text takes exactly the room it needs.
+std::string Converted(std::string_view text, const Charset& charset) {
+  const iconv_t converter = iconv_open("UTF-8", charset.iconvName);
+  if (converter == reinterpret_cast<iconv_t>(-1)) return ValidUtf8(std::string(text));
+  size_t size = 0;
+  RunConverter(converter, text, [&](std::string_view piece) { size += piece.size(); });
+  std::string utf8;
+  utf8.reserve(size);
+  RunConverter(converter, text, [&](std::string_view piece) { utf8 += piece; });
   iconv_close(converter);
   return utf8;
 }

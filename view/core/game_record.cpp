@@ -7,7 +7,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
+#include <utility>
 
 #include "core/atomic_file.h"
 #include "core/charsets.h"
@@ -30,6 +32,14 @@ constexpr InfoProperty kInfoProperties[] = {
     {"GN", &RecordInfo::gameName},  {"EV", &RecordInfo::event},     {"DT", &RecordInfo::date},
     {"PB", &RecordInfo::blackName}, {"PW", &RecordInfo::whiteName}, {"RE", &RecordInfo::result},
 };
+
+// Which of kInfoProperties the identifier is, or -1.
+int InfoIndex(const std::string& id) {
+  for (size_t k = 0; k < std::size(kInfoProperties); ++k) {
+    if (id == kInfoProperties[k].id) return static_cast<int>(k);
+  }
+  return -1;
+}
 
 // The rules, as RU names them, that are the game Orvane plays: five or more in a row wins.
 constexpr std::string_view kFreestyleRules[] = {"FREESTYLE", "FREE", "GOMOKU", "FREESTYLEGOMOKU"};
@@ -210,22 +220,27 @@ class StoneReader {
 
 void ReadGame(const SgfTree& tree, uint32_t game, RecordReading& reading) {
   StoneReader stones(reading);
-  for (uint32_t node : tree.MainLine(game)) {
+  // A text given twice is read where it stands first, where it is written back.
+  bool infoSeen[std::size(kInfoProperties)] = {};
+  SgfMainLine(tree, game).ForEach([&](uint32_t node) {
+    if (!reading.error.empty()) return;
     for (uint32_t property = tree.FirstProperty(node); property < tree.EndProperty(node);
          ++property) {
       const std::string id = tree.Id(property);
-      const std::string first = tree.Value(property, 0);
+      // Only the short values Orvane reads are decoded: a comment may be most of the file.
+      const bool read = id == "GM" || id == "SZ" || id == "RU" || InfoIndex(id) >= 0;
+      const std::string first = read ? tree.Value(property, 0) : std::string();
       reading.error = CheckGameAndBoard(id, first);
       if (!reading.error.empty() || !stones.Take(tree, node, property, id)) return;
-      for (const InfoProperty& info : kInfoProperties) {
-        if (id == info.id) reading.record.info.*info.field = SimpleText(first);
-      }
+      const int k = InfoIndex(id);
+      if (k >= 0 && !std::exchange(infoSeen[k], true))
+        reading.record.info.*kInfoProperties[k].field = SimpleText(first);
       if (id == "RU" && !IsFreestyle(first)) {
         reading.notes += " It was played under another rule, " + SimpleText(first) +
                          "; Orvane plays freestyle, where five or more in a row wins.";
       }
     }
-  }
+  });
   stones.Finish();
 }
 
@@ -285,19 +300,19 @@ std::string WriteNewSgf(const GameRecord& record) {
 }
 
 // The node of the game's main line where a property stands first, or the game's first node.
-uint32_t NodeOfProperty(const SgfTree& tree, const std::vector<uint32_t>& mainLine,
-                        const char* id) {
-  for (uint32_t node : mainLine) {
-    if (tree.FirstValue(node, id)) return node;
-  }
-  return mainLine.front();
+uint32_t NodeOfProperty(const SgfTree& tree, const SgfMainLine& mainLine, const char* id) {
+  uint32_t found = SgfMainLine::kNoNode;
+  mainLine.ForEach([&](uint32_t node) {
+    if (found == SgfMainLine::kNoNode && tree.FirstValue(node, id)) found = node;
+  });
+  return found != SgfMainLine::kNoNode ? found : mainLine.First();
 }
 
 // The properties whose values the player changed: the names Orvane sets and the result.
-void AddValueChanges(const GameRecord& record, const std::vector<uint32_t>& mainLine,
+void AddValueChanges(const GameRecord& record, const SgfMainLine& mainLine,
                      SgfGameChanges& changes) {
   const SgfTree& tree = *record.info.tree;
-  changes.values.push_back({mainLine.front(), "CA", "UTF-8"});
+  changes.values.push_back({mainLine.First(), "CA", "UTF-8"});
   for (const InfoProperty& info : kInfoProperties) {
     const uint32_t node = NodeOfProperty(tree, mainLine, info.id);
     const std::string was = SimpleText(tree.FirstValue(node, info.id).value_or(""));
@@ -340,8 +355,12 @@ std::string ShownCommentLine(const ViewCore& core) {
 GameRecord RecordOf(const ViewCore& core) {
   GameRecord record{{core.History(), core.History() + core.MoveCount()}, core.Info()};
   const int32_t orvane = core.ComputerColour();
-  if (orvane == 1 && record.info.blackName.empty()) record.info.blackName = kOrvanePlayerName;
-  if (orvane == 2 && record.info.whiteName.empty()) record.info.whiteName = kOrvanePlayerName;
+  // Once the person has taken a side in a game between others, the other side is Orvane's.
+  const bool sideTaken = IsOthersGame(core.Info()) && !core.ShowsOthersGame();
+  if (orvane == 1 && (record.info.blackName.empty() || sideTaken))
+    record.info.blackName = kOrvanePlayerName;
+  if (orvane == 2 && (record.info.whiteName.empty() || sideTaken))
+    record.info.whiteName = kOrvanePlayerName;
   record.info.result = ResultOf(core, record.moves);
   return record;
 }
@@ -349,24 +368,24 @@ GameRecord RecordOf(const ViewCore& core) {
 std::string WriteSgf(const GameRecord& record, bool wholeFile) {
   if (record.info.tree == nullptr) return WriteNewSgf(record);
   const SgfTree& tree = *record.info.tree;
-  const std::vector<uint32_t> mainLine = tree.MainLine(record.info.treeGame);
-  if (mainLine.empty()) return WriteNewSgf(record);
+  const SgfMainLine mainLine(tree, record.info.treeGame);
   SgfGameChanges changes{record.info.treeGame, {}, kNoBranch, {}, wholeFile};
+  // A game of no node holds nothing to change, and no moves.
+  if (mainLine.Empty()) return WriteSgfTree(tree, changes);
   AddValueChanges(record, mainLine, changes);
   const std::vector<RecordStone>& stones = record.info.stones;
   size_t from = MatchingStones(record.moves, stones);
   if (from == stones.size()) {
-    if (from < record.moves.size()) changes.branchAfter = mainLine.back();
+    if (from < record.moves.size()) changes.branchAfter = mainLine.Last();
   } else {
     // Play went on from before the node of the first stone that differs: that node's stones are
     // all written again.
     const uint32_t differs = stones[from].node;
     while (from > 0 && stones[from - 1].node == differs)
       --from;
-    const auto at = std::find(mainLine.begin(), mainLine.end(), differs);
+    changes.branchAfter = mainLine.Before(differs);
     // A game that differs from its first node on is no longer the record's game.
-    if (at == mainLine.begin()) return WriteNewSgf(record);
-    changes.branchAfter = *(at - 1);
+    if (changes.branchAfter == SgfMainLine::kNoNode) return WriteNewSgf(record);
   }
   if (changes.branchAfter != kNoBranch) {
     const auto start = static_cast<size_t>(record.info.setUpStones);
@@ -382,8 +401,7 @@ RecordReading ReadSgf(std::string text, int32_t game) {
   bool known = true;
   SgfReading sgf = ReadSgfTree(ConvertToUtf8(std::move(text), charset, &known));
   reading.error = sgf.error;
-  const std::vector<uint32_t> games = sgf.tree ? sgf.tree->Games() : std::vector<uint32_t>();
-  reading.games = static_cast<int32_t>(games.size());
+  reading.games = sgf.tree ? static_cast<int32_t>(sgf.tree->GameCount()) : 0;
   if (reading.error.empty() && (game < 1 || game > reading.games)) {
     reading.noSuchGame = true;
     reading.error = reading.games == 1
@@ -392,7 +410,7 @@ RecordReading ReadSgf(std::string text, int32_t game) {
                               " games: choose one from 1 to " + std::to_string(reading.games);
   }
   if (!reading.error.empty()) return reading;
-  const uint32_t chosen = games[static_cast<size_t>(game - 1)];
+  const uint32_t chosen = sgf.tree->GameTreeAt(static_cast<uint32_t>(game - 1));
   if (!known) {
     reading.notes += " Its texts are in a charset Orvane does not know (" + SimpleText(charset) +
                      "): they were read as UTF-8.";

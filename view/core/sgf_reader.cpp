@@ -55,11 +55,15 @@ class SgfTreeBuilder {
     SgfTree firstNode;
     SgfTreeBuilder builder(text, &firstNode);
     builder.ReadFirstNode();
-    if (firstNode.m_nodeProperties.empty()) return {};
-    firstNode.m_nodeProperties.push_back(static_cast<uint32_t>(firstNode.m_propertyIds.size()));
-    firstNode.m_propertyValues.push_back(static_cast<uint32_t>(firstNode.m_values.size()));
-    firstNode.m_text = text.substr(0, builder.Position());
-    return firstNode.FirstValue(0, "CA").value_or("");
+    const std::vector<uint32_t>& starts = firstNode.m_propertyIds;
+    for (size_t property = 0; property < starts.size(); ++property) {
+      const uint32_t value = firstNode.m_propertyValues[property];
+      if (value == firstNode.m_values.size() || SgfTree::IdAt(text, starts[property]) != "CA")
+        continue;
+      const SgfTree::Span span = firstNode.m_values[value];
+      return SgfTree::Decoded(text.substr(span.offset, span.length));
+    }
+    return {};
   }
 
  private:
@@ -95,7 +99,6 @@ class SgfTreeBuilder {
   }
 
   const Counts& Found() const { return m_counts; }
-  size_t Position() const { return m_at; }
 
   SgfTreeBuilder(std::string_view text, SgfTree* tree) : m_text(text), m_tree(tree) {}
 

@@ -4,11 +4,18 @@
 
 namespace orvane::view {
 
-std::vector<uint32_t> SgfTree::Games() const {
-  std::vector<uint32_t> games;
+uint32_t SgfTree::GameCount() const {
+  uint32_t games = 0;
   for (uint32_t tree = 0; tree < TreeCount(); tree = m_trees[tree].end)
-    games.push_back(tree);
+    ++games;
   return games;
+}
+
+uint32_t SgfTree::GameTreeAt(uint32_t index) const {
+  uint32_t tree = 0;
+  for (; index > 0; --index)
+    tree = m_trees[tree].end;
+  return tree;
 }
 
 std::vector<uint32_t> SgfTree::Subtrees(uint32_t tree) const {
@@ -16,15 +23,6 @@ std::vector<uint32_t> SgfTree::Subtrees(uint32_t tree) const {
   for (uint32_t subtree = tree + 1; subtree < m_trees[tree].end; subtree = m_trees[subtree].end)
     subtrees.push_back(subtree);
   return subtrees;
-}
-
-std::vector<uint32_t> SgfTree::MainLine(uint32_t game) const {
-  std::vector<uint32_t> nodes;
-  for (uint32_t tree = game;; ++tree) {
-    for (uint32_t node = m_trees[tree].firstNode; node < m_trees[tree].endNode; ++node)
-      nodes.push_back(node);
-    if (tree + 1 >= m_trees[tree].end) return nodes;
-  }
 }
 
 bool SgfTree::HasVariations(uint32_t game) const {
@@ -35,10 +33,14 @@ bool SgfTree::HasVariations(uint32_t game) const {
 }
 
 std::string SgfTree::Id(uint32_t property) const {
+  return IdAt(m_text, m_propertyIds[property]);
+}
+
+std::string SgfTree::IdAt(std::string_view text, size_t start) {
   std::string id;
-  for (size_t at = m_propertyIds[property];
-       at < m_text.size() && std::isalpha(static_cast<unsigned char>(m_text[at])) != 0; ++at) {
-    if (std::isupper(static_cast<unsigned char>(m_text[at])) != 0) id.push_back(m_text[at]);
+  for (size_t at = start; at < text.size() && std::isalpha(static_cast<unsigned char>(text[at]));
+       ++at) {
+    if (std::isupper(static_cast<unsigned char>(text[at])) != 0) id.push_back(text[at]);
   }
   return id;
 }
@@ -49,7 +51,10 @@ std::string_view SgfTree::RawValue(uint32_t property, uint32_t value) const {
 }
 
 std::string SgfTree::Value(uint32_t property, uint32_t value) const {
-  const std::string_view raw = RawValue(property, value);
+  return Decoded(RawValue(property, value));
+}
+
+std::string SgfTree::Decoded(std::string_view raw) {
   std::string text;
   for (size_t at = 0; at < raw.size(); ++at) {
     if (raw[at] != '\\' || at + 1 == raw.size()) {
@@ -79,6 +84,23 @@ std::optional<std::string> SgfTree::FirstValue(uint32_t node, std::string_view i
     if (ValueCount(property) > 0 && Id(property) == id) return Value(property, 0);
   }
   return {};
+}
+
+SgfMainLine::SgfMainLine(const SgfTree& tree, uint32_t game) {
+  for (uint32_t t = game;; ++t) {
+    const SgfTree::GameTree& run = tree.Tree(t);
+    if (run.firstNode < run.endNode) m_runs.push_back({run.firstNode, run.endNode});
+    if (t + 1 >= run.end) return;
+  }
+}
+
+uint32_t SgfMainLine::Before(uint32_t node) const {
+  for (size_t k = 0; k < m_runs.size(); ++k) {
+    if (node < m_runs[k].first || node >= m_runs[k].end) continue;
+    if (node > m_runs[k].first) return node - 1;
+    return k > 0 ? m_runs[k - 1].end - 1 : kNoNode;
+  }
+  return kNoNode;
 }
 
 }  // namespace orvane::view

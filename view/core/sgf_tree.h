@@ -32,12 +32,13 @@ class SgfTree {
   // Games and trees
   uint32_t TreeCount() const { return static_cast<uint32_t>(m_trees.size()); }
   const GameTree& Tree(uint32_t tree) const { return m_trees[tree]; }
-  // The games: the trees outside any other, in order.
-  std::vector<uint32_t> Games() const;
+  // The games: the trees outside any other, in order. Each game's tree is the one after the
+  // previous game's last.
+  uint32_t GameCount() const;
+  // The tree of game `index` (from 0), which is less than GameCount().
+  uint32_t GameTreeAt(uint32_t index) const;
   // The subtrees of a tree, in order; the first continues the main line.
   std::vector<uint32_t> Subtrees(uint32_t tree) const;
-  // The nodes of a game's main line: its sequence, then its first subtree's, and so on.
-  std::vector<uint32_t> MainLine(uint32_t game) const;
   bool HasVariations(uint32_t game) const;
 
   // Nodes and properties
@@ -59,6 +60,11 @@ class SgfTree {
 
   const std::string& Text() const { return m_text; }
 
+  // An identifier's upper-case letters, from where it starts in a text.
+  static std::string IdAt(std::string_view text, size_t start);
+  // A value as the text spells it with its escapes undone and its soft line breaks removed.
+  static std::string Decoded(std::string_view raw);
+
  private:
   friend class SgfTreeBuilder;
   std::string m_text;
@@ -70,6 +76,33 @@ class SgfTree {
   // The first value of each property, and one past the last property's.
   std::vector<uint32_t> m_propertyValues;
   std::vector<Span> m_values;
+};
+
+// The nodes of a game's main line: its sequence, then its first subtree's, and so on; kept as runs
+// of node numbers, a few numbers for each subtree however many nodes the line holds.
+class SgfMainLine {
+ public:
+  SgfMainLine(const SgfTree& tree, uint32_t game);
+  bool Empty() const { return m_runs.empty(); }
+  uint32_t First() const { return m_runs.front().first; }
+  uint32_t Last() const { return m_runs.back().end - 1; }
+  // The node before this one on the line; kNoNode for the first, or for a node not on the line.
+  uint32_t Before(uint32_t node) const;
+  template <class Visit>
+  void ForEach(Visit visit) const {
+    for (const Run& run : m_runs) {
+      for (uint32_t node = run.first; node < run.end; ++node)
+        visit(node);
+    }
+  }
+
+  static constexpr uint32_t kNoNode = UINT32_MAX;
+
+ private:
+  struct Run {
+    uint32_t first, end;
+  };
+  std::vector<Run> m_runs;  // none empty
 };
 
 }  // namespace orvane::view

@@ -17,7 +17,7 @@ class SgfWriter {
     if (!m_changes.wholeCollection) {
       Tree(m_changes.game);
     } else {
-      for (uint32_t game : m_tree.Games()) {
+      for (uint32_t game = 0; game < m_tree.TreeCount(); game = m_tree.Tree(game).end) {
         Tree(game);
         m_out += '\n';
       }
