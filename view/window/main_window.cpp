@@ -398,7 +398,7 @@ void MainWindow::RefreshEnd() {
   const bool shown = m_core.IsOver() && !m_core.Replaying() && m_core.MoveCount() > 0;
   m_banner->ShowText(shown ? QString::fromStdString(GameOverText(m_core)) : QString(),
                      FiveMostlyInTopHalf());
-  setWindowTitle(shown ? QString("Orvane \u2014 ") + OutcomeSummary(m_core.GameOutcome())
+  setWindowTitle(shown ? QString("Orvane \u2014 ") + QString::fromStdString(GameOverSummary(m_core))
                        : QString("Orvane"));
 }
 
