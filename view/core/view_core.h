@@ -67,7 +67,7 @@ struct Strength {
 
 // What the faces show while the computer searches.
 inline constexpr char kThinkingMessage[] = "Thinking\u2026";
-// The move lists' mark of a stone of the starting position, in place of a move's number.
+// The mark of a stone of the starting position in a move list wide enough, in place of a number.
 inline constexpr char kStartingStoneMark[] = "start";
 // From this depth on a class's search may take long enough to need that message.
 inline constexpr int32_t kLongSearchDepth = 8;

@@ -11,7 +11,7 @@ void ViewCore::ShowMoves(int32_t count) {
   m_shownMoves = count == m_moveCount ? -1 : count;
   const int32_t played = count - SetUpStones();
   m_message = !Replaying() ? "The game as it stands."
-              : played == 0
+              : played == 0 && SetUpStones() > 0
                   ? "The starting position: playing goes on from here."
                   : "Move " + std::to_string(played) + " of " + std::to_string(PlayedMoveCount()) +
                         ": playing goes on from here.";

@@ -175,9 +175,10 @@ void TerminalFace::DrawMoves() {
                       : k + 1 > shown     ? A_DIM
                                           : A_NORMAL;
     attron(entry);
-    // The stones of the starting position come first, and the moves are numbered after them.
+    // The stones of the starting position come first, without a number, and the moves are
+    // numbered after them.
     if (k < m_core.SetUpStones()) {
-      mvprintw(y, x, "%.3s ", kStartingStoneMark);
+      mvaddstr(y, x, "    ");
     } else {
       mvprintw(y, x, "%3d ", k + 1 - m_core.SetUpStones());
     }
