@@ -74,6 +74,8 @@ const char* StoneName(int32_t colour) {
 
 // The panel's lines hold about this many characters; a record's longer texts lose their middle.
 constexpr int32_t kPanelCharacters = 34;
+// The panel shows at most this many lines of a record's comment.
+constexpr int32_t kCommentLines = 4;
 
 // "black, Alice": a side's stones and, in a game opened from a record, its player's name.
 std::string SideText(const RecordInfo& record, int32_t colour) {
@@ -497,14 +499,23 @@ void Win32Window::PaintPanel(HDC dc, RECT area) {
       : m_core.IsOver() ? std::string(OutcomeSummary(m_core.GameOutcome()))
                         : std::string("Turn: ") + StoneName(m_core.Turn()) +
                               (m_core.Turn() == person ? " (you)" : " (computer)"),
-      "Strength: " + m_core.StrengthText(),
-      "Moves:"};
+      "Strength: " + m_core.StrengthText()};
   int y = 12;
   for (const std::string& line : lines) {
     if (line.empty()) continue;
     Text(dc, left, y, line);
     y += 20;
   }
+  // A record's comment on the move shown, in a few lines above the moves.
+  const std::string comment = ShownCommentLine(m_core);
+  if (!comment.empty()) {
+    for (const std::string& line : WrapWords(comment, kPanelCharacters, kCommentLines)) {
+      Text(dc, left, y, line);
+      y += 18;
+    }
+  }
+  Text(dc, left, y, "Moves:");
+  y += 20;
   // The latest moves that fit, in two columns.
   const int rows = std::max(1, static_cast<int>(area.bottom - kStatusHeight - y - 8) / 18);
   const int32_t count = m_core.MoveCount();
