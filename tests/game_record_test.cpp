@@ -310,6 +310,11 @@ TEST_F(GameRecordTest, BadFilesAreRefusedAndChangeNothing) {
       {"(;GM[4];B[hh]#)", "damaged: '#' where a node"},
       {std::string("(;GM[4];B[hh]\0)", 15), "damaged: an unreadable character"},
       {"(;GM[4];B)", "has no value"},
+      {"(;GM[4](;B[hh]);W[ii])", "damaged: a node follows the variations"},
+      {"(;GM[4];B[hh];AE[hh])", "takes stones off the board (AE) after the first move"},
+      {"(;GM[4]AB[aa:pp])", "move [aa:pp] is off the 15 x 15 board"},
+      {"(;GM[4];B[aa:cc])", "move [aa:cc] is off the 15 x 15 board"},
+      {"(;GM[4]AB[aa][ab]AW[aa])", "plays a15 twice, in its starting position"},
       {deep, "nest more than 1000 deep"},
       {deepClosed, "nest more than 1000 deep"},
   };

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/charsets.h"
 #include "core/game_record.h"
 #include "core_harness.h"
 #include "game_block.h"
@@ -230,6 +231,41 @@ INSTANTIATE_TEST_SUITE_P(
                      "another rule, Standard",
                      2}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Each charset a record may name is read into UTF-8; a name Orvane does not know is read as UTF-8
+// with the bytes that are not UTF-8 replaced.
+TEST(Charsets, NamesInEveryCharsetAreReadIntoUtf8) {
+  const struct {
+    const char* charset;
+    std::string text;
+    std::string utf8;
+    bool known;
+  } cases[] = {
+      {"UTF-8", "J\xC3\xB6rg", "J\xC3\xB6rg", true},
+      {"utf8", "bad \xFF byte", "bad \xEF\xBF\xBD byte", true},
+      {"", "J\xF6rg", "J\xC3\xB6rg", true},
+      {"ISO-8859-1", "J\xF6rg", "J\xC3\xB6rg", true},
+      {"ISO-8859-2",
+       "\xA3\xF3"
+       "d\xBC",
+       "\xC5\x81\xC3\xB3"
+       "d\xC5\xBA",
+       true},
+      {"Windows-1250", "\x8Al\xB9sk", "\xC5\xA0l\xC4\x85sk", true},
+      {"windows-1252", "\x80 caf\xE9", "\xE2\x82\xAC caf\xC3\xA9", true},
+      {"GB2312", "\xC0\xEE", "\xE6\x9D\x8E", true},
+      {"GBK", "\xC0\xEE", "\xE6\x9D\x8E", true},
+      {"Shift_JIS", "\x95\x5C", "\xE8\xA1\xA8", true},
+      {"EUC-KR", "\xB1\xE8", "\xEA\xB9\x80", true},
+      {"GBK", "cut \xC0", "cut \xEF\xBF\xBD", true},
+      {"KOI9-X", "A\xFF", "A\xEF\xBF\xBD", false},
+  };
+  for (const auto& c : cases) {
+    bool known = !c.known;
+    EXPECT_EQ(ConvertToUtf8(c.text, c.charset, &known), c.utf8) << c.charset;
+    EXPECT_EQ(known, c.known) << c.charset;
+  }
+}
 
 // Saving back to the file a game of several came from keeps the other games; saving elsewhere
 // writes the game alone.
