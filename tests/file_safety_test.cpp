@@ -255,18 +255,35 @@ TEST_F(FileSafetyTest, ARecordAtTheSizeLimitIsPlayedSavedAndOpenedAgain) {
   AttachToFreshGame(resumed);
   EXPECT_EQ(SavedGame(kept).Resume(resumed), "Resumed your game of 8 moves");
 
+  // A letter more still opens, with a note that the game may be too large to save.
   GameRecord larger = largest;
   larger.info.gameName += 'g';
-  const std::pair<const char*, std::string> tooLarge[] = {
-      {"a letter more", WriteSgf(larger)},
-      {"more bytes than the limit", "(;GM[4];B[hh])" + std::string(kLargestRecordBytes, ' ')},
-  };
-  for (const auto& [what, text] : tooLarge) {
-    std::ofstream(opened, std::ios::binary | std::ios::trunc) << text;
-    EXPECT_FALSE(OpenRecordFile(opened.string(), again, &message)) << what;
-    EXPECT_NE(message.find("is too large"), std::string::npos) << what << ": " << message;
-    EXPECT_EQ(again.MoveCount(), 8) << what;
-  }
+  std::ofstream(opened, std::ios::binary | std::ios::trunc) << WriteSgf(larger);
+  ASSERT_TRUE(OpenRecordFile(opened.string(), again, &message)) << message;
+  EXPECT_NE(message.find("may be too large to save"), std::string::npos) << message;
+
+  // A record of exactly the limit opens; played on, it is not saved nor kept, and its file stays.
+  GameRecord full;
+  full.info.gameName = std::string(kLargestRecordBytes - WriteSgf(full).size() - 4, 'g');
+  ASSERT_EQ(WriteSgf(full).size(), kLargestRecordBytes);
+  std::ofstream(opened, std::ios::binary | std::ios::trunc) << WriteSgf(full);
+  ViewCore atLimit;
+  AttachToFreshGame(atLimit);
+  ASSERT_TRUE(OpenRecordFile(opened.string(), atLimit, &message)) << message;
+  ASSERT_EQ(atLimit.PlacePersonStone(7, 7), Status::kDone);
+  EXPECT_FALSE(SaveRecordFile(opened.string(), atLimit, &message));
+  EXPECT_NE(message.find("too large to open again"), std::string::npos) << message;
+  EXPECT_EQ(FileContents(opened), WriteSgf(full));
+  const auto notKept = SavedGame(m_folder / "full-kept.sgf").Keep(atLimit);
+  ASSERT_TRUE(notKept.has_value());
+  EXPECT_NE(notKept->find("too large to open again"), std::string::npos) << *notKept;
+
+  // More bytes than the limit is no record Orvane opens.
+  std::ofstream(opened, std::ios::binary | std::ios::trunc)
+      << "(;GM[4];B[hh])" + std::string(kLargestRecordBytes, ' ');
+  EXPECT_FALSE(OpenRecordFile(opened.string(), again, &message));
+  EXPECT_NE(message.find("is too large"), std::string::npos) << message;
+  EXPECT_EQ(again.MoveCount(), 0);
 }
 
 // A settings file is read no further than its limit, and what is no setting goes.

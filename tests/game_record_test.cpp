@@ -89,6 +89,11 @@ TEST_F(GameRecordTest, GamesAreWrittenAndReadBack) {
   EXPECT_EQ(core.GameOutcome(), Outcome::kPersonWon) << "the person keeps the winning side";
 }
 
+// The texts of a record beside its moves.
+struct InfoTexts {
+  std::string result, blackName, whiteName, date, event, gameName;
+};
+
 // Records as other programs and Orvane itself write them: each is opened through the core,
 // checked move by move against the file, saved, and read back again.
 struct OpenedCase {
@@ -98,7 +103,7 @@ struct OpenedCase {
   std::vector<std::string> moves;
   int32_t personColour;
   Outcome outcome;
-  RecordInfo info;  // as read, and as written back
+  InfoTexts info;  // as read, and as written back
 };
 
 void PrintTo(const OpenedCase& c, std::ostream* os) {
@@ -252,7 +257,8 @@ TEST_P(ForeignRecord, MainLineIsRead) {
   const RecordReading reading = ReadSgf(GetParam().sgf);
   EXPECT_EQ(reading.error, "");
   EXPECT_EQ(Cells(reading.record.moves), GetParam().moves);
-  EXPECT_EQ(reading.variationsIgnored, GetParam().variations);
+  EXPECT_EQ(reading.notes.find("variations") != std::string::npos, GetParam().variations)
+      << reading.notes;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -293,7 +299,7 @@ TEST_F(GameRecordTest, BadFilesAreRefusedAndChangeNothing) {
       {"(;GM[4];B[aa];W[ao];B[ba];W[bo];B[ca];W[co];B[da];W[do];B[ea];W[eo];B[oo])",
        "goes on after five in a row, at move 10"},
       {"(;FF[4]GM[4]SZ[15];B[hh];B[hi];B[hj];B[hk])", "move 2 (h7) is black again"},
-      {"(;GM[4]AW[aa];B[hh];W[hi];W[ii])", "move 4 (i7) is white again"},
+      {"(;GM[4]AW[aa];B[hh];W[hi];W[ii])", "move 3 (i7) is white again"},
       {"(;GM[4]SZ[19];B[hh])", "its board is 19"},
       {"(;FF[4]GM[1]SZ[19];B[pd];W[dp])", "a record of another game (go), not five in a row"},
       {"(;GM[2];B[hh])", "another game (GM[2])"},
@@ -304,6 +310,11 @@ TEST_F(GameRecordTest, BadFilesAreRefusedAndChangeNothing) {
       {"(;GM[4];B[hh]#)", "damaged: '#' where a node"},
       {std::string("(;GM[4];B[hh]\0)", 15), "damaged: an unreadable character"},
       {"(;GM[4];B)", "has no value"},
+      {"(;GM[4](;B[hh]);W[ii])", "damaged: a node follows the variations"},
+      {"(;GM[4];B[hh];AE[hh])", "takes stones off the board (AE) after the first move"},
+      {"(;GM[4]AB[aa:pp])", "move [aa:pp] is off the 15 x 15 board"},
+      {"(;GM[4];B[aa:cc])", "move [aa:cc] is off the 15 x 15 board"},
+      {"(;GM[4]AB[aa][ab]AW[aa])", "plays a15 twice, in its starting position"},
       {deep, "nest more than 1000 deep"},
       {deepClosed, "nest more than 1000 deep"},
   };

@@ -121,12 +121,17 @@ keys : s a v e Space "$records/game.sgf" Enter
 wait_for "exists: overwrite it? y/n"
 keys n
 wait_for "Not saved."
-long="(;GM[4]SZ[15]PB[Alice]EV[Club night]"
+# Forty moves on the top rows, each colour's in a pattern that makes no five.
+long="(;GM[4]SZ[15]PB[Alice]PW[Orvane]EV[Club night]"
 letters=abcdefghijklmno
-for cell in $(seq 0 39); do
+black=() white=()
+for cell in $(seq 0 44); do
   row=$((cell / 15)) column=$((cell % 15))
-  colour=$([ $(((row + 2 * column) % 4)) -lt 2 ] && echo B || echo W)
-  long+=";A$colour[${letters:column:1}${letters:row:1}]"
+  point="${letters:column:1}${letters:row:1}"
+  if [ $(((row + 2 * column) % 4)) -lt 2 ]; then black+=("$point"); else white+=("$point"); fi
+done
+for move in $(seq 0 19); do
+  long+=";B[${black[move]}];W[${white[move]}]"
 done
 echo "$long)" >"$records/long.sgf"
 keys : o p e n Space "$records/long.sgf" Enter
@@ -148,9 +153,22 @@ tmux_ capture-pane -e -p -t game | grep -qP '\e\[[0-9;]*7m  3 ' ||
   fail "the move shown in replay is not marked in the list"
 keys End
 wait_for "Moves 14-40 of 40"
+# A record between two other people: a move's comment shows on the message line, and placing a
+# stone asks which side the person takes.
+echo "(;GM[4]PB[Ann]PW[Ben]RE[W+R];B[hh]C[a good start];W[hi])" >"$records/others.sgf"
+keys : o p e n Space "$records/others.sgf" Enter
+wait_for "drop this one of 40 moves? y/n"
+keys y
+wait_for "Ben wins by resignation"
+keys "<"
+wait_for "Comment: a good start"
+keys Enter
+wait_for "Play on from here as which side? b: ● Ann, w: ○ Ben, Esc: neither."
+keys Escape
+wait_for "Go on playing."
 # The saved game opens as it was left: three moves, the person playing ○.
 keys : o p e n Space "$records/game.sgf" Enter
-wait_for "drop this one of 40 moves? y/n"
+wait_for "drop this one of 2 moves? y/n"
 keys y
 wait_for "Moves (3)"
 wait_for "Turn      ○ you"

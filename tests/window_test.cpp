@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 #include <memory>
 
 #include "core/commands.h"
+#include "core/game_record.h"
 #include "core/levels.h"
 #include "core_harness.h"
 #include "game_block.h"
@@ -59,6 +61,7 @@ class WindowTest : public QObject {
   void theBannerStaysClearOfTheFive();
   void theWindowCarriesTheIconAndTheDesktopName();
   void aRecordsPlayersAndEventShowInThePanel();
+  void aRecordsCommentsAndAGameOfOthersShow();
   void theWindowAnswersWhileTheComputerThinks();
   void aWindowGoneWhileTheComputerThinksKeepsTheWholeGame();
   void theBoardStaysPutWhateverThePanelAndStatusShow_data();
@@ -698,4 +701,39 @@ void WindowTest::theBoardStaysPutWhateverThePanelAndStatusShow() {
 }
 
 QTEST_MAIN(WindowTest)
+// The comment of the move shown is in its pane, hidden where the move has none. A game between
+// two other people names them beside their stones and in its result, and a click asks which side
+// the person takes before anything is played.
+void WindowTest::aRecordsCommentsAndAGameOfOthersShow() {
+  const RecordReading reading =
+      ReadSgf("(;GM[4]PB[Alice]PW[Bob]RE[W+R];B[hh]C[first move];W[hi];B[ii]C[last\nmove])");
+  QVERIFY2(reading.error.empty(), reading.error.c_str());
+  const std::vector<Move>& moves = reading.record.moves;
+  m_core->OpenRecord(moves.data(), static_cast<int32_t>(moves.size()), reading.record.info);
+  auto* comment = m_window->findChild<QPlainTextEdit*>("comment");
+  QVERIFY(comment != nullptr);
+  const auto commentShown = [&](const QString& text) {
+    return comment->isVisible() && comment->toPlainText() == text;
+  };
+  FindAction("Back one move")->trigger();
+  QVERIFY(!comment->isVisible());
+  FindAction("Back one move")->trigger();
+  QVERIFY2(commentShown("first move"), qPrintable(comment->toPlainText()));
+  FindAction("The game as it stands")->trigger();
+  QVERIFY2(commentShown("last\nmove"), qPrintable(comment->toPlainText()));
+
+  QStringList texts;
+  for (const QLabel* label : m_window->findChildren<QLabel*>()) {
+    if (label->isVisible()) texts << label->text();
+  }
+  const QString panel = texts.join('|');
+  QVERIFY2(panel.contains("\u25CF Alice\n\u25CB Bob|Bob wins by resignation"), qPrintable(panel));
+  QVERIFY2(!panel.contains("You") && !panel.contains("Computer"), qPrintable(panel));
+  m_answers << QMessageBox::Cancel;
+  QTest::mouseClick(m_window->Board(), Qt::LeftButton, {}, CellPoint(0, 0));
+  QTRY_VERIFY(m_questions.join(' ').contains("Play on from here as which side?"));
+  QCOMPARE(m_core->MoveCount(), 3);
+  QVERIFY(m_core->ShowsOthersGame());
+}
+
 #include "window_test.moc"

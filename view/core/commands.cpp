@@ -157,7 +157,8 @@ const CommandInfo& CommandOf(Command command) {
 }
 
 bool IsAvailable(const ViewCore& core, Command command) {
-  const bool earlierMove = core.ShownMoveCount() > 0;
+  // The stones of a starting position are neither taken back nor replayed away.
+  const bool earlierMove = core.ShownMoveCount() > core.SetUpStones();
   // A replayed position of a finished game can go on: playing from it starts there.
   const bool inPlay = !core.IsOver() || core.Replaying();
   switch (command) {

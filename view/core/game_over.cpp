@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/others_game.h"
+
 namespace orvane::view {
 
 namespace {
@@ -33,6 +35,9 @@ std::string WhereTheFiveLies(const ViewCore& core) {
 }  // namespace
 
 std::string GameOverText(const ViewCore& core) {
+  const bool won =
+      core.GameOutcome() == Outcome::kPersonWon || core.GameOutcome() == Outcome::kComputerWon;
+  if (won && core.ShowsOthersGame()) return ResultInNames(core) + WhereTheFiveLies(core) + ".";
   switch (core.GameOutcome()) {
     case Outcome::kPersonWon:
       return "You win: five in a row" + WhereTheFiveLies(core) + ".";
@@ -44,6 +49,11 @@ std::string GameOverText(const ViewCore& core) {
       break;
   }
   return "";
+}
+
+std::string GameOverSummary(const ViewCore& core) {
+  if (core.ShowsOthersGame()) return "Game over: " + ResultInNames(core);
+  return OutcomeSummary(core.GameOutcome());
 }
 
 }  // namespace orvane::view

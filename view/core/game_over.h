@@ -8,7 +8,10 @@
 
 namespace orvane::view {
 
-// "You win: five in a row from d8 to h8." Empty while the game is in play.
+// "You win: five in a row from d8 to h8.", or in a game between others "Bob wins with five in a
+// row from d8 to h8." Empty while the game is in play.
 std::string GameOverText(const ViewCore& core);
+// How the game ended, short enough for a title: "Game over: you win", or in the players' names.
+std::string GameOverSummary(const ViewCore& core);
 
 }  // namespace orvane::view

@@ -1,13 +1,18 @@
 #include "core/game_record.h"
 #include "orvane_version.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <iterator>
 #include <optional>
+#include <utility>
 
 #include "core/atomic_file.h"
 #include "core/bounded_file.h"
+#include "core/charsets.h"
 #include "core/sgf_reader.h"
+#include "core/sgf_writer.h"
 
 namespace orvane::view {
 
@@ -27,6 +32,17 @@ constexpr InfoProperty kInfoProperties[] = {
     {"PB", &RecordInfo::blackName}, {"PW", &RecordInfo::whiteName}, {"RE", &RecordInfo::result},
 };
 
+// Which of kInfoProperties the identifier is, or -1.
+int InfoIndex(const std::string& id) {
+  for (size_t k = 0; k < std::size(kInfoProperties); ++k) {
+    if (id == kInfoProperties[k].id) return static_cast<int>(k);
+  }
+  return -1;
+}
+
+// The rules, as RU names them, that are the game Orvane plays: five or more in a row wins.
+constexpr std::string_view kFreestyleRules[] = {"FREESTYLE", "FREE", "GOMOKU", "FREESTYLEGOMOKU"};
+
 // The texts beside the moves are simple text: a line break or any other control character reads
 // as a space, so that a name never breaks the line that shows it.
 std::string SimpleText(std::string text) {
@@ -40,153 +56,351 @@ std::string SgfPoint(const Move& move) {
   return {static_cast<char>('a' + move.column), static_cast<char>('a' + move.row)};
 }
 
-std::string Escaped(const std::string& value) {
-  std::string escaped;
-  for (char c : value) {
-    if (c == ']' || c == '\\') escaped.push_back('\\');
-    escaped.push_back(c);
-  }
-  return escaped;
-}
-
 const char* ColourWord(int32_t colour) {
   return colour == 1 ? "black" : "white";
 }
 
-std::optional<Move> ReadPoint(const std::string& value, int32_t colour, std::string* error) {
+std::string OffTheBoard(const std::string& value) {
+  return "move [" + value +
+         "] is off the " ORVANE_BOARD_SIDE_TEXT " x " ORVANE_BOARD_SIDE_TEXT " board";
+}
+
+std::optional<CellName> ReadPoint(std::string_view value) {
+  if (value.size() != 2) return {};
+  const int32_t column = std::tolower(static_cast<unsigned char>(value[0])) - 'a';
+  const int32_t row = std::tolower(static_cast<unsigned char>(value[1])) - 'a';
+  if (!IsOnBoard(row, column)) return {};
+  return CellName{row, column};
+}
+
+// The cells a value names: one point, or in a list of setup stones the rectangle between two
+// corners, as "aa:cc".
+std::optional<std::vector<CellName>> ReadPoints(const std::string& value, bool list,
+                                                std::string* error) {
   if (value.empty() || value == "tt") {
     *error = "it passes, which five in a row does not allow";
     return {};
   }
-  const int32_t column = std::tolower(static_cast<unsigned char>(value[0])) - 'a';
-  const int32_t row =
-      value.size() == 2 ? std::tolower(static_cast<unsigned char>(value[1])) - 'a' : -1;
-  if (!IsOnBoard(row, column)) {
-    *error = "move [" + value +
-             "] is off the " ORVANE_BOARD_SIDE_TEXT " x " ORVANE_BOARD_SIDE_TEXT " board";
+  const size_t colon = list ? value.find(':') : std::string::npos;
+  const auto first = ReadPoint(std::string_view(value).substr(0, colon));
+  const auto last =
+      colon == std::string::npos ? first : ReadPoint(std::string_view(value).substr(colon + 1));
+  if (!first || !last) {
+    *error = OffTheBoard(value);
     return {};
   }
-  return Move{row, column, colour, false};
+  std::vector<CellName> cells;
+  for (int32_t row = std::min(first->row, last->row); row <= std::max(first->row, last->row);
+       ++row) {
+    for (int32_t column = std::min(first->column, last->column);
+         column <= std::max(first->column, last->column); ++column)
+      cells.push_back({row, column});
+  }
+  return cells;
 }
 
 // The game and the board a record is of, or why it is of another.
-std::string CheckGameAndBoard(const SgfProperty& property) {
-  const std::string& first = property.values.front();
-  if (property.id == "GM" && first != "4") {
+std::string CheckGameAndBoard(const std::string& id, const std::string& first) {
+  if (id == "GM" && first != "4") {
     return first == "1"
                ? "this is a record of another game (go), not five in a row"
                : "this is a record of another game (GM[" + first + "]), not five in a row (GM[4])";
   }
-  if (property.id == "SZ" && first != ORVANE_BOARD_SIDE_TEXT &&
+  if (id == "SZ" && first != ORVANE_BOARD_SIDE_TEXT &&
       first != ORVANE_BOARD_SIDE_TEXT ":" ORVANE_BOARD_SIDE_TEXT)
     return "its board is " + first +
            ", and Orvane plays on " ORVANE_BOARD_SIDE_TEXT " x " ORVANE_BOARD_SIDE_TEXT;
   return {};
 }
 
-// Takes the stones of the main line in order: moves alternate, setup stones may come anywhere and
-// let either colour move next, no cell is played twice and nothing follows a five.
+bool IsFreestyle(const std::string& rule) {
+  std::string folded;
+  for (char c : rule) {
+    if (std::isalnum(static_cast<unsigned char>(c)) != 0)
+      folded.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+  }
+  return folded.empty() || std::find(std::begin(kFreestyleRules), std::end(kFreestyleRules),
+                                     folded) != std::end(kFreestyleRules);
+}
+
+// Takes the stones of the main line in order. Stones set up (AB, AW) and taken off (AE) before
+// the first move are the starting position; moves alternate, setup stones later may come
+// anywhere and let either colour move next, no cell is played twice and nothing follows a five.
 class StoneReader {
  public:
   explicit StoneReader(RecordReading& reading) : m_reading(reading) {}
 
-  bool Take(const SgfProperty& property) {
-    const bool move = property.id == "B" || property.id == "W";
-    const bool setup = property.id == "AB" || property.id == "AW";
-    if (!move && !setup) return true;
-    const int32_t colour = property.id.back() == 'B' ? 1 : 2;
-    for (const std::string& value : property.values) {
-      if (!TakeStone(value, colour, move)) return false;
+  bool Take(const SgfTree& tree, uint32_t node, uint32_t property, const std::string& id) {
+    const bool move = id == "B" || id == "W";
+    const bool setup = id == "AB" || id == "AW";
+    if (id == "PL") {
+      const std::string side = tree.Value(property, 0);
+      m_toMove = side == "B" || side == "b" || side == "1" ? 1 : 2;
+      return true;
+    }
+    if (!move && !setup && id != "AE") return true;
+    for (uint32_t k = 0; k < tree.ValueCount(property); ++k) {
+      const auto cells = ReadPoints(tree.Value(property, k), !move, &m_reading.error);
+      if (!cells) return false;
+      for (const CellName& cell : *cells) {
+        const bool taken =
+            id == "AE" ? TakeOff(cell) : TakeStone(cell, id.back() == 'B' ? 1 : 2, move, node);
+        if (!taken) return false;
+      }
     }
     return true;
   }
 
+  // After the last node: what the start and the side to move are.
+  void Finish() {
+    RecordInfo& info = m_reading.record.info;
+    info.setUpStones = m_firstMoveSeen ? m_setUpStones : Count();
+    info.toMove = m_toMove;
+  }
+
  private:
-  bool TakeStone(const std::string& value, int32_t colour, bool move) {
+  int32_t Count() const { return static_cast<int32_t>(m_reading.record.moves.size()); }
+  std::string Where() const {
+    if (!m_firstMoveSeen) return "in its starting position";
+    return "at move " + std::to_string(Count() - m_setUpStones + 1);
+  }
+
+  bool TakeStone(const CellName& cell, int32_t colour, bool move, uint32_t node) {
     std::string& error = m_reading.error;
-    const auto stone = ReadPoint(value, colour, &error);
-    if (!stone) return false;
-    const int32_t number = static_cast<int32_t>(m_reading.record.moves.size()) + 1;
-    const std::string cell = FormatCellName(stone->row, stone->column);
+    if (move && !m_firstMoveSeen) {
+      m_firstMoveSeen = true;
+      m_setUpStones = Count();
+    }
+    const std::string name = FormatCellName(cell.row, cell.column);
     bool fives[kCells];
     if (MarkFives(m_board, fives) != 0) {
-      error = "it goes on after five in a row, at move " + std::to_string(number);
-    } else if (m_board[stone->row * kSide + stone->column] != 0) {
-      error = "it plays " + cell + " twice, at move " + std::to_string(number);
+      error = "it goes on after five in a row, " + Where();
+    } else if (m_board[cell.row * kSide + cell.column] != 0) {
+      error = "it plays " + name + " twice, " + Where();
     } else if (move && colour == m_lastMoveColour) {
-      error = "move " + std::to_string(number) + " (" + cell + ") is " + ColourWord(colour) +
-              " again: the moves must alternate";
+      error = "move " + std::to_string(Count() - m_setUpStones + 1) + " (" + name + ") is " +
+              ColourWord(colour) + " again: the moves must alternate";
     }
     if (!error.empty()) return false;
     // After setup stones either colour may move.
     m_lastMoveColour = move ? colour : 0;
-    m_board[stone->row * kSide + stone->column] = colour;
-    m_reading.record.moves.push_back(*stone);
+    if (move) m_toMove = 0;
+    m_board[cell.row * kSide + cell.column] = colour;
+    m_reading.record.moves.push_back(Move{cell.row, cell.column, colour, false});
+    m_reading.record.info.stones.push_back({cell.row, cell.column, colour, node});
+    return true;
+  }
+
+  bool TakeOff(const CellName& cell) {
+    if (m_firstMoveSeen) {
+      m_reading.error = "it takes stones off the board (AE) after the first move";
+      return false;
+    }
+    std::vector<Move>& moves = m_reading.record.moves;
+    std::vector<RecordStone>& stones = m_reading.record.info.stones;
+    for (size_t k = 0; k < moves.size(); ++k) {
+      if (moves[k].row == cell.row && moves[k].column == cell.column) {
+        moves.erase(moves.begin() + static_cast<std::ptrdiff_t>(k));
+        stones.erase(stones.begin() + static_cast<std::ptrdiff_t>(k));
+        break;
+      }
+    }
+    m_board[cell.row * kSide + cell.column] = 0;
     return true;
   }
 
   RecordReading& m_reading;
   int32_t m_board[kCells] = {};
   int32_t m_lastMoveColour = 0;
+  bool m_firstMoveSeen = false;
+  int32_t m_setUpStones = 0;
+  int32_t m_toMove = 0;
 };
 
-void ReadGame(const SgfGame& game, RecordReading& reading) {
+void ReadGame(const SgfTree& tree, uint32_t game, RecordReading& reading) {
   StoneReader stones(reading);
-  for (const SgfProperty& property : game.mainLine) {
-    reading.error = CheckGameAndBoard(property);
-    if (!reading.error.empty() || !stones.Take(property)) return;
-    for (const InfoProperty& info : kInfoProperties) {
-      if (property.id == info.id)
-        reading.record.info.*info.field = SimpleText(property.values.front());
+  // A text given twice is read where it stands first, where it is written back.
+  bool infoSeen[std::size(kInfoProperties)] = {};
+  SgfMainLine(tree, game).ForEach([&](uint32_t node) {
+    if (!reading.error.empty()) return;
+    for (uint32_t property = tree.FirstProperty(node); property < tree.EndProperty(node);
+         ++property) {
+      const std::string id = tree.Id(property);
+      // Only the short values Orvane reads are decoded: a comment may be most of the file.
+      const bool read = id == "GM" || id == "SZ" || id == "RU" || InfoIndex(id) >= 0;
+      const std::string first = read ? tree.Value(property, 0) : std::string();
+      reading.error = CheckGameAndBoard(id, first);
+      if (!reading.error.empty() || !stones.Take(tree, node, property, id)) return;
+      const int k = InfoIndex(id);
+      if (k >= 0 && !std::exchange(infoSeen[k], true))
+        reading.record.info.*kInfoProperties[k].field = SimpleText(first);
+      if (id == "RU" && !IsFreestyle(first)) {
+        reading.notes += " It was played under another rule, " + SimpleText(first) +
+                         "; Orvane plays freestyle, where five or more in a row wins.";
+      }
     }
-  }
+  });
+  stones.Finish();
 }
 
-// The result as the game now stands: a five decides it; otherwise the record's own is kept.
-std::string ResultOf(const ViewCore& core) {
+// Whether the game is still the record's main line as read, stone for stone.
+bool AsRecorded(const std::vector<Move>& moves, const std::vector<RecordStone>& stones) {
+  return MatchingStones(moves, stones) == moves.size() && moves.size() == stones.size();
+}
+
+// The result as the game now stands: a five decides it; otherwise the record's own is kept while
+// the game is the record's, and a game played on from it has none yet.
+std::string ResultOf(const ViewCore& core, const std::vector<Move>& moves) {
   const Outcome outcome = core.GameOutcome();
   const Move* last = core.LastMove();
   if (last == nullptr || (outcome != Outcome::kPersonWon && outcome != Outcome::kComputerWon))
-    return core.Info().result;
+    return AsRecorded(moves, core.Info().stones) ? core.Info().result : std::string();
   const std::string winner = last->colour == 1 ? "B+" : "W+";
   return core.Info().result.rfind(winner, 0) == 0 ? core.Info().result : winner;
 }
 
-}  // namespace
-
-GameRecord RecordOf(const ViewCore& core) {
-  GameRecord record{{core.History(), core.History() + core.MoveCount()}, core.Info()};
-  const int32_t orvane = core.ComputerColour();
-  if (orvane == 1 && record.info.blackName.empty()) record.info.blackName = kOrvanePlayerName;
-  if (orvane == 2 && record.info.whiteName.empty()) record.info.whiteName = kOrvanePlayerName;
-  record.info.result = ResultOf(core);
-  return record;
+// The nodes of the moves from `from` on, as Orvane writes them. A stone of the same colour as the
+// one before was set up, not played: it is written as a setup stone, in its place, so that the
+// moves alternate as every reader expects.
+std::string NodesOf(const std::vector<Move>& moves, size_t from, int32_t previousColour) {
+  std::string nodes;
+  for (size_t k = from; k < moves.size(); ++k) {
+    const Move& move = moves[k];
+    const bool setup = move.colour == previousColour;
+    nodes += std::string("\n;") + (setup ? "A" : "") + (move.colour == 1 ? "B[" : "W[");
+    nodes += SgfPoint(move) + "]";
+    previousColour = move.colour;
+  }
+  return nodes;
 }
 
-std::string WriteSgf(const GameRecord& record) {
+std::string WriteNewSgf(const GameRecord& record) {
   std::string sgf =
       "(;FF[4]GM[4]SZ[" ORVANE_BOARD_SIDE_TEXT "]CA[UTF-8]AP[Orvane:" ORVANE_VERSION "]";
   for (const InfoProperty& info : kInfoProperties) {
     const std::string& value = record.info.*info.field;
-    if (!value.empty()) sgf += std::string(info.id) + "[" + Escaped(value) + "]";
+    if (!value.empty()) sgf += std::string(info.id) + "[" + EscapedSgfValue(value) + "]";
   }
-  // A stone of the same colour as the one before was set up, not played: it is written as a
-  // setup stone, in its place, so that the moves alternate as every reader expects.
-  int32_t previousColour = 0;
-  for (const Move& move : record.moves) {
-    const bool setup = move.colour == previousColour;
-    sgf += std::string("\n;") + (setup ? "A" : "") + (move.colour == 1 ? "B[" : "W[");
-    sgf += SgfPoint(move) + "]";
-    previousColour = move.colour;
+  // The starting position is set up in the first node.
+  const auto start = static_cast<size_t>(record.info.setUpStones);
+  for (const int32_t colour : {1, 2}) {
+    std::string points;
+    for (size_t k = 0; k < start; ++k) {
+      if (record.moves[k].colour != colour) continue;
+      points += '[';
+      points += SgfPoint(record.moves[k]);
+      points += ']';
+    }
+    if (points.empty()) continue;
+    sgf += colour == 1 ? "AB" : "AW";
+    sgf += points;
   }
-  return sgf + ")\n";
+  return sgf + NodesOf(record.moves, start, 0) + ")\n";
 }
 
-RecordReading ReadSgf(std::string_view text, int32_t game) {
+// The node of the game's main line where a property stands first, or the game's first node.
+uint32_t NodeOfProperty(const SgfTree& tree, const SgfMainLine& mainLine, const char* id) {
+  uint32_t found = SgfMainLine::kNoNode;
+  mainLine.ForEach([&](uint32_t node) {
+    if (found == SgfMainLine::kNoNode && tree.FirstValue(node, id)) found = node;
+  });
+  return found != SgfMainLine::kNoNode ? found : mainLine.First();
+}
+
+// The properties whose values the player changed: the names Orvane sets and the result.
+void AddValueChanges(const GameRecord& record, const SgfMainLine& mainLine,
+                     SgfGameChanges& changes) {
+  const SgfTree& tree = *record.info.tree;
+  changes.values.push_back({mainLine.First(), "CA", "UTF-8"});
+  for (const InfoProperty& info : kInfoProperties) {
+    const uint32_t node = NodeOfProperty(tree, mainLine, info.id);
+    const std::string was = SimpleText(tree.FirstValue(node, info.id).value_or(""));
+    const std::string& now = record.info.*info.field;
+    if (now != was) changes.values.push_back({node, info.id, EscapedSgfValue(now)});
+  }
+}
+
+}  // namespace
+
+size_t MatchingStones(const std::vector<Move>& moves, const std::vector<RecordStone>& stones) {
+  size_t k = 0;
+  while (k < moves.size() && k < stones.size() && moves[k].row == stones[k].row &&
+         moves[k].column == stones[k].column && moves[k].colour == stones[k].colour)
+    ++k;
+  return k;
+}
+
+std::string ShownComment(const ViewCore& core) {
+  const RecordInfo& info = core.Info();
+  if (info.tree == nullptr) return {};
+  const SgfTree& tree = *info.tree;
+  const auto shown = static_cast<size_t>(core.ShownMoveCount());
+  const std::vector<Move> moves(core.History(), core.History() + shown);
+  if (MatchingStones(moves, info.stones) < shown) return {};
+  const SgfTree::GameTree& game = tree.Tree(info.treeGame);
+  if (game.firstNode == game.endNode) return {};
+  const bool atStart = shown <= static_cast<size_t>(info.setUpStones);
+  const uint32_t node = shown == 0 ? game.firstNode : info.stones[shown - 1].node;
+  std::string comment = tree.FirstValue(node, "C").value_or("");
+  if (comment.empty() && atStart) comment = tree.FirstValue(game.firstNode, "GC").value_or("");
+  return comment;
+}
+
+std::string ShownCommentLine(const ViewCore& core) {
+  const std::string comment = ShownComment(core);
+  return comment.empty() ? comment : std::string(kCommentTitle) + ": " + SimpleText(comment);
+}
+
+GameRecord RecordOf(const ViewCore& core) {
+  GameRecord record{{core.History(), core.History() + core.MoveCount()}, core.Info()};
+  const int32_t orvane = core.ComputerColour();
+  // Once the person has taken a side in a game between others, the other side is Orvane's.
+  const bool sideTaken = IsOthersGame(core.Info()) && !core.ShowsOthersGame();
+  if (orvane == 1 && (record.info.blackName.empty() || sideTaken))
+    record.info.blackName = kOrvanePlayerName;
+  if (orvane == 2 && (record.info.whiteName.empty() || sideTaken))
+    record.info.whiteName = kOrvanePlayerName;
+  record.info.result = ResultOf(core, record.moves);
+  return record;
+}
+
+std::string WriteSgf(const GameRecord& record, bool wholeFile) {
+  if (record.info.tree == nullptr) return WriteNewSgf(record);
+  const SgfTree& tree = *record.info.tree;
+  const SgfMainLine mainLine(tree, record.info.treeGame);
+  SgfGameChanges changes{record.info.treeGame, {}, kNoBranch, {}, wholeFile};
+  // A game of no node holds nothing to change, and no moves.
+  if (mainLine.Empty()) return WriteSgfTree(tree, changes);
+  AddValueChanges(record, mainLine, changes);
+  const std::vector<RecordStone>& stones = record.info.stones;
+  size_t from = MatchingStones(record.moves, stones);
+  if (from == stones.size()) {
+    if (from < record.moves.size()) changes.branchAfter = mainLine.Last();
+  } else {
+    // Play went on from before the node of the first stone that differs: that node's stones are
+    // all written again.
+    const uint32_t differs = stones[from].node;
+    while (from > 0 && stones[from - 1].node == differs)
+      --from;
+    changes.branchAfter = mainLine.Before(differs);
+    // A game that differs from its first node on is no longer the record's game.
+    if (changes.branchAfter == SgfMainLine::kNoNode) return WriteNewSgf(record);
+  }
+  if (changes.branchAfter != kNoBranch) {
+    const auto start = static_cast<size_t>(record.info.setUpStones);
+    const int32_t previous = from > start ? record.moves[from - 1].colour : 0;
+    changes.newNodes = NodesOf(record.moves, from, previous);
+  }
+  return WriteSgfTree(tree, changes);
+}
+
+RecordReading ReadSgf(std::string text, int32_t game) {
   RecordReading reading;
-  const SgfCollection collection = ReadSgfCollection(text);
-  reading.error = collection.error;
-  reading.games = static_cast<int32_t>(collection.games.size());
+  const std::string charset = DeclaredCharset(text);
+  bool known = true;
+  SgfReading sgf = ReadSgfTree(ConvertToUtf8(std::move(text), charset, &known));
+  reading.error = sgf.error;
+  reading.games = sgf.tree ? static_cast<int32_t>(sgf.tree->GameCount()) : 0;
   if (reading.error.empty() && (game < 1 || game > reading.games)) {
     reading.noSuchGame = true;
     reading.error = reading.games == 1
@@ -195,29 +409,47 @@ RecordReading ReadSgf(std::string_view text, int32_t game) {
                               " games: choose one from 1 to " + std::to_string(reading.games);
   }
   if (!reading.error.empty()) return reading;
-  const SgfGame& chosen = collection.games[static_cast<size_t>(game - 1)];
-  reading.variationsIgnored = chosen.variations;
-  ReadGame(chosen, reading);
-  if (!reading.error.empty()) reading.record = {};
+  const uint32_t chosen = sgf.tree->GameTreeAt(static_cast<uint32_t>(game - 1));
+  if (!known) {
+    reading.notes += " Its texts are in a charset Orvane does not know (" + SimpleText(charset) +
+                     "): they were read as UTF-8.";
+  }
+  ReadGame(*sgf.tree, chosen, reading);
+  if (sgf.tree->HasVariations(chosen))
+    reading.notes += " It has variations: they are kept, and its main line is shown.";
+  if (!reading.error.empty()) {
+    reading.record = {};
+    reading.notes.clear();
+    return reading;
+  }
+  reading.record.info.tree = std::move(sgf.tree);
+  reading.record.info.treeGame = chosen;
   return reading;
 }
 
-size_t GrownRecordSize(const GameRecord& record) {
-  // The record, as saving writes it, can only gain Orvane's name for an unnamed side and a result
-  // of two letters, "B+" or "W+", beside its stones.
+size_t GrownRecordSize(const GameRecord& record, bool wholeFile) {
+  // The record as it was read, whatever has been played since: playing on only adds the stones of
+  // a full board at most, as nodes after its own or as a variation beside them, Orvane's name for
+  // an unnamed side and a result of two letters, "B+" or "W+".
   GameRecord grown{{}, record.info};
+  if (record.info.stones.empty()) {
+    const auto setUp = std::min(record.moves.size(), static_cast<size_t>(record.info.setUpStones));
+    grown.moves.assign(record.moves.begin(), record.moves.begin() + static_cast<ptrdiff_t>(setUp));
+  }
+  for (const RecordStone& stone : record.info.stones)
+    grown.moves.push_back(Move{stone.row, stone.column, stone.colour, false});
   for (std::string* name : {&grown.info.blackName, &grown.info.whiteName}) {
     if (name->empty()) *name = kOrvanePlayerName;
   }
   if (grown.info.result.size() < 2) grown.info.result = "B+";
-  return WriteSgf(grown).size() + kCells * kLargestStoneBytes;
+  return WriteSgf(grown, wholeFile).size() + kCells * kLargestStoneBytes;
 }
 
 namespace {
 
 std::string TooLargeForARecord(const std::string& named) {
-  return named + " is too large: Orvane opens a game record only when, played to the end, it " +
-         "still fits in " + std::to_string(kLargestRecordBytes >> 20) + " MiB.";
+  return named + " is too large: Orvane opens game records of at most " +
+         std::to_string(kLargestRecordBytes >> 20) + " MiB.";
 }
 
 }  // namespace
@@ -244,25 +476,28 @@ RecordReading ReadRecordFile(const std::string& path, int32_t game) {
     reading.error = named + " is empty: it holds no game record.";
     return reading;
   }
-  reading = ReadSgf(file.text, game);
+  reading = ReadSgf(std::move(file.text), game);
   if (reading.noSuchGame) {
     reading.error = named + " has no game " + std::to_string(game) + ": " + reading.error + ".";
   } else if (!reading.error.empty()) {
     reading.error = named + " is not a game Orvane can open: " + reading.error + ".";
-  } else if (GrownRecordSize(reading.record) > kLargestRecordBytes) {
-    reading.error = TooLargeForARecord(named);
-    reading.record = {};
+  } else if (GrownRecordSize(reading.record, true) > kLargestRecordBytes) {
+    // Saving back to this file writes all of its games.
+    reading.notes += " It is close to the largest record Orvane saves (" +
+                     std::to_string(kLargestRecordBytes >> 20) +
+                     " MiB): a game played on from it may be too large to save.";
   }
   return reading;
 }
 
 std::optional<std::string> WriteRecordFile(const std::filesystem::path& path,
-                                           const GameRecord& record) {
-  if (GrownRecordSize(record) > kLargestRecordBytes) {
+                                           const GameRecord& record, bool wholeFile) {
+  const std::string text = WriteSgf(record, wholeFile);
+  if (text.size() > kLargestRecordBytes) {
     return "the game would be too large to open again (" +
            std::to_string(kLargestRecordBytes >> 20) + " MiB at most)";
   }
-  return WriteFileAtomically(path, WriteSgf(record));
+  return WriteFileAtomically(path, text);
 }
 
 namespace {
@@ -289,31 +524,39 @@ std::string OpenPath(const std::string& typed) {
   return !Exists(typed) && Exists(saved) ? saved : typed;
 }
 
+bool SavesBack(const std::string& path, const ViewCore& core) {
+  std::error_code error;
+  const std::string& source = core.Info().path;
+  return !source.empty() &&
+         std::filesystem::equivalent(PathOfUtf8(path), PathOfUtf8(source), error);
+}
+
 bool SaveRecordFile(const std::string& path, const ViewCore& core, std::string* message) {
   if (IsFolder(path)) {
     *message = "'" + path + "' is a folder: give a file name, as " +
                (PathOfUtf8(path) / "game.sgf").string() + ".";
     return false;
   }
-  const auto failure = WriteRecordFile(PathOfUtf8(path), RecordOf(core));
+  const auto failure = WriteRecordFile(PathOfUtf8(path), RecordOf(core), SavesBack(path, core));
   *message = failure ? "Could not write '" + path + "': " + *failure + "."
                      : "Saved the game to " + path + ".";
   return !failure;
 }
 
 bool OpenRecordFile(const std::string& path, ViewCore& core, std::string* message, int32_t game) {
-  const RecordReading reading = ReadRecordFile(path, game);
+  RecordReading reading = ReadRecordFile(path, game);
   if (!reading.error.empty()) {
     *message = reading.error;
     return false;
   }
+  reading.record.info.path = path;
   const std::vector<Move>& moves = reading.record.moves;
   core.OpenRecord(moves.data(), static_cast<int32_t>(moves.size()), reading.record.info);
   *message = core.Message();
   if (reading.games > 1) {
     *message += " (Game " + std::to_string(game) + " of " + std::to_string(reading.games) + ".)";
   }
-  if (reading.variationsIgnored) *message += " Its variations were left out.";
+  *message += reading.notes;
   return true;
 }
 

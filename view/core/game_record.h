@@ -1,8 +1,12 @@
 // Game records in SGF, as five-in-a-row programs write them: FF[4], GM[4], SZ[15], the moves as
 // B[..] and W[..] in SGF's letters, column first, from the top left corner, and the result, the
-// players, the date and the event. Reading takes the main line of one game of a file, setup
-// stones (AB, AW) included, keeps the record's order and colours, and ignores variations and
-// every other property. A file may hold several games, as match managers write them.
+// players, the date and the event. Reading plays the main line of one game of a file: its setup
+// stones (AB, AW, AE, in point lists too) as the starting position, its moves in the record's
+// order and colours, and the side to move (PL). The whole file is kept with the game (its other
+// games, variations, comments and every property Orvane does not use) and written back with
+// what the player changed: the moves played on, the names Orvane sets and the result. A file
+// may hold several games, as match managers write them; its texts are read in the charset CA
+// names and written in UTF-8.
 #pragma once
 
 #include <cstddef>
@@ -25,32 +29,47 @@ struct GameRecord {
 // The game in the core as a record: its history, and the record it came from with the names of
 // the sides and the result brought up to date.
 GameRecord RecordOf(const ViewCore& core);
-std::string WriteSgf(const GameRecord& record);
+// The game as SGF: the record's file it came from with the game changed, the whole file or this
+// game alone, or a new record.
+std::string WriteSgf(const GameRecord& record, bool wholeFile = false);
+// The comment (C) the record gives the position shown, with its line breaks: of the node of the
+// last stone shown, or at the start of the first node's, or else the game's comment (GC); empty
+// where the record has none or the game has left the record.
+std::string ShownComment(const ViewCore& core);
+// The same on one line, for a message line: "Comment: ...", or empty.
+std::string ShownCommentLine(const ViewCore& core);
+inline constexpr char kCommentTitle[] = "Comment";
+
+// How many of the first moves are the record's stones as read.
+size_t MatchingStones(const std::vector<Move>& moves, const std::vector<RecordStone>& stones);
 
 struct RecordReading {
   GameRecord record;
   int32_t games = 0;        // how many games the file holds
   std::string error;        // empty when the record was read
   bool noSuchGame = false;  // the file was read, but holds no game of the number asked for
-  bool variationsIgnored = false;
+  // Sentences for the person about what the record holds beyond the game shown: its rule, its
+  // charset, its variations; empty, or each starting with a space.
+  std::string notes;
 };
 // Reads game `game` (from 1) of the text.
-RecordReading ReadSgf(std::string_view text, int32_t game = 1);
+RecordReading ReadSgf(std::string text, int32_t game = 1);
 
-// One size rule for records, in both directions: a record is read only when, played on to a full
-// board and given Orvane's name for an unnamed side and a result, it still fits in
-// kLargestRecordBytes; and no record is written that would not. Playing on never makes a record
-// grow past what it was read with, so every record Orvane writes it reads back.
+// One size rule for records, in both directions: no record larger than kLargestRecordBytes is read
+// or written, so every record Orvane writes it reads back. A record that would not fit once
+// played on to a full board still opens, with a note that it may be too large to save.
 inline constexpr size_t kLargestRecordBytes = 4 << 20;
-// The bytes the record takes when it is written after being played on to a full board.
-size_t GrownRecordSize(const GameRecord& record);
+// The bytes the record takes when it is written after being played on to a full board, alone or
+// with the whole file it came from.
+size_t GrownRecordSize(const GameRecord& record, bool wholeFile = false);
 
 // Reads game `game` of a file; the error says what is wrong in words for the person. Only a
 // regular file is read, and no more of it than the size rule allows.
 RecordReading ReadRecordFile(const std::string& path, int32_t game = 1);
-// Writes the record atomically; answers the reason when it is not written.
+// Writes the record, alone or with the whole file it came from, atomically; answers the reason
+// when it is not written.
 std::optional<std::string> WriteRecordFile(const std::filesystem::path& path,
-                                           const GameRecord& record);
+                                           const GameRecord& record, bool wholeFile = false);
 
 // The path a record is saved to: ".sgf" is added to a name without an extension (not to a
 // folder's, which saving refuses).
@@ -61,6 +80,9 @@ std::string OpenPath(const std::string& typed);
 
 // Files, with the path taken as given; the message says what happened, for the user. Opening
 // changes the game only when the whole record was read; saving replaces a file atomically.
+// Whether saving the game to the path writes the whole file it was opened from: when the path is
+// that file, so that its other games stay; elsewhere the game goes alone.
+bool SavesBack(const std::string& path, const ViewCore& core);
 bool SaveRecordFile(const std::string& path, const ViewCore& core, std::string* message);
 bool OpenRecordFile(const std::string& path, ViewCore& core, std::string* message,
                     int32_t game = 1);

@@ -1,10 +1,13 @@
 #include "core/sgf_reader.h"
 
 #include <cctype>
+#include <vector>
 
 namespace orvane::view {
 
 namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsSpace(char c) {
   return std::isspace(static_cast<unsigned char>(c)) != 0;
@@ -21,20 +24,84 @@ std::string Described(char c) {
   return quoted;
 }
 
-class SgfReader {
- public:
-  explicit SgfReader(std::string_view text) : m_text(text) {}
+size_t StartOfRecord(std::string_view text) {
+  return text.substr(0, kByteOrderMark.size()) == kByteOrderMark ? kByteOrderMark.size() : 0;
+}
 
-  SgfCollection Read() {
-    SkipSpace();
-    if (Peek() != '(') Fail("it is not a game record: an SGF record starts with '('");
-    // Anything after the last game, such as a line a mail program added, is left alone.
-    while (m_collection.error.empty() && (SkipSpace(), Peek() == '('))
-      Game();
-    return std::move(m_collection);
+}  // namespace
+
+// Walks the text once. Without a tree it only counts what it finds; with one, it fills the tree,
+// whose vectors the counting pass has sized.
+class SgfTreeBuilder {
+ public:
+  // The whole collection, or why it cannot be read.
+  static SgfReading Build(std::string text) {
+    SgfTreeBuilder counter(text, nullptr);
+    if (std::string error = counter.Read(); !error.empty()) return {nullptr, std::move(error)};
+    const SgfTreeBuilder::Counts& counts = counter.Found();
+    auto tree = std::make_shared<SgfTree>();
+    tree->m_trees.reserve(counts.trees);
+    tree->m_nodeProperties.reserve(counts.nodes + 1);
+    tree->m_propertyIds.reserve(counts.properties);
+    tree->m_propertyValues.reserve(counts.properties + 1);
+    tree->m_values.reserve(counts.values);
+    tree->m_text = std::move(text);
+    SgfTreeBuilder(tree->m_text, tree.get()).Read();
+    return {std::move(tree), {}};
+  }
+
+  // The value of CA in the first node, or empty.
+  static std::string FirstNodeCharset(std::string_view text) {
+    SgfTree firstNode;
+    SgfTreeBuilder builder(text, &firstNode);
+    builder.ReadFirstNode();
+    const std::vector<uint32_t>& starts = firstNode.m_propertyIds;
+    for (size_t property = 0; property < starts.size(); ++property) {
+      const uint32_t value = firstNode.m_propertyValues[property];
+      if (value == firstNode.m_values.size() || SgfTree::IdAt(text, starts[property]) != "CA")
+        continue;
+      const SgfTree::Span span = firstNode.m_values[value];
+      return SgfTree::Decoded(text.substr(span.offset, span.length));
+    }
+    return {};
   }
 
  private:
+  struct Counts {
+    size_t trees = 0, nodes = 0, properties = 0, values = 0;
+  };
+
+  // The error, or empty when the text was read.
+  std::string Read() {
+    m_at = StartOfRecord(m_text);
+    SkipSpace();
+    if (Peek() != '(') return "it is not a game record: an SGF record starts with '('";
+    // Anything after the last game, such as a line a mail program added, is left alone.
+    while (m_error.empty() && (SkipSpace(), Peek() == '('))
+      Game();
+    if (m_error.empty() && m_tree != nullptr) {
+      m_tree->m_nodeProperties.push_back(static_cast<uint32_t>(m_counts.properties));
+      m_tree->m_propertyValues.push_back(static_cast<uint32_t>(m_counts.values));
+    }
+    return m_error;
+  }
+
+  // The first node's properties only: where CA stands.
+  void ReadFirstNode() {
+    m_at = StartOfRecord(m_text);
+    SkipSpace();
+    if (Peek() != '(') return;
+    ++m_at;
+    SkipSpace();
+    if (Peek() != ';') return;
+    ++m_at;
+    Node();
+  }
+
+  const Counts& Found() const { return m_counts; }
+
+  SgfTreeBuilder(std::string_view text, SgfTree* tree) : m_text(text), m_tree(tree) {}
+
   char Peek() const { return m_at < m_text.size() ? m_text[m_at] : '\0'; }
   bool AtEnd() const { return m_at >= m_text.size(); }
   void SkipSpace() {
@@ -42,88 +109,115 @@ class SgfReader {
       ++m_at;
   }
   bool Fail(std::string error) {
-    m_collection.error = std::move(error);
-    m_collection.games.clear();
+    m_error = std::move(error);
     return false;
   }
+  uint32_t Offset() const { return static_cast<uint32_t>(m_at); }
 
-  // One game tree from its '(' to its matching ')'. The main line goes one tree deeper at each
-  // first subtree and ends when its deepest tree closes; everything else is a variation.
+  // One game tree from its '(' to its matching ')', with a stack of the trees open.
   bool Game() {
-    SgfGame game;
-    int depth = 0;
-    int mainDepth = 0;
-    bool mainLineOpen = true;
+    std::vector<size_t> open;
     do {
       SkipSpace();
       const char c = Peek();
       if (AtEnd()) return Fail("it is cut short: a game is not closed with ')'");
       ++m_at;
       if (c == '(') {
-        if (++depth > kDeepestSgfNesting) {
+        if (open.size() == kDeepestSgfNesting) {
           return Fail("its variations nest more than " + std::to_string(kDeepestSgfNesting) +
                       " deep, which no game record does");
         }
-        if (mainLineOpen && depth == mainDepth + 1) {
-          mainDepth = depth;
-        } else {
-          game.variations = true;
-        }
+        if (!open.empty()) EndSequence(open.back());
+        open.push_back(OpenTree());
       } else if (c == ')') {
-        if (depth == mainDepth) mainLineOpen = false;
-        --depth;
+        EndSequence(open.back());
+        CloseTree(open.back());
+        open.pop_back();
       } else if (c == ';') {
-        const bool onMainLine = mainLineOpen && depth == mainDepth;
-        if (!Node(onMainLine ? &game.mainLine : nullptr)) return false;
+        if (SequenceEnded(open.back()))
+          return Fail("it is damaged: a node follows the variations of its game tree");
+        if (!Node()) return false;
       } else {
-        std::string message = "it is damaged: ";
-        message += Described(c);
-        message += " where a node or a game should be";
-        return Fail(message);
+        return Fail("it is damaged: " + Described(c) + " where a node or a game should be");
       }
-    } while (depth > 0);
-    m_collection.games.push_back(std::move(game));
+    } while (!open.empty());
     return true;
   }
 
-  // The properties of one node after its ';'; kept when `into` is given.
-  bool Node(std::vector<SgfProperty>* into) {
+  size_t OpenTree() {
+    if (m_tree != nullptr) {
+      const auto node = static_cast<uint32_t>(m_counts.nodes);
+      m_tree->m_trees.push_back({node, kOpen, kOpen});
+    }
+    m_sequenceEnded.push_back(false);
+    return m_counts.trees++;
+  }
+  void EndSequence(size_t tree) {
+    if (m_sequenceEnded[tree]) return;
+    m_sequenceEnded[tree] = true;
+    if (m_tree != nullptr) m_tree->m_trees[tree].endNode = static_cast<uint32_t>(m_counts.nodes);
+  }
+  bool SequenceEnded(size_t tree) const { return m_sequenceEnded[tree]; }
+  void CloseTree(size_t tree) {
+    if (m_tree != nullptr) m_tree->m_trees[tree].end = static_cast<uint32_t>(m_counts.trees);
+  }
+
+  // The properties of one node after its ';'.
+  bool Node() {
+    if (m_tree != nullptr)
+      m_tree->m_nodeProperties.push_back(static_cast<uint32_t>(m_counts.properties));
+    ++m_counts.nodes;
     for (SkipSpace(); IsLetter(Peek()); SkipSpace()) {
-      SgfProperty property;
-      for (; IsLetter(Peek()); ++m_at) {
-        if (std::isupper(static_cast<unsigned char>(Peek()))) property.id.push_back(Peek());
+      if (m_tree != nullptr) {
+        m_tree->m_propertyIds.push_back(Offset());
+        m_tree->m_propertyValues.push_back(static_cast<uint32_t>(m_counts.values));
       }
+      ++m_counts.properties;
+      const size_t idStart = m_at;
+      while (IsLetter(Peek()))
+        ++m_at;
+      const std::string_view spelled = m_text.substr(idStart, m_at - idStart);
+      const size_t valuesBefore = m_counts.values;
       for (SkipSpace(); Peek() == '['; SkipSpace()) {
-        property.values.emplace_back();
-        if (!Value(property.values.back())) return false;
+        if (!Value()) return false;
       }
-      if (property.values.empty())
-        return Fail("it is damaged: property " + property.id + " has no value");
-      if (into != nullptr) into->push_back(std::move(property));
+      if (m_counts.values == valuesBefore)
+        return Fail("it is damaged: property " + std::string(spelled) + " has no value");
     }
     return true;
   }
 
-  bool Value(std::string& value) {
-    ++m_at;  // '['
+  bool Value() {
+    const size_t start = ++m_at;  // after '['
     for (; !AtEnd() && m_text[m_at] != ']'; ++m_at) {
       if (m_text[m_at] == '\\' && m_at + 1 < m_text.size()) ++m_at;
-      value.push_back(m_text[m_at]);
     }
     if (AtEnd()) return Fail("it is cut short: a property value is not closed with ']'");
+    if (m_tree != nullptr) {
+      m_tree->m_values.push_back(
+          {static_cast<uint32_t>(start), static_cast<uint32_t>(m_at - start)});
+    }
+    ++m_counts.values;
     ++m_at;
     return true;
   }
 
+  static constexpr uint32_t kOpen = UINT32_MAX;
+
   std::string_view m_text;
+  SgfTree* m_tree;
   size_t m_at = 0;
-  SgfCollection m_collection;
+  Counts m_counts;
+  std::vector<bool> m_sequenceEnded;  // of each tree met
+  std::string m_error;
 };
 
-}  // namespace
+SgfReading ReadSgfTree(std::string text) {
+  return SgfTreeBuilder::Build(std::move(text));
+}
 
-SgfCollection ReadSgfCollection(std::string_view text) {
-  return SgfReader(text).Read();
+std::string DeclaredCharset(std::string_view text) {
+  return SgfTreeBuilder::FirstNodeCharset(text);
 }
 
 }  // namespace orvane::view

@@ -7,6 +7,7 @@
 
 #include "core/levels.h"
 #include "core/notation.h"
+#include "core/others_game.h"
 #include "core/text.h"
 
 namespace orvane::view {
@@ -159,6 +160,8 @@ Status ViewCore::PlaceOnLiveBoard(int32_t row, int32_t column) {
 
 Status ViewCore::ComputerMove() {
   BeginRequest();
+  // Letting the computer play is a choice of sides.
+  m_othersGame = false;
   // Sides exist once a stone is on the board.
   const int32_t personColourBefore = m_moveCount > 0 ? PersonColour() : 0;
   Status status = Status::kGameOver;
@@ -210,9 +213,10 @@ void ViewCore::SettleAfterTakeBack(int32_t colourTakenBack) {
 
 Status ViewCore::TakeBackLastExchange() {
   BeginRequest();
-  Status status = m_moveCount == 0 ? Status::kNothingToTakeBack : TakeBackMove(m_moveCount - 1);
+  Status status =
+      m_moveCount == SetUpStones() ? Status::kNothingToTakeBack : TakeBackMove(m_moveCount - 1);
   // The computer's colour to move would leave a game that waits for nobody.
-  while (status == Status::kDone && m_moveCount > 0 && m_computerColour != 0 &&
+  while (status == Status::kDone && m_moveCount > SetUpStones() && m_computerColour != 0 &&
          Turn() == m_computerColour) {
     status = TakeBackMove(m_moveCount - 1);
   }
@@ -223,7 +227,8 @@ Status ViewCore::TakeBackLastExchange() {
 Status ViewCore::TakeBackCell(int32_t row, int32_t column) {
   if (!IsOnBoard(row, column)) return Status::kOffBoard;
   for (int32_t k = m_moveCount - 1; k >= 0; --k) {
-    if (m_history[k].row == row && m_history[k].column == column) return TakeBackMove(k);
+    if (m_history[k].row == row && m_history[k].column == column)
+      return k < SetUpStones() ? Status::kStartingStone : TakeBackMove(k);
   }
   return Status::kNotAStone;
 }
@@ -241,6 +246,7 @@ void ViewCore::NewGame() {
   m_outcome = Outcome::kInPlay;
   m_computerColour = 0;
   m_recordInfo = {};
+  m_othersGame = false;
   m_message = "New game: place a stone, or let the computer open.";
 }
 
@@ -279,9 +285,11 @@ void ViewCore::SetUpPosition(const Move* moves, int32_t count) {
   // them are played and taken back.
   const Strength strength = GetStrength();
   const Level* level = m_ownLevel;
+  const bool othersGame = m_othersGame;
   NewGame();
   m_computerColour = computerColour;
   m_recordInfo = info;
+  m_othersGame = othersGame;
   SetStrength(1, 1);
   for (const bool fivesLast : {false, true}) {
     for (int32_t k = 0; k < count; ++k) {
@@ -339,19 +347,44 @@ int32_t OrvaneColour(const RecordInfo& info, int32_t otherwise) {
 void ViewCore::OpenRecord(const Move* moves, int32_t count, const RecordInfo& info) {
   bool fives[kCells];
   const bool finished = MarkFivesOfMoves(moves, count, fives) != 0;
-  const int32_t toMove = count > 0 && moves[count - 1].colour == 1 ? 2 : 1;
-  const int32_t computerColour = OrvaneColour(info, finished ? 2 : 3 - toMove);
+  const int32_t lastColour = count > 0 ? moves[count - 1].colour : 2;
+  const int32_t toMove = info.toMove != 0 ? info.toMove : 3 - lastColour;
+  const bool othersGame = IsOthersGame(info);
+  // In a game between others the person is to move, so that nothing is played before they choose.
+  const int32_t computerColour =
+      othersGame ? (finished ? 2 : 3 - toMove) : OrvaneColour(info, finished ? 2 : 3 - toMove);
   std::vector<Move> sided(moves, moves + count);
   for (Move& move : sided)
     move.byComputer = move.colour == computerColour;
   m_recordInfo = info;
+  m_othersGame = othersGame;
   SetUpGame(sided.data(), count, computerColour, toMove);
-  const std::string opened = "Opened a game of " + MovesText(count) + ". ";
-  if (!IsOver() && toMove == m_computerColour) {
+  const std::string opened = "Opened a game of " + MovesText(PlayedMoveCount()) + ". ";
+  if (othersGame) {
+    m_message = opened + OthersGameMessage(info, MarkFives(m_block, fives));
+  } else if (!IsOver() && toMove == m_computerColour) {
     ComputerMove();
     m_message = opened + m_message;
   } else {
     m_message = opened + (IsOver() ? OutcomeMessage(m_outcome) : "Your move.");
+  }
+}
+
+void ViewCore::ChooseSide(int32_t personColour) {
+  m_othersGame = false;
+  m_computerColour = 3 - personColour;
+  for (int32_t k = 0; k < m_moveCount; ++k)
+    m_history[k].byComputer = m_history[k].colour == m_computerColour;
+  if (m_outcome == Outcome::kPersonWon || m_outcome == Outcome::kComputerWon) {
+    bool fives[kCells];
+    const int32_t winner = MarkFives(m_block, fives);
+    m_outcome = winner == m_computerColour ? Outcome::kComputerWon : Outcome::kPersonWon;
+  }
+  m_message = SideChosenMessage(personColour, m_recordInfo);
+  if (!Replaying() && !IsOver() && Turn() == m_computerColour) {
+    const std::string chosen = m_message;
+    ComputerMove();
+    m_message = chosen + " " + m_message;
   }
 }
 
@@ -406,6 +439,8 @@ const char* StatusMessage(Status status) {
       return "There is no stone on that cell.";
     case Status::kRefused:
       return "The engine refused that move.";
+    case Status::kStartingStone:
+      return "That stone is part of the starting position: it cannot be taken back.";
   }
   return "";
 }

@@ -47,8 +47,9 @@ enum class Status {
   kOccupied,
   kGameOver,  // play after the end: take back or start a new game
   kNothingToTakeBack,
-  kNotAStone,  // a take-back of a cell that holds no stone
-  kRefused,    // the program refused the command
+  kNotAStone,      // a take-back of a cell that holds no stone
+  kRefused,        // the program refused the command
+  kStartingStone,  // a take-back of a stone of the record's starting position
 };
 
 // How the last game ended, if it did.
@@ -66,6 +67,8 @@ struct Strength {
 
 // What the faces show while the computer searches.
 inline constexpr char kThinkingMessage[] = "Thinking\u2026";
+// The mark of a stone of the starting position in a move list wide enough, in place of a number.
+inline constexpr char kStartingStoneMark[] = "start";
 // From this depth on a class's search may take long enough to need that message.
 inline constexpr int32_t kLongSearchDepth = 8;
 
@@ -173,6 +176,8 @@ class ViewCore {
 
   // Replay (view_core_replay.cpp): the position after the first moves of the history, shown
   // while the live game waits. A request that plays goes on from the shown move.
+  // The history's first stones may be a record's starting position (SetUpStones()): replay starts
+  // after them and numbers the moves from the first one played.
   bool Replaying() const { return m_shownMoves >= 0; }
   int32_t ShownMoveCount() const { return Replaying() ? m_shownMoves : m_moveCount; }
   void ShowMoves(int32_t count);  // the whole history returns to the live game
@@ -185,13 +190,25 @@ class ViewCore {
   // Marks the cells of every run of five or more in the shown position.
   void FindShownFives(bool fives[kCells]) const;
 
-  // Starts a new game holding the moves of a record, in the record's order. The person plays the
-  // side that is not Orvane's in the record's names; where they do not say, the colour to move
-  // in a game in play and the first colour in a finished one. When the computer is to move, it
-  // moves.
+  // Starts a new game holding the moves of a record, in the record's order, its first
+  // info.setUpStones the starting position. The person plays the side that is not Orvane's in
+  // the record's names; where they do not say, the colour to move in a game in play (the
+  // record's PL where it gives one) and the first colour in a finished one. When the computer is
+  // to move, it moves; in a game between two other people it waits for the person to choose.
   void OpenRecord(const Move* moves, int32_t count, const RecordInfo& info);
   // The record the game was opened from, kept until a new game.
   const RecordInfo& Info() const { return m_recordInfo; }
+  // How many of the history's first stones are the starting position, never taken back.
+  int32_t SetUpStones() const { return m_recordInfo.setUpStones; }
+  // The moves played, after the starting position.
+  int32_t PlayedMoveCount() const { return m_moveCount - SetUpStones(); }
+  // Whether the game shown is a record between two other people (IsOthersGame) whose sides the
+  // person has not chosen yet: it is shown in their names, and before playing on the person
+  // chooses a colour.
+  bool ShowsOthersGame() const { return m_othersGame; }
+  // The person takes this colour from now on, and the computer the other; when the computer is
+  // to move in the live game, it moves.
+  void ChooseSide(int32_t personColour);
 
   // The game as shown
   int32_t StoneAt(int32_t row, int32_t column) const { return m_block[row * kSide + column]; }
@@ -233,6 +250,7 @@ class ViewCore {
   bool m_nextStoneByComputer = false;
   std::string m_message;
   RecordInfo m_recordInfo;
+  bool m_othersGame = false;
   std::optional<CellName> m_hint;
   int32_t m_shownMoves = -1;  // -1: the live game
   // While a hint is found the program's reports are kept here instead of reaching the faces.

@@ -7,11 +7,14 @@ namespace orvane::view {
 
 void ViewCore::ShowMoves(int32_t count) {
   m_hint.reset();
-  count = std::clamp(count, 0, m_moveCount);
+  count = std::clamp(count, SetUpStones(), m_moveCount);
   m_shownMoves = count == m_moveCount ? -1 : count;
-  m_message = Replaying() ? "Move " + std::to_string(count) + " of " + std::to_string(m_moveCount) +
-                                ": playing goes on from here."
-                          : "The game as it stands.";
+  const int32_t played = count - SetUpStones();
+  m_message = !Replaying() ? "The game as it stands."
+              : played == 0 && SetUpStones() > 0
+                  ? "The starting position: playing goes on from here."
+                  : "Move " + std::to_string(played) + " of " + std::to_string(PlayedMoveCount()) +
+                        ": playing goes on from here.";
 }
 
 int32_t ViewCore::ShownStoneAt(int32_t row, int32_t column) const {
@@ -39,7 +42,8 @@ int32_t ViewCore::MovesKeptOnPlay() const {
   // As with a take-back, play goes on where it is the person's move: the colour of the first
   // move dropped is the colour to move.
   int32_t keep = m_shownMoves;
-  while (keep > 0 && m_computerColour != 0 && m_history[keep].colour == m_computerColour)
+  while (keep > SetUpStones() && m_computerColour != 0 &&
+         m_history[keep].colour == m_computerColour)
     --keep;
   return keep;
 }

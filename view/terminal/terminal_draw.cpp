@@ -10,6 +10,7 @@
 
 #include "core/levels.h"
 #include "core/notation.h"
+#include "core/others_game.h"
 #include "core/wrapped_text.h"
 #include "terminal/terminal_face.h"
 #include "terminal/terminal_keys.h"
@@ -120,15 +121,19 @@ void TerminalFace::DrawPanel() {
   const RecordInfo& record = m_core.Info();
   mvaddstr(top + 1, left, ShortenMiddle(GameTitle(record), TerminalLayout::kPanelWidth).c_str());
   const int32_t person = m_core.PersonColour();
+  const bool othersGame = m_core.ShowsOthersGame();
   for (const int32_t colour : {person, 3 - person}) {
-    const std::string side =
-        (colour == person ? "You       " : "Computer  ") + std::string(StoneSymbol(colour)) + " ";
+    const std::string side = othersGame ? ""
+                                        : (colour == person ? "You       " : "Computer  ") +
+                                              std::string(StoneSymbol(colour)) + " ";
+    const std::string name = othersGame ? PlayerLabel(record, colour) : PlayerName(record, colour);
     mvaddstr(top + (colour == person ? 2 : 3), left,
-             (side + ShortenMiddle(PlayerName(record, colour),
-                                   TerminalLayout::kPanelWidth - Columns(side)))
-                 .c_str());
+             (side + ShortenMiddle(name, TerminalLayout::kPanelWidth - Columns(side))).c_str());
   }
-  if (m_core.IsOver()) {
+  const std::string result = othersGame ? ResultInNames(m_core) : std::string();
+  if (!result.empty()) {
+    mvaddstr(top + 4, left, ShortenMiddle(result, TerminalLayout::kPanelWidth).c_str());
+  } else if (m_core.IsOver()) {
     mvaddstr(top + 4, left, OutcomeSummary(m_core.GameOutcome()));
   } else {
     mvprintw(top + 4, left, "Turn      %s", Describe(m_core.Turn()).c_str());
@@ -136,8 +141,8 @@ void TerminalFace::DrawPanel() {
   mvprintw(top + 5, left, "Strength  %s", m_core.StrengthText().c_str());
   if (m_core.Replaying()) {
     attron(A_BOLD);
-    mvprintw(top + 6, left, "Replay    move %d of %d (End: back)", m_core.ShownMoveCount(),
-             m_core.MoveCount());
+    mvprintw(top + 6, left, "Replay    move %d of %d (End: back)",
+             m_core.ShownMoveCount() - m_core.SetUpStones(), m_core.PlayedMoveCount());
     attroff(A_BOLD);
   }
   DrawMoves();
@@ -170,7 +175,13 @@ void TerminalFace::DrawMoves() {
                       : k + 1 > shown     ? A_DIM
                                           : A_NORMAL;
     attron(entry);
-    mvprintw(y, x, "%3d ", k + 1);
+    // The stones of the starting position come first, without a number, and the moves are
+    // numbered after them.
+    if (k < m_core.SetUpStones()) {
+      mvaddstr(y, x, "    ");
+    } else {
+      mvprintw(y, x, "%3d ", k + 1 - m_core.SetUpStones());
+    }
     attron(A_BOLD);
     addstr(StoneSymbol(move.colour));
     attroff(A_BOLD);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "core/game_record.h"
 #include "core/how_to_play.h"
 #include "core/notation.h"
+#include "core/others_game.h"
 #include "core/text.h"
 #include "core/user_folders.h"
 #include "core/wrapped_text.h"
@@ -69,9 +71,19 @@ void TerminalFace::Run() {
     const int key = ReadKey();
     if (key == ERR) break;
     HandleKey(key);
+    ShowComment();
     if (const auto problem = m_kept.Keep(m_core)) m_message = *problem;
   }
   m_core.SetListener(nullptr);
+}
+
+// A record's comment on the move shown joins the message when another move comes into view.
+void TerminalFace::ShowComment() {
+  const int32_t shown = m_core.ShownMoveCount();
+  if (shown == m_commentFollowed) return;
+  m_commentFollowed = shown;
+  const std::string comment = ShownCommentLine(m_core);
+  if (!comment.empty()) m_message += " " + comment;
 }
 
 void TerminalFace::OnStoneShown() {
@@ -122,6 +134,7 @@ void TerminalFace::MoveCursor(int32_t rows, int32_t columns) {
 void TerminalFace::Place(int32_t row, int32_t column) {
   m_cursorRow = row;
   m_cursorColumn = column;
+  if (m_core.ShowsOthersGame()) return AskForSide();
   const std::string question = QuestionBeforePlacing(m_core, row, column);
   if (!question.empty() && !Confirm(question)) return;
   m_core.PlacePersonStone(row, column);
@@ -155,6 +168,22 @@ bool TerminalFace::Confirm(const std::string& question) {
   } while (answer == KEY_RESIZE || (!m_layout && answer != ERR && answer != 'q' && answer != 'Q'));
   m_message = "Go on playing.";
   return answer == 'y' || answer == 'Y';
+}
+
+void TerminalFace::AskForSide() {
+  m_message = SideQuestionWithKeys(m_core.Info(), "b", "w", "Esc");
+  int answer = ERR;
+  do {
+    Draw();
+    answer = ReadKey();
+  } while (answer == KEY_RESIZE);
+  const int letter = std::tolower(answer);
+  if (letter != 'b' && letter != 'w') {
+    m_message = "Go on playing.";
+    return;
+  }
+  m_core.ChooseSide(letter == 'b' ? 1 : 2);
+  m_message = m_core.Message();
 }
 
 bool TerminalFace::MayDrop(Dropping action) {

@@ -58,6 +58,9 @@ class TerminalFace : public ViewListener, public CommandFace {
   bool Confirm(const std::string& question);
   // Asks the core's question before an action that drops moves; true when it may go ahead.
   bool MayDrop(Dropping action);
+  // A record between two other people: the person chooses a side before playing on.
+  void AskForSide();
+  void ShowComment();
 
   // Drawing (terminal_draw.cpp)
   void Draw();
@@ -81,6 +84,7 @@ class TerminalFace : public ViewListener, public CommandFace {
   std::optional<TerminalLayout> m_layout;  // none while the terminal is too small
   int32_t m_movesScrolledBack = 0;         // moves hidden after the list's end
   int32_t m_movesFollowed = 0;             // the move shown when the list last followed it
+  int32_t m_commentFollowed = -1;          // the move shown when its comment was last told
   int32_t m_cursorRow = kBoardCentre;
   int32_t m_cursorColumn = kBoardCentre;
   std::string m_message;

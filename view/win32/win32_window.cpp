@@ -11,6 +11,7 @@
 #include "core/game_record.h"
 #include "core/how_to_play.h"
 #include "core/levels.h"
+#include "core/others_game.h"
 #include "core/wrapped_text.h"
 #include "orvane_version.h"
 #include "win32/win32_commands.h"
@@ -73,6 +74,8 @@ const char* StoneName(int32_t colour) {
 
 // The panel's lines hold about this many characters; a record's longer texts lose their middle.
 constexpr int32_t kPanelCharacters = 34;
+// The panel shows at most this many lines of a record's comment.
+constexpr int32_t kCommentLines = 4;
 
 // "black, Alice": a side's stones and, in a game opened from a record, its player's name.
 std::string SideText(const RecordInfo& record, int32_t colour) {
@@ -262,8 +265,17 @@ bool Win32Window::MayDrop(Dropping action) {
 
 void Win32Window::Place(int32_t row, int32_t column) {
   m_cursor = {row, column};
+  if (m_core.ShowsOthersGame()) return AskForSide();
   if (!MayDrop(Dropping::kPlayFromReplay)) return Changed(m_message);
   m_core.PlacePersonStone(row, column);
+  Refresh();
+}
+
+void Win32Window::AskForSide() {
+  const std::string question = SideQuestionWithKeys(m_core.Info(), "Yes", "No", "Cancel");
+  const int answer =
+      MessageBoxW(m_window, Wide(question).c_str(), L"Orvane", MB_YESNOCANCEL | MB_ICONQUESTION);
+  if (answer == IDYES || answer == IDNO) m_core.ChooseSide(answer == IDYES ? 1 : 2);
   Refresh();
 }
 
@@ -470,32 +482,52 @@ void Win32Window::PaintPanel(HDC dc, RECT area) {
   const RecordInfo& record = m_core.Info();
   // Players' names take a line each; lines left empty are not drawn.
   const bool named = NamesPlayers(record);
+  const bool others = m_core.ShowsOthersGame();
+  const std::string result = others ? ResultInNames(m_core) : std::string();
   std::string lines[] = {
       ShortenMiddle(GameTitle(record), kPanelCharacters),
-      "You: " + SideText(record, person) +
-          (named ? "" : ", computer: " + SideText(record, 3 - person)),
-      named ? "Computer: " + SideText(record, 3 - person) : "",
-      m_core.Replaying() ? "Replay: move " + std::to_string(m_core.ShownMoveCount()) + " of " +
-                               std::to_string(m_core.MoveCount())
+      others ? ShortenMiddle(PlayerLabel(record, 1), kPanelCharacters)
+             : "You: " + SideText(record, person) +
+                   (named ? "" : ", computer: " + SideText(record, 3 - person)),
+      others  ? ShortenMiddle(PlayerLabel(record, 2), kPanelCharacters)
+      : named ? "Computer: " + SideText(record, 3 - person)
+              : "",
+      m_core.Replaying()
+          ? "Replay: move " + std::to_string(m_core.ShownMoveCount() - m_core.SetUpStones()) +
+                " of " + std::to_string(m_core.PlayedMoveCount())
+      : !result.empty() ? result
       : m_core.IsOver() ? std::string(OutcomeSummary(m_core.GameOutcome()))
                         : std::string("Turn: ") + StoneName(m_core.Turn()) +
                               (m_core.Turn() == person ? " (you)" : " (computer)"),
-      "Strength: " + m_core.StrengthText(),
-      "Moves:"};
+      "Strength: " + m_core.StrengthText()};
   int y = 12;
   for (const std::string& line : lines) {
     if (line.empty()) continue;
     Text(dc, left, y, line);
     y += 20;
   }
+  // A record's comment on the move shown, in a few lines above the moves.
+  const std::string comment = ShownCommentLine(m_core);
+  if (!comment.empty()) {
+    for (const std::string& line : WrapWords(comment, kPanelCharacters, kCommentLines)) {
+      Text(dc, left, y, line);
+      y += 18;
+    }
+  }
+  Text(dc, left, y, "Moves:");
+  y += 20;
   // The latest moves that fit, in two columns.
   const int rows = std::max(1, static_cast<int>(area.bottom - kStatusHeight - y - 8) / 18);
   const int32_t count = m_core.MoveCount();
   const int32_t first = std::max(0, count - 2 * rows);
   for (int32_t k = first; k < count; ++k) {
     const Move& move = m_core.History()[k];
-    const std::string text = std::to_string(k + 1) + ". " + (move.colour == 1 ? "B " : "W ") +
-                             FormatCellName(move.row, move.column);
+    // The stones of the starting position come first, and the moves are numbered after them.
+    const std::string number = k < m_core.SetUpStones()
+                                   ? std::string(kStartingStoneMark)
+                                   : std::to_string(k + 1 - m_core.SetUpStones()) + ".";
+    const std::string text =
+        number + " " + (move.colour == 1 ? "B " : "W ") + FormatCellName(move.row, move.column);
     Text(dc, left + (k - first) / rows * 120, y + (k - first) % rows * 18, text);
   }
   Text(dc, 8, area.bottom - kStatusHeight + 4, m_message);

@@ -51,6 +51,8 @@ class Win32Window : public ViewListener, public CommandFace {
   // Asks the core's question in a dialog before an action that drops moves; true when it may go
   // ahead.
   bool MayDrop(Dropping action);
+  // A record between two other people: the person chooses a side before playing on.
+  void AskForSide();
   // Which game of a file of several to open: 1 for a file of one; 0 when the person picks none.
   int32_t ChooseGame(const std::string& path);
   void RememberRecordFolder(const std::string& path);

@@ -16,7 +16,9 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QThread>
@@ -29,6 +31,7 @@
 #include "core/game_record.h"
 #include "core/how_to_play.h"
 #include "core/levels.h"
+#include "core/others_game.h"
 #include "core/requests.h"
 #include "core/wrapped_text.h"
 #include "orvane_version.h"
@@ -153,6 +156,15 @@ QWidget* MainWindow::BuildPanel() {
   auto* movesTitle = new QLabel("Moves (click one to replay)");
   layout->addWidget(movesTitle);
   layout->addWidget(m_moves, 1);
+  // A record's comment on the move shown, hidden where there is none.
+  m_comment = new QPlainTextEdit;
+  m_comment->setObjectName("comment");
+  m_comment->setAccessibleName(kCommentTitle);
+  m_comment->setReadOnly(true);
+  m_comment->setFocusPolicy(Qt::NoFocus);
+  m_comment->setMaximumHeight(m_comment->fontMetrics().lineSpacing() * 6);
+  m_comment->setVisible(false);
+  layout->addWidget(m_comment);
   connect(m_moves, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { Replay(m_moves->row(item) + 1); });
   // The latest move, or the one replayed, stays in sight when the list's height changes.
@@ -384,7 +396,7 @@ void MainWindow::RefreshEnd() {
   const bool shown = m_core.IsOver() && !m_core.Replaying() && m_core.MoveCount() > 0;
   m_banner->ShowText(shown ? QString::fromStdString(GameOverText(m_core)) : QString(),
                      FiveMostlyInTopHalf());
-  setWindowTitle(shown ? QString("Orvane \u2014 ") + OutcomeSummary(m_core.GameOutcome())
+  setWindowTitle(shown ? QString("Orvane \u2014 ") + QString::fromStdString(GameOverSummary(m_core))
                        : QString("Orvane"));
 }
 
@@ -397,11 +409,20 @@ void MainWindow::RefreshPanel() {
   m_gameTitle->setVisible(!title.isEmpty());
   // Names take a line each.
   const bool named = NamesPlayers(record);
-  m_sides->setText(SideText("You", person, record) + (named ? "\n" : "    ") +
-                   SideText("Computer", 3 - person, record));
+  const bool othersGame = shown.ShowsOthersGame();
+  m_sides->setText(
+      othersGame ? QString::fromStdString(PlayerLabel(record, 1) + "\n" + PlayerLabel(record, 2))
+                 : SideText("You", person, record) + (named ? "\n" : "    ") +
+                       SideText("Computer", 3 - person, record));
   const int32_t turn = shown.Turn();
-  m_turn->setText(shown.IsOver() ? QString(OutcomeSummary(shown.GameOutcome()))
-                                 : "Turn " + Glyph(turn) + (turn == person ? " you" : " computer"));
+  const std::string result = othersGame ? ResultInNames(shown) : std::string();
+  m_turn->setText(!result.empty()  ? QString::fromStdString(result)
+                  : shown.IsOver() ? QString(OutcomeSummary(shown.GameOutcome()))
+                  : othersGame     ? "Turn " + Glyph(turn)
+                               : "Turn " + Glyph(turn) + (turn == person ? " you" : " computer"));
+  const QString comment = QString::fromStdString(ShownComment(shown));
+  if (m_comment->toPlainText() != comment) m_comment->setPlainText(comment);
+  m_comment->setVisible(!comment.isEmpty());
   const Strength strength = shown.KnownStrength();
   m_strength->setText(QString("Strength: %1\n%2")
                           .arg(shown.LevelNameNow())
@@ -417,8 +438,9 @@ void MainWindow::RefreshPanel() {
     m_moves->addItem(MoveText(k));
   if (shown.Replaying()) {
     m_moves->setCurrentRow(shown.ShownMoveCount() - 1);
-    m_turn->setText(
-        QString("Replay: move %1 of %2").arg(shown.ShownMoveCount()).arg(shown.MoveCount()));
+    m_turn->setText(QString("Replay: move %1 of %2")
+                        .arg(shown.ShownMoveCount() - shown.SetUpStones())
+                        .arg(shown.PlayedMoveCount()));
   } else {
     m_moves->scrollToBottom();
   }
@@ -429,16 +451,22 @@ QString MainWindow::MoveText(int32_t index) const {
   const ViewCore& shown = m_board->Core();
   const bool played = index < shown.MoveCount();
   const Move move = played ? shown.History()[index] : Move{0, kSide - 1, 1, true};
-  return QString("%1. %2 %3  %4")
-      .arg(index + 1, 3)
+  // The stones of the starting position come first, and the moves are numbered after them.
+  const bool start = played && index < shown.SetUpStones();
+  const QString number =
+      start ? QString(kStartingStoneMark) : QString("%1.").arg(index + 1 - shown.SetUpStones(), 3);
+  const char* side = start || shown.ShowsOthersGame() ? "" : move.byComputer ? "computer" : "you";
+  return QString("%1 %2 %3  %4")
+      .arg(number)
       .arg(Glyph(move.colour))
       .arg(QString::fromStdString(FormatCellName(move.row, move.column)), -3)
-      .arg(move.byComputer ? "computer" : "you");
+      .arg(side);
 }
 
 void MainWindow::Place(int32_t row, int32_t column) {
   if (Thinking()) return;
   m_board->SetCursor({row, column});
+  if (m_core.ShowsOthersGame()) return AskForSide();
   if (!Confirmed(QuestionBeforePlacing(m_core, row, column))) return;
   Ask([this, row, column] { m_core.PlacePersonStone(row, column); }, true);
 }
@@ -510,6 +538,21 @@ void MainWindow::RememberRecordFolder(const QString& path) {
 
 bool MainWindow::MayDrop(Dropping action) {
   return Confirmed(QuestionBefore(m_core, action));
+}
+
+void MainWindow::AskForSide() {
+  QMessageBox box(QMessageBox::Question, "Orvane", QString::fromStdString(SideQuestion()),
+                  QMessageBox::Cancel, this);
+  box.setObjectName("sideQuestion");
+  const RecordInfo& record = m_core.Info();
+  QPushButton* black =
+      box.addButton(QString::fromStdString(PlayerLabel(record, 1)), QMessageBox::AcceptRole);
+  QPushButton* white =
+      box.addButton(QString::fromStdString(PlayerLabel(record, 2)), QMessageBox::AcceptRole);
+  box.exec();
+  if (box.clickedButton() != black && box.clickedButton() != white) return;
+  const int32_t colour = box.clickedButton() == black ? 1 : 2;
+  Ask([this, colour] { m_core.ChooseSide(colour); }, true);
 }
 
 bool MainWindow::Confirmed(const std::string& question) {

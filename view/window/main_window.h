@@ -25,6 +25,7 @@ class QMessageBox;
 class QToolButton;
 class QLabel;
 class QListWidget;
+class QPlainTextEdit;
 class QMenu;
 
 namespace orvane::view {
@@ -83,6 +84,8 @@ class MainWindow : public QMainWindow, public ViewListener, public CommandFace {
   bool MayDrop(Dropping action);
   // True when the question is empty or answered yes.
   bool Confirmed(const std::string& question);
+  // A record between two other people: the person chooses a side before playing on.
+  void AskForSide();
   // Which game of a file of several to open: 1 for a file of one; 0 when the person cancels.
   int32_t ChooseGame(const QString& path);
   void RememberRecordFolder(const QString& path);
@@ -121,6 +124,7 @@ class MainWindow : public QMainWindow, public ViewListener, public CommandFace {
   QLabel* m_turn;
   QLabel* m_strength;
   QListWidget* m_moves;
+  QPlainTextEdit* m_comment;
   QLabel* m_message;
   QActionGroup* m_widths = nullptr;
   QActionGroup* m_depths = nullptr;
