@@ -125,7 +125,7 @@ void TerminalFace::MoveCursor(int32_t rows, int32_t columns) {
 void TerminalFace::Place(int32_t row, int32_t column) {
   m_cursorRow = row;
   m_cursorColumn = column;
-  const std::string question = QuestionBeforePlacing(m_core, row, column);
+  const std::string question = QuestionBeforePlacing(m_core, row, column, m_kept.Safety(m_core));
   if (!question.empty() && !Confirm(question)) return;
   m_core.PlacePersonStone(row, column);
   m_message = m_core.Message();
@@ -161,7 +161,7 @@ bool TerminalFace::Confirm(const std::string& question) {
 }
 
 bool TerminalFace::MayDrop(Dropping action) {
-  const std::string question = QuestionBefore(m_core, action);
+  const std::string question = QuestionBefore(m_core, action, m_kept.Safety(m_core));
   return question.empty() || Confirm(question);
 }
 
@@ -239,7 +239,7 @@ void TerminalFace::SaveRecord(const std::string& typed) {
     m_message = "Not saved.";
     return;
   }
-  SaveRecordFile(path, m_core, &m_message);
+  if (SaveRecordFile(path, m_core, &m_message)) m_kept.NoteInRecord(m_core);
 }
 
 void TerminalFace::OpenRecord(std::string_view typed) {
@@ -255,7 +255,7 @@ void TerminalFace::OpenRecord(std::string_view typed) {
     return;
   }
   if (!MayDrop(Dropping::kOpenRecord)) return;
-  OpenRecordFile(path, m_core, &m_message, game.value_or(1));
+  if (OpenRecordFile(path, m_core, &m_message, game.value_or(1))) m_kept.NoteInRecord(m_core);
 }
 
 void TerminalFace::ShowKeys() {

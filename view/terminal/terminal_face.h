@@ -66,6 +66,10 @@ class TerminalFace : public ViewListener, public CommandFace {
   void DrawCell(int32_t row, int32_t column, bool winning);
   void DrawPanel();
   void DrawMoves();
+  // The warning that the game is not kept, wrapped for the panel's foot; none while it is kept.
+  std::vector<std::string> WarningLines() const;
+  int32_t MoveRowsShown() const;
+  void DrawWarning();
   void FollowShownMove(int32_t fits);
   void ScrollMoves(int32_t columns);
   void DrawFooter();

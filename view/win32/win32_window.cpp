@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
+#include "core/atomic_file.h"
 #include "core/board_look.h"
 #include "core/drop_questions.h"
 #include "core/game_record.h"
@@ -253,14 +255,18 @@ void Win32Window::Refresh() {
 }
 
 bool Win32Window::MayDrop(Dropping action) {
-  const std::string question = QuestionBefore(m_core, action);
+  return Confirmed(QuestionBefore(m_core, action, m_kept.Safety(m_core)));
+}
+
+bool Win32Window::Confirmed(const std::string& question) {
   return question.empty() || MessageBoxW(m_window, Wide(question).c_str(), L"Orvane",
                                          MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 void Win32Window::Place(int32_t row, int32_t column) {
   m_cursor = {row, column};
-  if (!MayDrop(Dropping::kPlayFromReplay)) return Changed(m_message);
+  if (!Confirmed(QuestionBeforePlacing(m_core, row, column, m_kept.Safety(m_core))))
+    return Changed(m_message);
   m_core.PlacePersonStone(row, column);
   Refresh();
 }
@@ -279,7 +285,7 @@ void Win32Window::MoveCursor(int32_t rows, int32_t columns) {
 
 std::string Win32Window::PickFile(bool save) {
   wchar_t path[MAX_PATH] = L"game.sgf";
-  const std::wstring folder = Wide(m_kept.Choices().Get(kRecordFolderKey));
+  const std::wstring folder = Wide(m_kept.RecordFolder());
   OPENFILENAMEW dialog{};
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = m_window;
@@ -298,7 +304,7 @@ void Win32Window::SaveGame() {
   const std::string path = PickFile(true);
   if (path.empty()) return;
   std::string message;
-  if (SaveRecordFile(path, m_core, &message)) RememberRecordFolder(path);
+  if (SaveRecordFile(path, m_core, &message)) InRecord(path);
   Changed(message);
 }
 
@@ -309,7 +315,7 @@ void Win32Window::OpenGame() {
   const int32_t game = ChooseGame(path);
   if (game == 0) return;
   std::string message;
-  if (OpenRecordFile(path, m_core, &message, game)) RememberRecordFolder(path);
+  if (OpenRecordFile(path, m_core, &message, game)) InRecord(path);
   Refresh();
   Changed(message);
 }
@@ -331,8 +337,9 @@ int32_t Win32Window::ChooseGame(const std::string& path) {
   return chosen;
 }
 
-void Win32Window::RememberRecordFolder(const std::string& path) {
-  m_kept.Choices().Set(kRecordFolderKey, path.substr(0, path.find_last_of("\\/")));
+void Win32Window::InRecord(const std::string& path) {
+  m_kept.NoteInRecord(m_core);
+  m_kept.RememberRecordFolder(PathOfUtf8(path));
 }
 
 void Win32Window::ShowKeys() {
@@ -470,7 +477,7 @@ void Win32Window::PaintPanel(HDC dc, RECT area) {
   const RecordInfo& record = m_core.Info();
   // Players' names take a line each; lines left empty are not drawn.
   const bool named = NamesPlayers(record);
-  std::string lines[] = {
+  std::vector<std::string> lines = {
       ShortenMiddle(GameTitle(record), kPanelCharacters),
       "You: " + SideText(record, person) +
           (named ? "" : ", computer: " + SideText(record, 3 - person)),
@@ -480,8 +487,11 @@ void Win32Window::PaintPanel(HDC dc, RECT area) {
       : m_core.IsOver() ? std::string(OutcomeSummary(m_core.GameOutcome()))
                         : std::string("Turn: ") + StoneName(m_core.Turn()) +
                               (m_core.Turn() == person ? " (you)" : " (computer)"),
-      "Strength: " + m_core.StrengthText(),
-      "Moves:"};
+      "Strength: " + m_core.StrengthText()};
+  // Stays in view until the game is kept again, whatever the status line says meanwhile.
+  for (std::string& line : WrapWords(m_kept.Warning(), kPanelCharacters, 3))
+    lines.push_back(std::move(line));
+  lines.emplace_back("Moves:");
   int y = 12;
   for (const std::string& line : lines) {
     if (line.empty()) continue;

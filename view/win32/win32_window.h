@@ -51,9 +51,12 @@ class Win32Window : public ViewListener, public CommandFace {
   // Asks the core's question in a dialog before an action that drops moves; true when it may go
   // ahead.
   bool MayDrop(Dropping action);
+  // True when the question is empty or answered yes.
+  bool Confirmed(const std::string& question);
   // Which game of a file of several to open: 1 for a file of one; 0 when the person picks none.
   int32_t ChooseGame(const std::string& path);
-  void RememberRecordFolder(const std::string& path);
+  // After the game was saved to the record or opened from it.
+  void InRecord(const std::string& path);
   BoardGeometry Geometry() const;
   void Paint(HDC dc, RECT area);
   void PaintBoard(HDC dc);
