@@ -184,9 +184,8 @@ TEST_F(KeptStateTest, EachRunningOrvaneKeepsItsGameInASlotOfItsOwn) {
     ViewCore next;
     AttachToFreshGame(next);
     KeptForPerson resumed = Kept();
-    EXPECT_EQ(resumed.Restore(next), "This Orvane keeps its game in " + second.string() +
-                                         ". Another kept game can be opened: " +
-                                         GameFile().string() + ". Resumed your game of 4 moves");
+    EXPECT_EQ(resumed.Restore(next), "Another kept game can be opened: " + GameFile().string() +
+                                         ". Resumed your game of 4 moves");
     ViewCore third;
     AttachToFreshGame(third);
     EXPECT_EQ(Kept().Restore(third),

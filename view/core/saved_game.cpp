@@ -68,7 +68,8 @@ struct SavedGame::Survey {
   std::vector<Slot> inProgress;
   std::optional<Slot> firstFree;  // the first slot that holds no game in progress
   bool heldElsewhere = false;
-  std::string lockFailure;  // why a lock file could not be made
+  bool unreadableLeft = false;  // a file that could not be read nor set aside
+  std::string lockFailure;      // why a lock file could not be made
   std::vector<std::string> notes;
 };
 
@@ -101,6 +102,7 @@ SavedGame::Survey SavedGame::SurveySlots() const {
       if (!slot.reading.error.empty()) {
         const auto aside = SetFileAside(slot.file);
         survey.notes.push_back(Unreadable(slot.reading, aside));
+        survey.unreadableLeft |= !aside;
         if (!aside) continue;
       } else if (InProgress(slot.reading)) {
         slot.time = fs::last_write_time(slot.file, error);
@@ -137,7 +139,8 @@ std::optional<std::string> SavedGame::Resume(ViewCore& core) {
     Own(std::move(*survey.firstFree));
   }
   if (survey.heldElsewhere) said.push_back("Another Orvane is running with your kept game.");
-  if (!m_file.empty() && m_file != m_first)
+  // Where this run keeps its game, when it is not where the person would look.
+  if ((survey.heldElsewhere || survey.unreadableLeft) && !m_file.empty() && m_file != m_first)
     said.push_back("This Orvane keeps its game in " + ShownPath(m_file) + ".");
   std::vector<std::string> others;
   for (size_t k = 1; k < survey.inProgress.size(); ++k)

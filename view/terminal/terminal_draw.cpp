@@ -221,11 +221,7 @@ void TerminalFace::ScrollMoves(int32_t columns) {
 void TerminalFace::DrawFooter() {
   const int left = m_layout->left, messageLine = m_layout->MessageLine();
   // What is typed shows its end when it is longer than the line.
-  const std::string typed =
-      Columns(m_prompt) < m_layout->width - Columns(kPromptLabel)
-          ? m_prompt
-          : "\u2026" + m_prompt.substr(m_prompt.size() + Columns(kPromptLabel) + 2 -
-                                       static_cast<size_t>(m_layout->width));
+  const std::string typed = ShortenStart(m_prompt, m_layout->width - Columns(kPromptLabel) - 1);
   if (m_prompting) {
     mvprintw(messageLine, left, "%s%s", kPromptLabel, typed.c_str());
   } else {

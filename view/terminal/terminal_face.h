@@ -37,6 +37,10 @@ class TerminalFace : public ViewListener, public CommandFace {
   void HandleKey(int key);
   // A key, or ERR once reads have failed so often that the terminal must be gone.
   int ReadKey(WINDOW* window = stdscr);
+  // A whole character typed, or a key of curses' own, as TerminalScreen::ReadCharacter answers.
+  int ReadCharacter(wint_t* typed);
+  template <typename Read>
+  int CountingFailures(Read read);
   void Place(int32_t row, int32_t column);
   // The commands of the shared table, as the terminal runs them
   void RunRequest(Request request) override;
