@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -49,6 +51,7 @@ class WindowTest : public QObject {
   void droppingAGameAsksOnlyWhileItIsInProgress();
   void aClickInReplayAsksBeforeDroppingLaterMoves();
   void theGameAndTheClassAreKeptForTheNextWindow();
+  void theWarningThatTheGameIsNotKeptStaysInThePanel();
   void keysDialogListsEveryKeyOfEveryCommandOnce();
   void panelTextFitsFromTheSmallestSizeUp_data();
   void panelTextFitsFromTheSmallestSizeUp();
@@ -402,6 +405,42 @@ void WindowTest::theGameAndTheClassAreKeptForTheNextWindow() {
   for (const QLabel* label : m_window->statusBar()->findChildren<QLabel*>())
     shown << label->text();
   QVERIFY2(shown.join(" ").contains("Resumed your game of 4 moves"), qPrintable(shown.join(" ")));
+}
+
+// While the game cannot be written the panel says so, move after move, and quitting asks, saying
+// the game would be lost; once a write succeeds both go.
+void WindowTest::theWarningThatTheGameIsNotKeptStaysInThePanel() {
+  const QString folder = m_home->path() + "/state/orvane";
+  QVERIFY(QDir(folder).removeRecursively());
+  QFile blocking(folder);
+  QVERIFY(blocking.open(QIODevice::WriteOnly));
+  blocking.close();
+  const auto warning = [this] {
+    for (const QLabel* label : m_window->findChildren<QLabel*>()) {
+      if (label->isVisible() && label->text().startsWith("Your game is not kept"))
+        return label->text();
+    }
+    return QString();
+  };
+  QTest::mouseClick(m_window->Board(), Qt::LeftButton, {}, CellPoint(7, 7));
+  QCOMPARE(warning(), QString("Your game is not kept: Not a directory."));
+  QTest::mouseClick(m_window->Board(), Qt::LeftButton, {}, CellPoint(3, 3));
+  QCOMPARE(m_core->MoveCount(), 4);
+  QVERIFY2(!m_window->MessageLabel()->text().contains("keep"),
+           qPrintable(m_window->MessageLabel()->text()));
+  QCOMPARE(warning(), QString("Your game is not kept: Not a directory."));
+  m_window->close();  // answered No
+  QCOMPARE(m_questions,
+           QStringList{"Quit and lose your game of 4 moves? It could not be kept for next time."});
+  QVERIFY(m_window->isVisible());
+
+  QVERIFY(QFile::remove(folder));
+  QTest::mouseClick(m_window->Board(), Qt::LeftButton, {}, CellPoint(11, 11));
+  QCOMPARE(warning(), QString());
+  m_questions.clear();
+  m_window->close();
+  QVERIFY2(m_questions.isEmpty(), qPrintable(m_questions.join("; ")));
+  QVERIFY(!m_window->isVisible());
 }
 
 void WindowTest::keysDialogListsEveryKeyOfEveryCommandOnce() {

@@ -10,6 +10,7 @@
 
 #include "core/atomic_file.h"
 #include "core/sgf_reader.h"
+#include "core/user_folders.h"
 
 namespace orvane::view {
 
@@ -261,7 +262,7 @@ std::string OpenPath(const std::string& typed) {
 bool SaveRecordFile(const std::string& path, const ViewCore& core, std::string* message) {
   if (IsFolder(path)) {
     *message = "'" + path + "' is a folder: give a file name, as " +
-               (PathOfUtf8(path) / "game.sgf").string() + ".";
+               Utf8OfPath(PathOfUtf8(path) / "game.sgf") + ".";
     return false;
   }
   const auto failure = WriteFileAtomically(PathOfUtf8(path), WriteSgf(RecordOf(core)));
