@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <system_error>
 #include <utility>
 
 #ifdef _WIN32
@@ -16,12 +15,31 @@
 namespace orvane::view {
 
 #ifdef _WIN32
+namespace {
+
+// The system's words for an error, in UTF-8, without the line break Windows ends them with.
+std::string ErrorText(DWORD error) {
+  wchar_t* text = nullptr;
+  const DWORD length = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  std::wstring wide(text != nullptr ? text : L"", length);
+  LocalFree(text);
+  while (!wide.empty() && (wide.back() == L'\n' || wide.back() == L'\r' || wide.back() == L'.'))
+    wide.pop_back();
+  if (wide.empty()) return "error " + std::to_string(error);
+  const std::u8string utf8 = std::filesystem::path(wide).u8string();
+  return std::string(utf8.begin(), utf8.end());
+}
+
+}  // namespace
+
 std::variant<FileLock, FileLock::Refusal> FileLock::Take(const std::filesystem::path& file) {
   HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
-    return Refusal{false, std::system_category().message(static_cast<int>(GetLastError()))};
+    return Refusal{false, ErrorText(GetLastError())};
   }
   OVERLAPPED whole{};
   if (LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD,
@@ -30,8 +48,7 @@ std::variant<FileLock, FileLock::Refusal> FileLock::Take(const std::filesystem::
   }
   const DWORD error = GetLastError();
   CloseHandle(handle);
-  return Refusal{error == ERROR_LOCK_VIOLATION,
-                 std::system_category().message(static_cast<int>(error))};
+  return Refusal{error == ERROR_LOCK_VIOLATION, ErrorText(error)};
 }
 
 void FileLock::Release() {
