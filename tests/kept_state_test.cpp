@@ -12,6 +12,7 @@
 
 #include "core/atomic_file.h"
 #include "core/drop_questions.h"
+#include "core/game_record.h"
 #include "core/kept_for_person.h"
 #include "core/levels.h"
 #include "core/saved_game.h"
@@ -193,6 +194,34 @@ TEST_F(KeptStateTest, EachRunningOrvaneKeepsItsGameInASlotOfItsOwn) {
   }
 }
 
+// A kept game named at the start and opened goes on in its own slot: it is not offered again as it
+// was, and the game dropped for it stays where it was kept.
+TEST_F(KeptStateTest, AKeptGameOpenedGoesOnInItsOwnSlot) {
+  const fs::path second = GameFile().parent_path() / "game-2.sgf";
+  fs::create_directories(GameFile().parent_path());
+  const std::string older = "(;GM[4]FF[4]SZ[15];B[hh];W[ii])";
+  const std::string newer = "(;GM[4]FF[4]SZ[15];B[aa];W[bb])";
+  std::ofstream(GameFile(), std::ios::binary) << older;
+  std::ofstream(second, std::ios::binary) << newer;
+  fs::last_write_time(GameFile(), fs::last_write_time(second) - std::chrono::seconds(10));
+  {
+    KeptForPerson kept = Kept();
+    EXPECT_EQ(kept.Restore(core), "Another kept game can be opened: " + GameFile().string() +
+                                      ". Resumed your game of 2 moves");
+    std::string message;
+    ASSERT_TRUE(OpenRecordFile(GameFile().string(), core, &message)) << message;
+    kept.NoteInRecord(core, GameFile());
+    ASSERT_EQ(core.PlacePersonStone(0, 14), Status::kDone);
+    ASSERT_EQ(kept.Keep(core), std::nullopt);
+    EXPECT_NE(Contents(GameFile()).find("B[oa]"), std::string::npos) << Contents(GameFile());
+    EXPECT_EQ(Contents(second), newer);
+  }
+  ViewCore next;
+  AttachToFreshGame(next);
+  EXPECT_EQ(Kept().Restore(next), "Another kept game can be opened: " + second.string() +
+                                      ". Resumed your game of 4 moves");
+}
+
 // A kept game that cannot be read nor set aside (every name for it taken) is left as it is: the
 // person is told, and this run keeps its game in the next slot instead.
 TEST_F(KeptStateTest, AnUnreadableGameThatCannotBeSetAsideIsNeverWrittenOver) {
@@ -243,7 +272,7 @@ TEST_F(KeptStateTest, TheWarningStaysUntilTheGameIsKeptAndTheQuitQuestionSaysSo)
   EXPECT_EQ(quitQuestion(), "") << "the game is kept and nothing else is at stake";
   EXPECT_NE(QuestionBefore(core, Dropping::kNewGame, kept.Safety(core)), "");
   // Saved to a record, the game is dropped unasked until it changes.
-  kept.NoteInRecord(core);
+  kept.NoteInRecord(core, m_folder / "record.sgf");
   EXPECT_EQ(QuestionBefore(core, Dropping::kNewGame, kept.Safety(core)), "");
   core.PlacePersonStone(0, 4);
   EXPECT_NE(QuestionBefore(core, Dropping::kNewGame, kept.Safety(core)), "");

@@ -40,8 +40,9 @@ std::string KeptForPerson::Warning() const {
   return failure.empty() ? "" : "Your game is not kept: " + failure + ".";
 }
 
-void KeptForPerson::NoteInRecord(const ViewCore& core) {
+void KeptForPerson::NoteInRecord(const ViewCore& core, const std::filesystem::path& record) {
   m_inRecord = WriteSgf(RecordOf(core));
+  m_game.Adopt(record);
 }
 
 GameSafety KeptForPerson::Safety(const ViewCore& core) const {

@@ -28,8 +28,9 @@ class KeptForPerson {
   // ("Your game is not kept: Permission denied."); empty otherwise.
   std::string Warning() const;
 
-  // After the game was saved to a record or opened from one: it is safe there until it changes.
-  void NoteInRecord(const ViewCore& core);
+  // After the game was saved to the record or opened from it: it is safe there until it changes.
+  // A kept game opened so is kept in its own slot from then on.
+  void NoteInRecord(const ViewCore& core, const std::filesystem::path& record);
   // Where the game as it stands is safe, for the questions before dropping it.
   GameSafety Safety(const ViewCore& core) const;
 

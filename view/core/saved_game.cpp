@@ -154,6 +154,20 @@ std::optional<std::string> SavedGame::Resume(ViewCore& core) {
   return message;
 }
 
+void SavedGame::Adopt(const fs::path& record) {
+  for (int32_t number = 1; !m_first.empty() && number <= kMostSlots; ++number) {
+    const fs::path slot = SlotFile(m_first, number);
+    std::error_code error;
+    if (slot == m_file || !fs::equivalent(record, slot, error)) continue;
+    auto taken = FileLock::Take(LockFileOf(slot));
+    if (auto* lock = std::get_if<FileLock>(&taken)) {
+      Own(Slot{slot, std::move(*lock), {}, {}});
+      m_written.clear();
+    }
+    return;
+  }
+}
+
 std::optional<std::string> SavedGame::TakeSlot() {
   if (m_lock) return {};
   if (!m_file.empty()) {

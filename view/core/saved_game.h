@@ -36,6 +36,11 @@ class SavedGame {
   // that cannot be read is set aside, and the message says where.
   std::optional<std::string> Resume(ViewCore& core);
 
+  // After the person saved the game to the file or opened it from it: when the file is the kept
+  // game of a slot no running Orvane holds, this one keeps its game there from now on, so that a
+  // kept game opened goes on where it was kept rather than being offered again at the next start.
+  void Adopt(const std::filesystem::path& record);
+
   // Whether the game as the core holds it is the one last written or resumed.
   bool Holds(const ViewCore& core) const;
   // Why the game is not kept, since the last write failed; empty once one succeeds.

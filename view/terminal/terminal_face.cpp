@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/atomic_file.h"
 #include "core/game_record.h"
 #include "core/how_to_play.h"
 #include "core/notation.h"
@@ -252,7 +253,7 @@ void TerminalFace::SaveRecord(const std::string& typed) {
     m_message = "Not saved.";
     return;
   }
-  if (SaveRecordFile(path, m_core, &m_message)) m_kept.NoteInRecord(m_core);
+  if (SaveRecordFile(path, m_core, &m_message)) m_kept.NoteInRecord(m_core, PathOfUtf8(path));
 }
 
 void TerminalFace::OpenRecord(std::string_view typed) {
@@ -268,7 +269,8 @@ void TerminalFace::OpenRecord(std::string_view typed) {
     return;
   }
   if (!MayDrop(Dropping::kOpenRecord)) return;
-  if (OpenRecordFile(path, m_core, &m_message, game.value_or(1))) m_kept.NoteInRecord(m_core);
+  if (OpenRecordFile(path, m_core, &m_message, game.value_or(1)))
+    m_kept.NoteInRecord(m_core, PathOfUtf8(path));
 }
 
 void TerminalFace::ShowKeys() {

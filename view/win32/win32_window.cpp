@@ -338,8 +338,9 @@ int32_t Win32Window::ChooseGame(const std::string& path) {
 }
 
 void Win32Window::InRecord(const std::string& path) {
-  m_kept.NoteInRecord(m_core);
-  m_kept.RememberRecordFolder(PathOfUtf8(path));
+  const std::filesystem::path record = PathOfUtf8(path);
+  m_kept.NoteInRecord(m_core, record);
+  m_kept.RememberRecordFolder(record);
 }
 
 void Win32Window::ShowKeys() {

@@ -517,8 +517,9 @@ int32_t MainWindow::ChooseGame(const QString& path) {
 }
 
 void MainWindow::InRecord(const QString& path) {
-  m_kept.NoteInRecord(m_core);
-  m_kept.RememberRecordFolder(PathOfUtf8(path.toStdString()));
+  const std::filesystem::path record = PathOfUtf8(path.toStdString());
+  m_kept.NoteInRecord(m_core, record);
+  m_kept.RememberRecordFolder(record);
 }
 
 bool MainWindow::MayDrop(Dropping action) {
