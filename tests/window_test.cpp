@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -52,6 +53,7 @@ class WindowTest : public QObject {
   void aClickInReplayAsksBeforeDroppingLaterMoves();
   void theGameAndTheClassAreKeptForTheNextWindow();
   void theWarningThatTheGameIsNotKeptStaysInThePanel();
+  void theFirstFileDialogsStartInTheDocumentsFolder();
   void keysDialogListsEveryKeyOfEveryCommandOnce();
   void panelTextFitsFromTheSmallestSizeUp_data();
   void panelTextFitsFromTheSmallestSizeUp();
@@ -67,7 +69,8 @@ class WindowTest : public QObject {
 
  private:
   // Answers the dialogs that come up, in order: a question with the next answer (No when none is
-  // left), any other dialog by closing it. The questions are kept in m_questions.
+  // left), any other dialog by closing it. The questions are kept in m_questions, the folders the
+  // file dialogs showed in m_fileFolders.
   void AnswerDialogs();
   QPoint CellPoint(int32_t row, int32_t column, double dx = 0, double dy = 0) const;
   QColor PixelNear(int32_t row, int32_t column, double dx, double dy) const;
@@ -82,6 +85,7 @@ class WindowTest : public QObject {
   QTimer m_dialogs;
   QList<QMessageBox::StandardButton> m_answers;
   QStringList m_questions;
+  QStringList m_fileFolders;
 };
 
 void WindowTest::init() {
@@ -90,6 +94,7 @@ void WindowTest::init() {
   qputenv("XDG_CONFIG_HOME", (m_home->path() + "/config").toUtf8());
   m_answers.clear();
   m_questions.clear();
+  m_fileFolders.clear();
   connect(&m_dialogs, &QTimer::timeout, this, &WindowTest::AnswerDialogs, Qt::UniqueConnection);
   m_dialogs.start(20);
   m_core = new ViewCore;
@@ -111,6 +116,8 @@ void WindowTest::cleanup() {
 void WindowTest::AnswerDialogs() {
   auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
   if (dialog == nullptr) return;
+  if (auto* files = qobject_cast<QFileDialog*>(dialog))
+    m_fileFolders << files->directory().absolutePath();
   auto* box = qobject_cast<QMessageBox*>(dialog);
   if (box == nullptr) {
     dialog->reject();
@@ -441,6 +448,17 @@ void WindowTest::theWarningThatTheGameIsNotKeptStaysInThePanel() {
   m_window->close();
   QVERIFY2(m_questions.isEmpty(), qPrintable(m_questions.join("; ")));
   QVERIFY(!m_window->isVisible());
+}
+
+// Before any record was saved or opened, Save and Open start in the person's Documents folder.
+void WindowTest::theFirstFileDialogsStartInTheDocumentsFolder() {
+  const QString documents = m_home->path() + "/Mes documents";
+  QVERIFY(QDir().mkpath(documents));
+  qputenv("XDG_DOCUMENTS_DIR", documents.toUtf8());
+  FindAction("Save game...")->trigger();
+  FindAction("Open game...")->trigger();
+  qunsetenv("XDG_DOCUMENTS_DIR");
+  QCOMPARE(m_fileFolders, QStringList({documents, documents}));
 }
 
 void WindowTest::keysDialogListsEveryKeyOfEveryCommandOnce() {

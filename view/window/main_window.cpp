@@ -483,9 +483,11 @@ void MainWindow::Replay(int32_t moves) {
 
 // The file dialogs ask before a file is overwritten.
 void MainWindow::SaveGame() {
+  // With no folder known the dialog starts where it would, never at the root.
   const QString folder = QString::fromStdString(m_kept.RecordFolder());
-  const QString path =
-      QFileDialog::getSaveFileName(this, "Save game", folder + "/game.sgf", "Game records (*.sgf)");
+  const QString path = QFileDialog::getSaveFileName(
+      this, "Save game", folder.isEmpty() ? "game.sgf" : folder + "/game.sgf",
+      "Game records (*.sgf)");
   if (path.isEmpty()) return;
   std::string message;
   if (SaveRecordFile(RecordPath(path.toStdString()), m_core, &message)) InRecord(path);
