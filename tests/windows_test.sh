@@ -181,7 +181,8 @@ start_window() {
   in_profile wine "$bin/Orvane.exe" </dev/null >"$work/window.out" 2>&1 &
   pid=$!
   window=""
-  for _ in $(seq 300); do
+  # A profile's first window may take long under a busy machine: up to a minute.
+  for _ in $(seq 600); do
     window=$(xdotool search --onlyvisible --name '^Orvane$' 2>/dev/null | head -1) && [ -n "$window" ] && break
     sleep 0.1
   done
