@@ -147,10 +147,10 @@ TEST_F(FileSafetyTest, ALinkPlantedAtATemporaryNameIsNeverFollowed) {
               std::string::npos)
         << writer.file << ": " << FileContents(target);
   }
-  // Each file and its planted link, and no temporary file left behind.
+  // Each file and its planted link, the kept game's lock, and no temporary file left behind.
   EXPECT_EQ(Names(m_folder),
-            (std::vector<std::string>{"game.sgf", "game.sgf.new", "precious.txt", "rec.sgf",
-                                      "rec.sgf.new", "settings", "settings.new"}));
+            (std::vector<std::string>{"game.sgf", "game.sgf.lock", "game.sgf.new", "precious.txt",
+                                      "rec.sgf", "rec.sgf.new", "settings", "settings.new"}));
 }
 
 // A link at the name itself is replaced as a whole: the file it named is left as it was.
@@ -170,10 +170,15 @@ TEST_F(FileSafetyTest, ALinkAtTheNameIsReplacedAndItsFileKept) {
 TEST_F(FileSafetyTest, AReplacedFileKeepsItsPermissions) {
   for (const Writer& writer : kWriters) {
     const fs::path target = m_folder / writer.file;
-    std::ofstream(target) << "old";
+    // Files Orvane writes over: a record, a kept game of no moves, settings of another level.
+    std::ofstream(target) << (writer.file == std::string("settings") ? "level=Club\n"
+                                                                     : "(;GM[4]SZ[15])");
     fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(writer.write(core, target), std::nullopt) << writer.file;
-    EXPECT_NE(FileContents(target), "old") << writer.file;
+    EXPECT_NE(FileContents(target).find(writer.file == std::string("settings") ? "level=Expert"
+                                                                               : ";B[hh]"),
+              std::string::npos)
+        << writer.file << ": " << FileContents(target);
     EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write)
         << writer.file;
@@ -190,6 +195,14 @@ TEST_F(FileSafetyTest, WhatIsNoFileIsNeverWrittenOver) {
       const fs::file_status before = fs::symlink_status(target);
       const auto problem = writer.write(core, target);
       const std::string context = std::string(writer.file) + " as " + thing.kind;
+      EXPECT_EQ(fs::symlink_status(target).type(), before.type()) << context;
+      if (writer.file == std::string("game.sgf")) {
+        // The kept game goes to a slot of its own beside what is no file.
+        EXPECT_EQ(problem, std::nullopt) << context;
+        EXPECT_NE(FileContents(m_folder / "game-2.sgf").find(";B[hh]"), std::string::npos)
+            << context;
+        continue;
+      }
       ASSERT_TRUE(problem.has_value()) << context;
       EXPECT_NE(problem->find(thing.kind), std::string::npos) << context << ": " << *problem;
       EXPECT_EQ(problem->find("No such file"), std::string::npos) << context << ": " << *problem;

@@ -2,12 +2,16 @@
 // choices, in folders of the test's own; and the atomic writing both rely on.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/atomic_file.h"
+#include "core/drop_questions.h"
+#include "core/game_record.h"
 #include "core/kept_for_person.h"
 #include "core/levels.h"
 #include "core/saved_game.h"
@@ -46,13 +50,15 @@ class KeptStateTest : public ::testing::Test {
 };
 
 TEST_F(KeptStateTest, TheGameInProgressAndTheClassComeBack) {
-  KeptForPerson kept = Kept();
-  EXPECT_EQ(kept.Restore(core), std::nullopt) << "nothing kept yet";
-  core.SetStrength(2, 4);
-  core.ComputerMove();  // the computer opens: the person plays the second colour
-  core.PlacePersonStone(0, 0);
-  ASSERT_EQ(kept.Keep(core), std::nullopt);
-  EXPECT_FALSE(fs::exists(GameFile().string() + ".new")) << "the new file was renamed";
+  {
+    KeptForPerson kept = Kept();
+    EXPECT_EQ(kept.Restore(core), std::nullopt) << "nothing kept yet";
+    core.SetStrength(2, 4);
+    core.ComputerMove();  // the computer opens: the person plays the second colour
+    core.PlacePersonStone(0, 0);
+    ASSERT_EQ(kept.Keep(core), std::nullopt);
+    EXPECT_FALSE(fs::exists(GameFile().string() + ".new")) << "the new file was renamed";
+  }
   const std::vector<int32_t> block(g_gameBlock, g_gameBlock + kGameBlockSize);
 
   ViewCore next;
@@ -107,11 +113,10 @@ TEST_F(KeptStateTest, AnUnwritableFolderIsReportedOnce) {
 }
 
 TEST_F(KeptStateTest, FinishedAndEmptyGamesAreNotResumed) {
-  KeptForPerson kept = Kept();
   PutFourInARow(core, 1, 7);
   core.PlacePersonStone(7, 7);
   ASSERT_TRUE(core.IsOver());
-  ASSERT_EQ(kept.Keep(core), std::nullopt);
+  ASSERT_EQ(Kept().Keep(core), std::nullopt);
   ViewCore next;
   AttachToFreshGame(next);
   EXPECT_EQ(Kept().Restore(next), std::nullopt);
@@ -133,6 +138,137 @@ TEST_F(KeptStateTest, ADamagedGameIsSetAside) {
   }
   EXPECT_EQ(FileContents(GameFile().string() + ".damaged"), damaged[0]) << "never deleted";
   EXPECT_EQ(FileContents(GameFile().string() + ".damaged3"), damaged[3]);
+}
+
+// Two Orvanes on one folder: the second finds the first slot held and keeps its game in one of its
+// own; neither writes over the other's game, and once both have quit, in either order, the next
+// start resumes the game played last and names the other, which the start after it resumes.
+TEST_F(KeptStateTest, EachRunningOrvaneKeepsItsGameInASlotOfItsOwn) {
+  const fs::path second = GameFile().parent_path() / "game-2.sgf";
+  for (const bool firstQuitsFirst : {true, false}) {
+    fs::remove_all(m_folder);
+    auto first = std::make_unique<KeptForPerson>(Kept());
+    EXPECT_EQ(first->Restore(core), std::nullopt);
+    core.PlacePersonStone(7, 7);
+    ASSERT_EQ(first->Keep(core), std::nullopt);
+    const std::string firstGame = FileContents(GameFile());
+
+    ViewCore other;
+    AttachToFreshGame(other);
+    auto later = std::make_unique<KeptForPerson>(Kept());
+    const auto told = later->Restore(other);
+    ASSERT_TRUE(told.has_value());
+    EXPECT_EQ(*told,
+              "Another Orvane is running with your kept game. This Orvane keeps its game in " +
+                  second.string() + ".");
+    EXPECT_EQ(other.MoveCount(), 0) << "the game another Orvane plays is not resumed twice";
+    other.PlacePersonStone(0, 0);
+    other.PlacePersonStone(0, 2);
+    ASSERT_EQ(later->Keep(other), std::nullopt);
+    EXPECT_EQ(FileContents(GameFile()), firstGame) << "the first Orvane's game is untouched";
+    const std::string laterGame = FileContents(second);
+    EXPECT_NE(laterGame.find("B[ca]"), std::string::npos) << laterGame;
+
+    (firstQuitsFirst ? first : later).reset();
+    (firstQuitsFirst ? later : first).reset();
+    fs::last_write_time(GameFile(), fs::last_write_time(second) - std::chrono::seconds(10));
+    EXPECT_EQ(FileContents(GameFile()), firstGame);
+    EXPECT_EQ(FileContents(second), laterGame);
+
+    ViewCore next;
+    AttachToFreshGame(next);
+    KeptForPerson resumed = Kept();
+    EXPECT_EQ(resumed.Restore(next), "Another kept game can be opened: " + GameFile().string() +
+                                         ". Resumed your game of 4 moves");
+    ViewCore third;
+    AttachToFreshGame(third);
+    EXPECT_EQ(Kept().Restore(third),
+              "Another Orvane is running with your kept game. Resumed your game of 2 moves");
+  }
+}
+
+// A kept game named at the start and opened goes on in its own slot: it is not offered again as it
+// was, and the game dropped for it stays where it was kept.
+TEST_F(KeptStateTest, AKeptGameOpenedGoesOnInItsOwnSlot) {
+  const fs::path second = GameFile().parent_path() / "game-2.sgf";
+  fs::create_directories(GameFile().parent_path());
+  const std::string older = "(;GM[4]FF[4]SZ[15];B[hh];W[ii])";
+  const std::string newer = "(;GM[4]FF[4]SZ[15];B[aa];W[bb])";
+  std::ofstream(GameFile(), std::ios::binary) << older;
+  std::ofstream(second, std::ios::binary) << newer;
+  fs::last_write_time(GameFile(), fs::last_write_time(second) - std::chrono::seconds(10));
+  {
+    KeptForPerson kept = Kept();
+    EXPECT_EQ(kept.Restore(core), "Another kept game can be opened: " + GameFile().string() +
+                                      ". Resumed your game of 2 moves");
+    std::string message;
+    ASSERT_TRUE(OpenRecordFile(GameFile().string(), core, &message)) << message;
+    kept.NoteInRecord(core, GameFile());
+    ASSERT_EQ(core.PlacePersonStone(0, 14), Status::kDone);
+    ASSERT_EQ(kept.Keep(core), std::nullopt);
+    EXPECT_NE(FileContents(GameFile()).find("B[oa]"), std::string::npos) << FileContents(GameFile());
+    EXPECT_EQ(FileContents(second), newer);
+  }
+  ViewCore next;
+  AttachToFreshGame(next);
+  EXPECT_EQ(Kept().Restore(next), "Another kept game can be opened: " + second.string() +
+                                      ". Resumed your game of 4 moves");
+}
+
+// A kept game that cannot be read nor set aside (every name for it taken) is left as it is: the
+// person is told, and this run keeps its game in the next slot instead.
+TEST_F(KeptStateTest, AnUnreadableGameThatCannotBeSetAsideIsNeverWrittenOver) {
+  fs::create_directories(GameFile().parent_path());
+  const std::string damaged = "(;GM[4];B[hh]";
+  std::ofstream(GameFile(), std::ios::binary) << damaged;
+  for (int attempt = 0; attempt < 100; ++attempt)
+    std::ofstream(GameFile().string() + ".damaged" + (attempt > 0 ? std::to_string(attempt) : ""));
+  KeptForPerson kept = Kept();
+  const auto told = kept.Restore(core);
+  ASSERT_TRUE(told.has_value());
+  EXPECT_NE(told->find("could not be resumed"), std::string::npos) << *told;
+  EXPECT_NE(told->find("could not be set aside, so it is left as it is and never written over. "
+                       "This Orvane keeps its game in " +
+                       (GameFile().parent_path() / "game-2.sgf").string() + "."),
+            std::string::npos)
+      << *told;
+  core.PlacePersonStone(7, 7);
+  ASSERT_EQ(kept.Keep(core), std::nullopt);
+  EXPECT_EQ(FileContents(GameFile()), damaged);
+  EXPECT_NE(FileContents(GameFile().parent_path() / "game-2.sgf").find("B[hh]"), std::string::npos);
+}
+
+// While the game cannot be written the warning stays, however many moves pass, and the quit
+// question says the game would be lost; the first write that succeeds clears both.
+TEST_F(KeptStateTest, TheWarningStaysUntilTheGameIsKeptAndTheQuitQuestionSaysSo) {
+  fs::create_directories(m_folder);
+  std::ofstream(m_folder / "state") << "a file where the folder should be";
+  KeptForPerson kept = Kept();
+  EXPECT_EQ(kept.Restore(core), std::nullopt);
+  const auto quitQuestion = [&] {
+    return QuestionBefore(core, Dropping::kQuit, kept.Safety(core));
+  };
+  core.PlacePersonStone(7, 7);
+  ASSERT_TRUE(kept.Keep(core).has_value());
+  const std::string warning = "Your game is not kept: Not a directory.";
+  EXPECT_EQ(kept.Warning(), warning);
+  core.PlacePersonStone(0, 0);
+  EXPECT_EQ(kept.Keep(core), std::nullopt) << "said once";
+  EXPECT_EQ(kept.Warning(), warning) << "but kept in view";
+  EXPECT_EQ(quitQuestion(),
+            "Quit and lose your game of 4 moves? It could not be kept for next time.");
+
+  fs::remove(m_folder / "state");
+  core.PlacePersonStone(0, 2);
+  EXPECT_EQ(kept.Keep(core), std::nullopt);
+  EXPECT_EQ(kept.Warning(), "");
+  EXPECT_EQ(quitQuestion(), "") << "the game is kept and nothing else is at stake";
+  EXPECT_NE(QuestionBefore(core, Dropping::kNewGame, kept.Safety(core)), "");
+  // Saved to a record, the game is dropped unasked until it changes.
+  kept.NoteInRecord(core, m_folder / "record.sgf");
+  EXPECT_EQ(QuestionBefore(core, Dropping::kNewGame, kept.Safety(core)), "");
+  core.PlacePersonStone(0, 4);
+  EXPECT_NE(QuestionBefore(core, Dropping::kNewGame, kept.Safety(core)), "");
 }
 
 TEST_F(KeptStateTest, SettingsAreReadBackAndDamageGivesTheDefaults) {
@@ -216,4 +352,48 @@ TEST(PersonFolders, ComeFromTheEnvironmentOrAreMissing) {
   EXPECT_NE(problem->find("no home folder"), std::string::npos) << *problem;
   set("HOME", home.empty() ? nullptr : home.c_str());
   set("XDG_STATE_HOME", xdgState.empty() ? nullptr : xdgState.c_str());
+}
+
+// The first Save or Open folder: the Documents folder as the environment or user-dirs.dirs names
+// it, where it exists, else the home folder; never one relative to wherever the program runs.
+TEST(PersonFolders, TheFirstRecordFolderIsTheDocumentsFolder) {
+  const fs::path home = fs::path(::testing::TempDir()) / "orvane_documents_home";
+  fs::remove_all(home);
+  fs::create_directories(home / ".config");
+  fs::create_directories(home / "Mes documents");
+  fs::create_directories(home / "elsewhere");
+  struct Case {
+    const char* userDirs;      // the line in ~/.config/user-dirs.dirs, if any
+    std::string documentsEnv;  // XDG_DOCUMENTS_DIR, if set
+    fs::path expected;
+  };
+  const Case cases[] = {
+      {"XDG_DOCUMENTS_DIR=\"$HOME/Mes documents\"", "", home / "Mes documents"},
+      {"XDG_DOCUMENTS_DIR=\"$HOME/Missing\"", "", home},
+      {nullptr, "", home},
+      {"XDG_DOCUMENTS_DIR=\"$HOME/Mes documents\"", (home / "elsewhere").string(),
+       home / "elsewhere"},
+  };
+  const std::string savedHome = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
+  unsetenv("XDG_CONFIG_HOME");
+  setenv("HOME", home.c_str(), 1);
+  for (const Case& c : cases) {
+    fs::remove(home / ".config" / "user-dirs.dirs");
+    if (c.userDirs != nullptr)
+      std::ofstream(home / ".config" / "user-dirs.dirs") << "# written by xdg-user-dirs-update\n"
+                                                         << c.userDirs << "\n";
+    if (!c.documentsEnv.empty()) {
+      setenv("XDG_DOCUMENTS_DIR", c.documentsEnv.c_str(), 1);
+    } else {
+      unsetenv("XDG_DOCUMENTS_DIR");
+    }
+    EXPECT_EQ(DocumentsFolder(), c.expected) << (c.userDirs ? c.userDirs : "no user-dirs.dirs");
+  }
+  unsetenv("XDG_DOCUMENTS_DIR");
+  EXPECT_EQ(ShownPath(home / "Mes documents" / "café.sgf"), "~/Mes documents/café.sgf");
+  EXPECT_EQ(ShownPath("/elsewhere/game.sgf"), "/elsewhere/game.sgf");
+  unsetenv("HOME");
+  EXPECT_EQ(DocumentsFolder(), fs::path()) << "no home, no folder";
+  if (!savedHome.empty()) setenv("HOME", savedHome.c_str(), 1);
+  fs::remove_all(home);
 }

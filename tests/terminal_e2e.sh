@@ -121,6 +121,10 @@ keys : s a v e Space "$records/game.sgf" Enter
 wait_for "exists: overwrite it? y/n"
 keys n
 wait_for "Not saved."
+# The prompt takes letters outside ASCII whole, and Backspace removes a whole one.
+keys : s a v e Space "$records/caféé" BSpace Enter
+wait_for "Saved the game to $records/café.sgf."
+[ -f "$records/café.sgf" ] || fail "the record's name lost its letters: $(ls "$records")"
 # Forty moves on the top rows, each colour's in a pattern that makes no five.
 long="(;GM[4]SZ[15]PB[Alice]PW[Orvane]EV[Club night]"
 letters=abcdefghijklmno
@@ -134,9 +138,8 @@ for move in $(seq 0 19); do
   long+=";B[${black[move]}];W[${white[move]}]"
 done
 echo "$long)" >"$records/long.sgf"
+# The game was saved just now: opening another loses nothing, so nothing is asked.
 keys : o p e n Space "$records/long.sgf" Enter
-wait_for "Open another game and drop this one of 3 moves? y/n"
-keys y
 wait_for "Opened a game of 40 moves."
 wait_for "Moves 14-40 of 40 (PgUp PgDn)"
 keys PPage
@@ -154,11 +157,10 @@ tmux_ capture-pane -e -p -t game | grep -qP '\e\[[0-9;]*7m  3 ' ||
 keys End
 wait_for "Moves 14-40 of 40"
 # A record between two other people: a move's comment shows on the message line, and placing a
-# stone asks which side the person takes.
+# stone asks which side the person takes. The record opened before is unchanged, so nothing is
+# asked before it is dropped.
 echo "(;GM[4]PB[Ann]PW[Ben]RE[W+R];B[hh]C[a good start];W[hi])" >"$records/others.sgf"
 keys : o p e n Space "$records/others.sgf" Enter
-wait_for "drop this one of 40 moves? y/n"
-keys y
 wait_for "Ben wins by resignation"
 keys "<"
 wait_for "Comment: a good start"
@@ -166,10 +168,9 @@ keys Enter
 wait_for "Play on from here as which side? b: ● Ann, w: ○ Ben, Esc: neither."
 keys Escape
 wait_for "Go on playing."
-# The saved game opens as it was left: three moves, the person playing ○.
-keys : o p e n Space "$records/game.sgf" Enter
-wait_for "drop this one of 2 moves? y/n"
-keys y
+# The saved game opens as it was left, under a name outside ASCII: three moves, the person
+# playing ○.
+keys : o p e n Space "$records/café" Enter
 wait_for "Moves (3)"
 wait_for "Turn      ○ you"
 rm -rf "$records"
@@ -198,21 +199,29 @@ wait_for "Replay    move 2 of 3"
 board_area | grep -qF "●<" && fail "the replayed position still shows the last stone"
 keys End
 wait_gone "Replay    move"
-# Playing from an earlier move asks how many later moves go; no keeps them all, yes drops them.
-# At move 2 the computer (●) would be to move, so play goes on from move 1.
+# The game is still the record opened: playing on from an earlier move loses nothing the record
+# does not hold, so nothing is asked. At move 2 the computer (●) would be to move, so play goes on
+# from move 1.
 keys "<"
 wait_for "Replay    move 2 of 3"
 keys : b 2 Enter
+wait_for "2 ○ b2"
+wait_for "Moves (3)"
+screen | grep -qF "○ a1" && fail "the dropped move a1 is still in the list"
+# Changed since, the game asks how many later moves go; no keeps them all, yes drops them.
+keys "<"
+wait_for "Replay    move 2 of 3"
+keys : c 3 Enter
 wait_for "Play on from move 1 and drop the 2 moves after it? y/n"
 keys n
 wait_for "Go on playing."
 wait_for "Replay    move 2 of 3"
-keys : b 2 Enter
+keys : c 3 Enter
 wait_for "drop the 2 moves after it? y/n"
 keys y
-wait_for "2 ○ b2"
+wait_for "2 ○ c3"
 wait_for "Moves (3)"
-screen | grep -qF "○ a1" && fail "the dropped move a1 is still in the list"
+screen | grep -qF "○ b2" && fail "the dropped move b2 is still in the list"
 
 # n in the middle of a game asks first: any key but y goes on with the game.
 keys n
@@ -253,9 +262,8 @@ screen | grep -qF "$level" || fail "the level was not remembered: $level"
 # The kept game names Orvane's side, which the panel does not repeat.
 screen | grep -F "Orvane" | grep -qvF "Orvane - five in a row" &&
   fail "the resumed game shows Orvane's own name"
+# The game is kept: quitting loses nothing, and asks nothing.
 keys q
-wait_for "Quit? Your game of 3 moves is kept for next time. y/n"
-keys y
 wait_gone "Orvane - five in a row"
 # A damaged kept game is set aside with a message, and the program starts all the same.
 kept="$home/state/orvane/game.sgf"
@@ -268,6 +276,103 @@ wait_for "Moves (0)"
 keys q
 wait_gone "Orvane - five in a row"
 
+# A kept game that cannot be written: the warning stays in the panel move after move, and the quit
+# question says the game would be lost; once a write succeeds, both go.
+blocked=$home/blocked
+mkdir -p "$blocked"
+echo "a file where the state folder should be" >"$blocked/orvane"
+start_game XDG_STATE_HOME=$blocked
+keys Enter
+wait_for "Could not keep your game"
+wait_for "Your game is not kept: Not a directory."
+keys : a 1 Enter
+wait_for "Moves (4)"
+wait_for "Your move."
+screen | grep -qF "Your game is not kept: Not a directory." || fail "the warning left the panel"
+keys q
+wait_for "Quit and lose your game of 4 moves? It could not be kept for next time. y/n"
+keys n
+wait_for "Go on playing."
+rm "$blocked/orvane"
+keys : a 3 Enter
+wait_for "Moves (6)"
+wait_gone "Your game is not kept"
+keys q
+wait_gone "Orvane - five in a row"
+resume_game XDG_STATE_HOME=$blocked
+wait_for "Resumed your game of 6 moves"
+keys q
+wait_gone "Orvane - five in a row"
+
+# Two Orvanes on one folder: the second keeps its game in a slot of its own and says so. Quit in
+# either order, every game played is still on disk, and the next starts offer both.
+slots=$home/state/orvane
+second() { tmux_ send-keys -t second "$@"; }
+second_screen() { tmux_ capture-pane -p -t second; }
+# A message may wrap onto the next line: the screen is read as one line of words.
+words() { tr '\n' ' ' | tr -s ' '; }
+second_wait_for() {
+  for _ in $(seq 100); do
+    second_screen | words | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  echo "--- the second Orvane's screen ---" >&2
+  second_screen >&2
+  fail "the second Orvane never showed '$1'"
+}
+for order in first-quits-first second-quits-first; do
+  start_game
+  keys Enter
+  wait_for "Moves (2)"
+  tmux_ new-session -d -s second -x 80 -y 24 \
+    "env -u DISPLAY -u WAYLAND_DISPLAY LANG=C.UTF-8 LC_ALL=C.UTF-8 ORVANE_VIEW= $folders '$program'"
+  second_wait_for "Another Orvane is running with your kept game."
+  second_wait_for "This Orvane keeps its game in $slots/game-2.sgf."
+  second_wait_for "Moves (0)"
+  second : a 1 Enter
+  second_wait_for "Moves (2)"
+  keys : o 1 Enter
+  wait_for "Moves (4)"
+  if [ $order = first-quits-first ]; then
+    last=first
+    keys q
+    wait_gone "Orvane - five in a row"
+    second q
+  else
+    # The second plays last, so it is the game resumed first at the next start.
+    second : a 3 Enter
+    second_wait_for "Moves (4)"
+    last=second
+    second q
+    sleep 0.5
+    keys q
+    wait_gone "Orvane - five in a row"
+  fi
+  for _ in $(seq 100); do tmux_ has-session -t second 2>/dev/null || break; sleep 0.1; done
+  tmux_ has-session -t second 2>/dev/null && fail "the second Orvane did not quit"
+  grep -qF ';B[hh]' "$slots/game.sgf" && grep -qF ';B[oo]' "$slots/game.sgf" ||
+    fail "the first Orvane's game is not on disk: $(cat "$slots/game.sgf")"
+  grep -qF ';B[ao]' "$slots/game-2.sgf" || fail "the second Orvane's game is not on disk"
+  grep -qF ';B[ao]' "$slots/game.sgf" && fail "the second Orvane wrote over the first's game"
+  # The game played last resumes; the other is named and opens.
+  resume_game
+  if [ $last = first ]; then
+    wait_for "Resumed your game of 4 moves"
+    other=$slots/game-2.sgf
+  else
+    wait_for "Resumed your game of 4 moves"
+    other=$slots/game.sgf
+  fi
+  for _ in $(seq 100); do screen | words | grep -qF "Another kept game can be opened: $other." && break; sleep 0.1; done
+  screen | words | grep -qF "Another kept game can be opened: $other." || fail "the other kept game is not named"
+  keys : o p e n Space "$other" Enter
+  wait_for "drop this one of 4 moves? y/n"
+  keys y
+  wait_for "Opened a game of"
+  keys q
+  wait_gone "Orvane - five in a row"
+done
+
 # Home and End under TERM=xterm-256color, whose description expects other sequences than the
 # ones tmux sends for the two keys.
 start_game TERM=xterm-256color
@@ -279,8 +384,6 @@ keys End
 wait_gone "Replay    move"
 screen | grep -qF "That key does nothing" && fail "Home or End was not read under xterm-256color"
 keys q
-wait_for "Quit? Your game of 2 moves is kept for next time. y/n"
-keys y
 wait_gone "Orvane - five in a row"
 
 # Playing along the bottom edge loses: the game ends with the computer's five, and u reopens
@@ -316,11 +419,10 @@ screen | grep -F "Child, Novice" | grep -q "│.*│" || fail "the levels' parag
 keys x
 wait_gone "Width and depth"
 
-# q in the middle of a game asks first. A vt100 has no second screen to leave, so the last one
-# stays until the shell clears it.
+# q in the middle of a kept game quits at once. A vt100 has no second screen to leave, so the
+# last one stays until the shell clears it.
 keys q
-wait_for "Quit? Your game of"
-keys y
+wait_for "$ "
 keys clear Enter
 wait_gone "Orvane - five in a row"
 expect_usable_terminal

@@ -258,12 +258,32 @@ TEST_F(FeaturesTest, AGameIsDroppedUnaskedOnlyWhenNothingIsInProgress) {
   for (const Dropping action : actions)
     EXPECT_EQ(QuestionBefore(core, action), "") << "an empty board";
   core.PlacePersonStone(7, 7);
-  EXPECT_EQ(QuestionBefore(core, Dropping::kNewGame),
-            "Start a new game and drop this one of 2 moves?");
-  EXPECT_EQ(QuestionBefore(core, Dropping::kOpenRecord),
-            "Open another game and drop this one of 2 moves?");
-  EXPECT_EQ(QuestionBefore(core, Dropping::kQuit),
-            "Quit? Your game of 2 moves is kept for next time.");
+  // A question only where the game would be lost: a new game or another record drops the kept
+  // game, quitting keeps it, and a record the game was saved to holds it whatever comes.
+  const std::string newGame = "Start a new game and drop this one of 2 moves?";
+  const std::string open = "Open another game and drop this one of 2 moves?";
+  const std::string quit =
+      "Quit and lose your game of 2 moves? It could not be kept for next time.";
+  const struct {
+    GameSafety safety;
+    std::string newGame, open, quit;
+  } cases[] = {
+      {{false, false}, newGame, open, quit},
+      {{false, true}, newGame, open, ""},
+      {{true, false}, "", "", ""},
+      {{true, true}, "", "", ""},
+  };
+  for (const auto& c : cases) {
+    const std::string where = std::string(c.safety.inRecord ? "in a record, " : "") +
+                              (c.safety.kept ? "kept" : "not kept");
+    EXPECT_EQ(QuestionBefore(core, Dropping::kNewGame, c.safety), c.newGame) << where;
+    EXPECT_EQ(QuestionBefore(core, Dropping::kOpenRecord, c.safety), c.open) << where;
+    EXPECT_EQ(QuestionBefore(core, Dropping::kQuit, c.safety), c.quit) << where;
+  }
+  core.ShowMoves(1);
+  EXPECT_EQ(QuestionBefore(core, Dropping::kPlayFromReplay, {true, false}), "")
+      << "the moves dropped from replay are in the record";
+  core.ShowMoves(2);
   core.NewGame();
   PutFourInARow(core, 1, 3);
   core.PlacePersonStone(3, 7);

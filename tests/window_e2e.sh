@@ -116,11 +116,14 @@ xdotool windowsize "$window" 640 480
 sleep 0.5
 keep window-narrow.png
 
-# A game is in progress, so Ctrl+Q asks first; Y answers the question, and the window is gone
-# before the key is released, which xdotool reports as an error.
-key ctrl+q
-[ "$(xdotool getactivewindow)" != "$window" ] || fail "Ctrl+Q during a game did not ask"
-xdotool key y 2>/dev/null || true
+# The game in progress is kept, so Ctrl+Q loses nothing and closes the window without a
+# question; the window is gone before the key is released, which xdotool reports as an error.
+xdotool key --window "$window" ctrl+q 2>/dev/null || true
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$pid" 2>/dev/null; then
+  xdotool key y 2>/dev/null || true
+  fail "Ctrl+Q asked before quitting, though the game is kept"
+fi
 finish "Ctrl+Q"
 
 start

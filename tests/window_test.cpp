@@ -3,7 +3,10 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -51,6 +54,8 @@ class WindowTest : public QObject {
   void droppingAGameAsksOnlyWhileItIsInProgress();
   void aClickInReplayAsksBeforeDroppingLaterMoves();
   void theGameAndTheClassAreKeptForTheNextWindow();
+  void theWarningThatTheGameIsNotKeptStaysInThePanel();
+  void theFirstFileDialogsStartInTheDocumentsFolder();
   void keysDialogListsEveryKeyOfEveryCommandOnce();
   void panelTextFitsFromTheSmallestSizeUp_data();
   void panelTextFitsFromTheSmallestSizeUp();
@@ -69,7 +74,8 @@ class WindowTest : public QObject {
 
  private:
   // Answers the dialogs that come up, in order: a question with the next answer (No when none is
-  // left), any other dialog by closing it. The questions are kept in m_questions.
+  // left), any other dialog by closing it. The questions are kept in m_questions, the folders the
+  // file dialogs showed in m_fileFolders.
   void AnswerDialogs();
   QPoint CellPoint(int32_t row, int32_t column, double dx = 0, double dy = 0) const;
   QColor PixelNear(int32_t row, int32_t column, double dx, double dy) const;
@@ -84,6 +90,7 @@ class WindowTest : public QObject {
   QTimer m_dialogs;
   QList<QMessageBox::StandardButton> m_answers;
   QStringList m_questions;
+  QStringList m_fileFolders;
 };
 
 void WindowTest::init() {
@@ -92,6 +99,7 @@ void WindowTest::init() {
   qputenv("XDG_CONFIG_HOME", (m_home->path() + "/config").toUtf8());
   m_answers.clear();
   m_questions.clear();
+  m_fileFolders.clear();
   connect(&m_dialogs, &QTimer::timeout, this, &WindowTest::AnswerDialogs, Qt::UniqueConnection);
   m_dialogs.start(20);
   m_core = new ViewCore;
@@ -113,6 +121,8 @@ void WindowTest::cleanup() {
 void WindowTest::AnswerDialogs() {
   auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
   if (dialog == nullptr) return;
+  if (auto* files = qobject_cast<QFileDialog*>(dialog))
+    m_fileFolders << files->directory().absolutePath();
   auto* box = qobject_cast<QMessageBox*>(dialog);
   if (box == nullptr) {
     dialog->reject();
@@ -410,6 +420,53 @@ void WindowTest::theGameAndTheClassAreKeptForTheNextWindow() {
   for (const QLabel* label : m_window->statusBar()->findChildren<QLabel*>())
     shown << label->text();
   QVERIFY2(shown.join(" ").contains("Resumed your game of 4 moves"), qPrintable(shown.join(" ")));
+}
+
+// While the game cannot be written the panel says so, move after move, and quitting asks, saying
+// the game would be lost; once a write succeeds both go.
+void WindowTest::theWarningThatTheGameIsNotKeptStaysInThePanel() {
+  const QString folder = m_home->path() + "/state/orvane";
+  QVERIFY(QDir(folder).removeRecursively());
+  QFile blocking(folder);
+  QVERIFY(blocking.open(QIODevice::WriteOnly));
+  blocking.close();
+  const auto warning = [this] {
+    for (const QLabel* label : m_window->findChildren<QLabel*>()) {
+      if (label->isVisible() && label->text().startsWith("Your game is not kept"))
+        return label->text();
+    }
+    return QString();
+  };
+  QTest::mouseClick(m_window->Board(), Qt::LeftButton, {}, CellPoint(7, 7));
+  QCOMPARE(warning(), QString("Your game is not kept: Not a directory."));
+  QTest::mouseClick(m_window->Board(), Qt::LeftButton, {}, CellPoint(3, 3));
+  QCOMPARE(m_core->MoveCount(), 4);
+  QVERIFY2(!m_window->MessageLabel()->text().contains("keep"),
+           qPrintable(m_window->MessageLabel()->text()));
+  QCOMPARE(warning(), QString("Your game is not kept: Not a directory."));
+  m_window->close();  // answered No
+  QCOMPARE(m_questions,
+           QStringList{"Quit and lose your game of 4 moves? It could not be kept for next time."});
+  QVERIFY(m_window->isVisible());
+
+  QVERIFY(QFile::remove(folder));
+  QTest::mouseClick(m_window->Board(), Qt::LeftButton, {}, CellPoint(11, 11));
+  QCOMPARE(warning(), QString());
+  m_questions.clear();
+  m_window->close();
+  QVERIFY2(m_questions.isEmpty(), qPrintable(m_questions.join("; ")));
+  QVERIFY(!m_window->isVisible());
+}
+
+// Before any record was saved or opened, Save and Open start in the person's Documents folder.
+void WindowTest::theFirstFileDialogsStartInTheDocumentsFolder() {
+  const QString documents = m_home->path() + "/Mes documents";
+  QVERIFY(QDir().mkpath(documents));
+  qputenv("XDG_DOCUMENTS_DIR", documents.toUtf8());
+  FindAction("Save game...")->trigger();
+  FindAction("Open game...")->trigger();
+  qunsetenv("XDG_DOCUMENTS_DIR");
+  QCOMPARE(m_fileFolders, QStringList({documents, documents}));
 }
 
 void WindowTest::keysDialogListsEveryKeyOfEveryCommandOnce() {

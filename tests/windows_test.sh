@@ -3,7 +3,8 @@
 # version resources, the search signature and protocol sessions under wine, the loader's refusal
 # of a UI.dll without ordinal 4, the window's menus against the command table, records under
 # names outside ASCII, the installer's silent install, Start menu entry and uninstall, and the
-# Win32 window under wine and a virtual display.
+# Win32 window under wine and a virtual display, keeping and resuming its game under a profile
+# folder whose name is outside ASCII.
 # Usage: windows_test.sh BUILD_WIN_DIR SOURCE_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -108,12 +109,24 @@ session "$bin/pbrain-orvane.exe"
 menus=$(wine "$build/tests/windows/win32_menu_check.exe" | tr -d '\r') || fail "the menus differ from the command table: $menus"
 step "the window's $(echo "$menus" | wc -l) menu items match the command table"
 
-# A record saved and opened under a name outside ASCII keeps that name on the disk.
+# A Windows of its own whose user, and so whose profile folder, has a name outside ASCII:
+# C:\users\Åsa, with AppData\Local and Documents in it. Wine takes the name from USER when it makes
+# the prefix; HOME is a folder of the test's own, so that nothing of this machine's home is linked.
+profile_user=Åsa
+mkdir "$work/home"
+in_profile() { WINEPREFIX=$work/profile USER=$profile_user HOME=$work/home "$@"; }
+local_data=$work/profile/drive_c/users/$profile_user/AppData/Local
+
+# A record saved and opened under a name outside ASCII keeps that name on the disk, in the folder
+# the program runs in and in the Documents folder of that profile, where the first Save and Open
+# dialogs start.
 mkdir "$work/names"
-read_back=$(cd "$work/names" && wine "$build/tests/windows/file_names_check.exe" | tr -d '\r') ||
+read_back=$(cd "$work/names" && in_profile wine "$build/tests/windows/file_names_check.exe" | tr -d '\r') ||
   fail "a record under a name outside ASCII: $read_back"
 [ -f "$work/names/partie d’été ●.sgf" ] || fail "the record's name on the disk is $(ls "$work/names")"
-step "a record under a name outside ASCII: $read_back"
+grep -qF "users\\$profile_user\\Documents\\partie d’été ●.sgf: 2 moves" <<<"$read_back" ||
+  fail "the record was not saved and opened in the profile's Documents folder: $read_back"
+step "a record under a name outside ASCII, here and in the Documents folder: $read_back"
 
 # The loader refuses a program whose library is missing, before any of its code runs. Without
 # UI.dll at all, wine refuses as Windows does. A UI.dll without ordinal 4 is refused by Windows'
@@ -168,40 +181,65 @@ installer=${installers[0]}
   wineserver -k || true
 )
 
-# The window, opened by Orvane.exe with no arguments and no input, as from a shortcut, with no game
-# kept from an earlier run: a click on h8 places a stone and the answer; Ctrl+Q asks before the
-# game is dropped, and yes ends the program with status 0.
-rm -rf "$WINEPREFIX"/drive_c/users/*/AppData/Local/Orvane
-wine "$bin/Orvane.exe" </dev/null >"$work/window.out" 2>&1 &
-pid=$!
-window=""
-for _ in $(seq 300); do
-  window=$(xdotool search --onlyvisible --name '^Orvane$' 2>/dev/null | head -1) && [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "the window never opened"
-sleep 1
-eval "$(xdotool getwindowgeometry --shell "$window")"
-# The board fills the client area left of the 260-pixel panel, below the menu bar (about 20
-# pixels) and above the 24-pixel status line; h8 is its centre.
-x=$((X + (WIDTH - 260) / 2))
-y=$((Y + 20 + (HEIGHT - 20 - 24) / 2))
+# The window, opened by Orvane.exe with no arguments and no input, as from a shortcut, in the
+# profile above with no game kept from an earlier run: a click on h8 places a stone and the
+# answer; Ctrl+Q ends the program with status 0 without asking, since the game is kept. Started
+# again, the window resumes that game: h8 shows its stone before any click.
+start_window() {
+  in_profile wine "$bin/Orvane.exe" </dev/null >"$work/window.out" 2>&1 &
+  pid=$!
+  window=""
+  # A profile's first window may take long under a busy machine: up to a minute.
+  for _ in $(seq 600); do
+    window=$(xdotool search --onlyvisible --name '^Orvane$' 2>/dev/null | head -1) && [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || fail "the window never opened"
+  sleep 1
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  # The board fills the client area left of the 260-pixel panel, below the menu bar (about 20
+  # pixels) and above the 24-pixel status line; h8 is its centre.
+  x=$((X + (WIDTH - 260) / 2))
+  y=$((Y + 20 + (HEIGHT - 20 - 24) / 2))
+}
+lightness_of_h8() {
+  convert "$1" -format '%[fx:int(255*lightness)]' -crop "1x1+$((x + 6))+$((y + 6))" info:
+}
+# Ctrl+Q with the game kept: the program ends at once, with status 0.
+quit_window() {
+  xdotool windowfocus "$window" 2>/dev/null || true
+  xdotool key --window "$window" ctrl+q 2>/dev/null || true
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+  if kill -0 "$pid" 2>/dev/null; then
+    xdotool key Return
+    fail "Ctrl+Q asked before quitting, though the game is kept"
+  fi
+  status=0
+  wait "$pid" || status=$?
+  [ "$status" -eq 0 ] || fail "closing the window ended the program with status $status"
+}
+rm -rf "$local_data/Orvane"
+start_window
 import -window root "$work/before.png"
 xdotool mousemove "$x" "$y" click 1
 sleep 1
 import -window root "$work/after.png"
 changed=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)
 [ "$changed" -gt 500 ] || fail "a click on h8 changed nothing ($changed pixels)"
-centre=$(convert "$work/after.png" -format '%[fx:int(255*lightness)]' -crop "1x1+$((x + 6))+$((y + 6))" info:)
+centre=$(lightness_of_h8 "$work/after.png")
 [ "$centre" -lt 80 ] || fail "no dark stone on h8 (lightness $centre)"
 step "the window placed a stone on h8 and the answer ($changed pixels changed)"
-xdotool windowfocus "$window" 2>/dev/null || true
-xdotool key --window "$window" ctrl+q 2>/dev/null || true
-sleep 1
-kill -0 "$pid" 2>/dev/null || fail "Ctrl+Q dropped the game in progress without asking"
-xdotool key Return
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "closing the window ended the program with status $status"
-step "closing the window: asked first, then status 0"
+quit_window
+kept=$local_data/Orvane/game.sgf
+grep -qF ';B[hh]' "$kept" 2>/dev/null || fail "the game is not kept in $kept: $(ls -R "$local_data")"
+step "closing the window: no question, status 0; the game is kept under C:\\users\\$profile_user"
+start_window
+import -window root "$work/resumed.png"
+centre=$(lightness_of_h8 "$work/resumed.png")
+[ "$centre" -lt 80 ] || fail "the kept game was not resumed: no stone on h8 (lightness $centre)"
+quit_window
+damaged=$(ls "$local_data/Orvane" | grep damaged || true)
+[ -z "$damaged" ] || fail "the kept game was set aside as damaged: $damaged"
+grep -qF ';B[hh]' "$kept" || fail "the kept game is gone after it was resumed"
+step "started again, the window resumed the kept game under C:\\users\\$profile_user"
 echo "windows_test: passed"

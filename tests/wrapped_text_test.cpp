@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/text.h"
 #include "core/wrapped_text.h"
 
 using namespace orvane::view;
@@ -69,6 +70,27 @@ TEST(ShortenMiddle, KeepsBothEndsAndCountsCharacters) {
   EXPECT_EQ(ShortenMiddle("\u25CF\u25CF\u25CF\u25CB\u25CB", 3), "\u25CF\u2026\u25CB");
   EXPECT_EQ(ShortenMiddle("abc", 0), "");
   EXPECT_EQ(Columns("\u25CF a\u2026"), 4);
+}
+
+// Text typed at a prompt stays UTF-8: characters outside ASCII are added whole and Backspace
+// removes a whole character, never a part of one; the end of a long one shows.
+TEST(TypedText, KeepsWholeCharacters) {
+  std::string typed;
+  for (const char32_t character :
+       {U'~', U'/', U'c', U'a', U'f', U'\u00E9', U'\u25CF', U'\U0001F600'})
+    AppendCharacter(typed, character);
+  EXPECT_EQ(typed, "~/caf\u00E9\u25CF\U0001F600");
+  EXPECT_EQ(Columns(typed), 8);
+  EXPECT_EQ(ShortenStart(typed, 4), "\u2026\u00E9\u25CF\U0001F600");
+  EXPECT_EQ(ShortenStart(typed, 8), typed);
+  const char* const afterEachRemoval[] = {"~/caf\u00E9\u25CF", "~/caf\u00E9", "~/caf", "~/ca"};
+  for (const char* expected : afterEachRemoval) {
+    RemoveLastCharacter(typed);
+    EXPECT_EQ(typed, expected);
+  }
+  typed.clear();
+  RemoveLastCharacter(typed);
+  EXPECT_EQ(typed, "");
 }
 
 }  // namespace

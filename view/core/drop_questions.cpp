@@ -12,19 +12,20 @@ bool InProgress(const ViewCore& core) {
 
 }  // namespace
 
-std::string QuestionBefore(const ViewCore& core, Dropping action) {
+std::string QuestionBefore(const ViewCore& core, Dropping action, GameSafety safety) {
   const std::string thisGame = "this one of " + MovesText(core.MoveCount());
+  const bool atStake = InProgress(core) && !safety.inRecord;
   switch (action) {
     case Dropping::kNewGame:
-      return InProgress(core) ? "Start a new game and drop " + thisGame + "?" : "";
+      return atStake ? "Start a new game and drop " + thisGame + "?" : "";
     case Dropping::kOpenRecord:
-      return InProgress(core) ? "Open another game and drop " + thisGame + "?" : "";
+      return atStake ? "Open another game and drop " + thisGame + "?" : "";
     case Dropping::kQuit:
-      return InProgress(core)
-                 ? "Quit? Your game of " + MovesText(core.MoveCount()) + " is kept for next time."
-                 : "";
+      return atStake && !safety.kept ? "Quit and lose your game of " + MovesText(core.MoveCount()) +
+                                           "? It could not be kept for next time."
+                                     : "";
     case Dropping::kPlayFromReplay: {
-      if (!core.Replaying()) return {};
+      if (!core.Replaying() || safety.inRecord) return {};
       const int32_t kept = core.MovesKeptOnPlay();
       const std::string from = kept == 0 ? "the empty board" : "move " + std::to_string(kept);
       return "Play on from " + from + " and drop the " + MovesText(core.MoveCount() - kept) +
@@ -34,9 +35,10 @@ std::string QuestionBefore(const ViewCore& core, Dropping action) {
   return {};
 }
 
-std::string QuestionBeforePlacing(const ViewCore& core, int32_t row, int32_t column) {
+std::string QuestionBeforePlacing(const ViewCore& core, int32_t row, int32_t column,
+                                  GameSafety safety) {
   if (core.CanPlaceOnShown(row, column) != Status::kDone) return {};
-  return QuestionBefore(core, Dropping::kPlayFromReplay);
+  return QuestionBefore(core, Dropping::kPlayFromReplay, safety);
 }
 
 bool PlaysOn(Request request) {

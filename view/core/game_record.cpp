@@ -13,6 +13,7 @@
 #include "core/charsets.h"
 #include "core/sgf_reader.h"
 #include "core/sgf_writer.h"
+#include "core/user_folders.h"
 
 namespace orvane::view {
 
@@ -490,9 +491,8 @@ RecordReading ReadRecordFile(const std::string& path, int32_t game) {
   return reading;
 }
 
-std::optional<std::string> WriteRecordFile(const std::filesystem::path& path,
-                                           const GameRecord& record, bool wholeFile) {
-  const std::string text = WriteSgf(record, wholeFile);
+std::optional<std::string> WriteRecordText(const std::filesystem::path& path,
+                                           const std::string& text) {
   if (text.size() > kLargestRecordBytes) {
     return "the game would be too large to open again (" +
            std::to_string(kLargestRecordBytes >> 20) + " MiB at most)";
@@ -534,10 +534,11 @@ bool SavesBack(const std::string& path, const ViewCore& core) {
 bool SaveRecordFile(const std::string& path, const ViewCore& core, std::string* message) {
   if (IsFolder(path)) {
     *message = "'" + path + "' is a folder: give a file name, as " +
-               (PathOfUtf8(path) / "game.sgf").string() + ".";
+               Utf8OfPath(PathOfUtf8(path) / "game.sgf") + ".";
     return false;
   }
-  const auto failure = WriteRecordFile(PathOfUtf8(path), RecordOf(core), SavesBack(path, core));
+  const auto failure =
+      WriteRecordText(PathOfUtf8(path), WriteSgf(RecordOf(core), SavesBack(path, core)));
   *message = failure ? "Could not write '" + path + "': " + *failure + "."
                      : "Saved the game to " + path + ".";
   return !failure;

@@ -66,10 +66,10 @@ size_t GrownRecordSize(const GameRecord& record, bool wholeFile = false);
 // Reads game `game` of a file; the error says what is wrong in words for the person. Only a
 // regular file is read, and no more of it than the size rule allows.
 RecordReading ReadRecordFile(const std::string& path, int32_t game = 1);
-// Writes the record, alone or with the whole file it came from, atomically; answers the reason
+// Writes a record's text atomically, unless it is larger than records may be; answers the reason
 // when it is not written.
-std::optional<std::string> WriteRecordFile(const std::filesystem::path& path,
-                                           const GameRecord& record, bool wholeFile = false);
+std::optional<std::string> WriteRecordText(const std::filesystem::path& path,
+                                           const std::string& text);
 
 // The path a record is saved to: ".sgf" is added to a name without an extension (not to a
 // folder's, which saving refuses).

@@ -1,6 +1,8 @@
 #include "core/kept_for_person.h"
 
+#include "core/game_record.h"
 #include "core/levels.h"
+#include "core/user_folders.h"
 
 namespace orvane::view {
 
@@ -34,6 +36,31 @@ std::optional<std::string> KeptForPerson::Keep(const ViewCore& core) {
   m_lastProblem = problem;
   if (problem.empty()) return {};
   return problem;
+}
+
+std::string KeptForPerson::Warning() const {
+  const std::string& failure = m_game.Failure();
+  return failure.empty() ? "" : "Your game is not kept: " + failure + ".";
+}
+
+void KeptForPerson::NoteInRecord(const ViewCore& core, const std::filesystem::path& record) {
+  m_inRecord = WriteSgf(RecordOf(core));
+  m_game.Adopt(record);
+}
+
+GameSafety KeptForPerson::Safety(const ViewCore& core) const {
+  return {!m_inRecord.empty() && WriteSgf(RecordOf(core)) == m_inRecord, m_game.Holds(core)};
+}
+
+std::string KeptForPerson::RecordFolder() const {
+  const std::string remembered = m_settings.Get(kRecordFolderKey);
+  return remembered.empty() ? Utf8OfPath(DocumentsFolder()) : remembered;
+}
+
+void KeptForPerson::RememberRecordFolder(const std::filesystem::path& record) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(record, error);
+  m_settings.Set(kRecordFolderKey, Utf8OfPath((error ? record : absolute).parent_path()));
 }
 
 }  // namespace orvane::view

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/drop_questions.h"
 #include "core/saved_game.h"
 #include "core/settings.h"
 #include "core/view_core.h"
@@ -23,6 +24,20 @@ class KeptForPerson {
   std::optional<std::string> Restore(ViewCore& core);
   // After every request: the game and the class. Answers a problem to show when it is new.
   std::optional<std::string> Keep(const ViewCore& core);
+  // While the game cannot be kept, what the faces show in their panel until a write succeeds
+  // ("Your game is not kept: Permission denied."); empty otherwise.
+  std::string Warning() const;
+
+  // After the game was saved to the record or opened from it: it is safe there until it changes.
+  // A kept game opened so is kept in its own slot from then on.
+  void NoteInRecord(const ViewCore& core, const std::filesystem::path& record);
+  // Where the game as it stands is safe, for the questions before dropping it.
+  GameSafety Safety(const ViewCore& core) const;
+
+  // The folder the Save and Open dialogs start in: the last one a record was in, at first the
+  // person's Documents folder.
+  std::string RecordFolder() const;
+  void RememberRecordFolder(const std::filesystem::path& record);
 
   Settings& Choices() { return m_settings; }
 
@@ -30,6 +45,7 @@ class KeptForPerson {
   Settings m_settings;
   SavedGame m_game;
   std::string m_lastProblem;
+  std::string m_inRecord;  // the game as last saved to or opened from a record
 };
 
 }  // namespace orvane::view

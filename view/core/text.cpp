@@ -51,6 +51,31 @@ std::optional<std::vector<int32_t>> ParseNumbers(std::string_view text, size_t c
   return numbers;
 }
 
+void AppendCharacter(std::string& text, char32_t character) {
+  const auto byte = [&text](char32_t bits) { text.push_back(static_cast<char>(bits)); };
+  if (character < 0x80) {
+    byte(character);
+  } else if (character < 0x800) {
+    byte(0xC0 | character >> 6);
+    byte(0x80 | (character & 0x3F));
+  } else if (character < 0x10000) {
+    byte(0xE0 | character >> 12);
+    byte(0x80 | (character >> 6 & 0x3F));
+    byte(0x80 | (character & 0x3F));
+  } else if (character < 0x110000) {
+    byte(0xF0 | character >> 18);
+    byte(0x80 | (character >> 12 & 0x3F));
+    byte(0x80 | (character >> 6 & 0x3F));
+    byte(0x80 | (character & 0x3F));
+  }
+}
+
+void RemoveLastCharacter(std::string& text) {
+  while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80)
+    text.pop_back();
+  if (!text.empty()) text.pop_back();
+}
+
 std::string MovesText(int32_t count) {
   return std::to_string(count) + (count == 1 ? " move" : " moves");
 }

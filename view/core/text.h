@@ -18,6 +18,9 @@ std::pair<std::string, std::string_view> SplitCommand(std::string_view line);
 std::optional<int32_t> ParseNumber(std::string_view text);
 // Exactly `count` comma-separated numbers, or nothing.
 std::optional<std::vector<int32_t>> ParseNumbers(std::string_view text, size_t count);
+// Typed text is kept in UTF-8: a character typed is added whole, and removed whole.
+void AppendCharacter(std::string& text, char32_t character);
+void RemoveLastCharacter(std::string& text);
 // "1 move", "14 moves".
 std::string MovesText(int32_t count);
 

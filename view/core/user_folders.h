@@ -1,6 +1,7 @@
 // Where the view keeps what it keeps for the person: the game in progress in the state folder and
 // the remembered choices in the config folder, as the XDG base directories name them (on Windows
-// both are the local application data folder). The engine and the controller keep nothing.
+// both are the local application data folder). The engine and the controller keep nothing. Paths
+// stay wide on Windows from the environment to the file; they become UTF-8 only to be shown.
 #pragma once
 
 #include <filesystem>
@@ -13,6 +14,16 @@ namespace orvane::view {
 std::filesystem::path StateFolder();
 // $XDG_CONFIG_HOME/orvane, or ~/.config/orvane; %LOCALAPPDATA%\Orvane on Windows.
 std::filesystem::path ConfigFolder();
+
+// The folder the first Save or Open dialog shows: the person's Documents folder (the known folder
+// on Windows; XDG_DOCUMENTS_DIR, from the environment or ~/.config/user-dirs.dirs, on Linux), else
+// the home folder; empty when none of them is known.
+std::filesystem::path DocumentsFolder();
+
+// The path's name in UTF-8, as every text of the view is, whatever the system's code page.
+std::string Utf8OfPath(const std::filesystem::path& path);
+// The path as a person reads and types it: UTF-8, and the home folder as ~ where ~ is understood.
+std::string ShownPath(const std::filesystem::path& path);
 
 // Why nothing can be kept when the folders above are empty.
 inline constexpr const char* kNoPersonFolder = "no home folder is set (HOME) to keep it in";

@@ -56,6 +56,13 @@ std::string ShortenMiddle(std::string_view text, int32_t columns) {
          std::string(text.substr(ByteOf(text, length - tail)));
 }
 
+std::string ShortenStart(std::string_view text, int32_t columns) {
+  const int32_t length = Columns(text);
+  if (length <= columns) return std::string(text);
+  if (columns <= 0) return "";
+  return kEllipsis + std::string(text.substr(ByteOf(text, length - (columns - 1))));
+}
+
 std::vector<std::string> WrapWords(std::string_view text, int32_t columns, int32_t maxLines) {
   columns = std::max(columns, 1);
   maxLines = std::max(maxLines, 1);

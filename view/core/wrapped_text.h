@@ -16,6 +16,9 @@ namespace orvane::view {
 int32_t Columns(std::string_view text);
 // The text in at most `columns` columns, its middle replaced by "…" when it is longer.
 std::string ShortenMiddle(std::string_view text, int32_t columns);
+// The text in at most `columns` columns, its start replaced by "…" when it is longer: the end of
+// what is being typed.
+std::string ShortenStart(std::string_view text, int32_t columns);
 // The words of the text in lines of at most `columns` columns, and at most maxLines (at least
 // one) of them.
 std::vector<std::string> WrapWords(std::string_view text, int32_t columns, int32_t maxLines);

@@ -22,6 +22,8 @@ namespace {
 // The smallest layout's size, for the message of a terminal too small.
 constexpr const char* kSmallestSize = "80 x 24";
 constexpr char kPromptLabel[] = "Cell as h8, save FILE or open FILE (Esc cancels): ";
+// The most lines the warning that the game is not kept takes at the panel's foot.
+constexpr int32_t kWarningLines = 3;
 
 }  // namespace
 
@@ -146,12 +148,34 @@ void TerminalFace::DrawPanel() {
     attroff(A_BOLD);
   }
   DrawMoves();
+  DrawWarning();
+}
+
+std::vector<std::string> TerminalFace::WarningLines() const {
+  const std::string warning = m_kept.Warning();
+  if (warning.empty()) return {};
+  return WrapWords(warning, TerminalLayout::kPanelWidth, kWarningLines);
+}
+
+int32_t TerminalFace::MoveRowsShown() const {
+  return m_layout->MoveRows() - static_cast<int32_t>(WarningLines().size());
+}
+
+// Stays in view until the game is kept again, whatever the message line says meanwhile.
+void TerminalFace::DrawWarning() {
+  const std::vector<std::string> lines = WarningLines();
+  int y = m_layout->BoardBottom() - static_cast<int>(lines.size());
+  attron(A_BOLD);
+  for (const std::string& line : lines)
+    mvaddstr(y++, m_layout->PanelLeft(), line.c_str());
+  attroff(A_BOLD);
 }
 
 void TerminalFace::DrawMoves() {
   const TerminalLayout& layout = *m_layout;
   const int32_t count = m_core.MoveCount();
-  const int32_t fits = layout.MoveRows() * TerminalLayout::kMoveColumns;
+  const int32_t rows = MoveRowsShown();
+  const int32_t fits = rows * TerminalLayout::kMoveColumns;
   FollowShownMove(fits);
   // The list ends with the latest move unless the person has scrolled back, a column at a time.
   m_movesScrolledBack = std::clamp(m_movesScrolledBack, 0, std::max(0, count - fits));
@@ -165,9 +189,8 @@ void TerminalFace::DrawMoves() {
   }
   for (int32_t k = first; k < last; ++k) {
     const Move& move = m_core.History()[k];
-    const int y = layout.MovesTop() + 1 + (k - first) % layout.MoveRows();
-    const int x =
-        layout.PanelLeft() + (k - first) / layout.MoveRows() * TerminalLayout::kMoveColumnWidth;
+    const int y = layout.MovesTop() + 1 + (k - first) % rows;
+    const int x = layout.PanelLeft() + (k - first) / rows * TerminalLayout::kMoveColumnWidth;
     // In replay the move shown stands out and the later ones are dim.
     const int32_t shown = m_core.ShownMoveCount();
     const int entry = !m_core.Replaying() ? A_NORMAL
@@ -203,17 +226,13 @@ void TerminalFace::FollowShownMove(int32_t fits) {
 }
 
 void TerminalFace::ScrollMoves(int32_t columns) {
-  m_movesScrolledBack += columns * (m_layout ? m_layout->MoveRows() : 0);
+  m_movesScrolledBack += columns * (m_layout ? MoveRowsShown() : 0);
 }
 
 void TerminalFace::DrawFooter() {
   const int left = m_layout->left, messageLine = m_layout->MessageLine();
   // What is typed shows its end when it is longer than the line.
-  const std::string typed =
-      Columns(m_prompt) < m_layout->width - Columns(kPromptLabel)
-          ? m_prompt
-          : "\u2026" + m_prompt.substr(m_prompt.size() + Columns(kPromptLabel) + 2 -
-                                       static_cast<size_t>(m_layout->width));
+  const std::string typed = ShortenStart(m_prompt, m_layout->width - Columns(kPromptLabel) - 1);
   if (m_prompting) {
     mvprintw(messageLine, left, "%s%s", kPromptLabel, typed.c_str());
   } else {

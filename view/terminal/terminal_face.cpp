@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cwctype>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "core/atomic_file.h"
 #include "core/game_record.h"
 #include "core/how_to_play.h"
 #include "core/notation.h"
@@ -28,7 +30,7 @@ namespace {
 
 constexpr int kEscape = 27;
 // A cell, or a command with a file's path.
-constexpr size_t kLongestTyped = 200;
+constexpr int32_t kLongestTyped = 200;
 // A read that finds no key although the terminal said one was there means the terminal is gone;
 // give up rather than spin.
 constexpr int kFailedReadsToGiveUp = 100;
@@ -95,16 +97,25 @@ void TerminalFace::OnGameOver() {
   m_message = OutcomeMessage(m_core.GameOutcome());
 }
 
-int TerminalFace::ReadKey(WINDOW* window) {
+template <typename Read>
+int TerminalFace::CountingFailures(Read read) {
   while (m_failedReads < kFailedReadsToGiveUp) {
-    const int key = m_screen.ReadKey(window);
-    if (key != ERR) {
+    const int answer = read();
+    if (answer != ERR) {
       m_failedReads = 0;
-      return key;
+      return answer;
     }
     ++m_failedReads;
   }
   return ERR;
+}
+
+int TerminalFace::ReadKey(WINDOW* window) {
+  return CountingFailures([this, window] { return m_screen.ReadKey(window); });
+}
+
+int TerminalFace::ReadCharacter(wint_t* typed) {
+  return CountingFailures([this, typed] { return m_screen.ReadCharacter(stdscr, typed); });
 }
 
 void TerminalFace::HandleKey(int code) {
@@ -135,7 +146,7 @@ void TerminalFace::Place(int32_t row, int32_t column) {
   m_cursorRow = row;
   m_cursorColumn = column;
   if (m_core.ShowsOthersGame()) return AskForSide();
-  const std::string question = QuestionBeforePlacing(m_core, row, column);
+  const std::string question = QuestionBeforePlacing(m_core, row, column, m_kept.Safety(m_core));
   if (!question.empty() && !Confirm(question)) return;
   m_core.PlacePersonStone(row, column);
   m_message = m_core.Message();
@@ -187,7 +198,7 @@ void TerminalFace::AskForSide() {
 }
 
 bool TerminalFace::MayDrop(Dropping action) {
-  const std::string question = QuestionBefore(m_core, action);
+  const std::string question = QuestionBefore(m_core, action, m_kept.Safety(m_core));
   return question.empty() || Confirm(question);
 }
 
@@ -213,22 +224,25 @@ void TerminalFace::PromptForCell() {
   m_prompt.clear();
   curs_set(1);
   std::optional<std::string> typed;
+  // Read as whole characters, so that a name with letters outside ASCII is kept as typed.
   for (;;) {
     Draw();
-    const int key = ReadKey();
-    if (key == ERR) break;
-    if (key == kEscape) {
+    wint_t key = 0;
+    const int kind = ReadCharacter(&key);
+    if (kind == ERR) break;
+    const bool character = kind == OK;
+    if (character && key == kEscape) {
       m_message = "Cancelled.";
       break;
     }
-    if (key == '\n' || key == '\r' || key == KEY_ENTER) {
+    if ((character && (key == '\n' || key == '\r')) || (!character && key == KEY_ENTER)) {
       typed = m_prompt;
       break;
     }
-    if ((key == KEY_BACKSPACE || key == 127 || key == 8) && !m_prompt.empty()) {
-      m_prompt.pop_back();
-    } else if (key >= 32 && key < 127 && m_prompt.size() < kLongestTyped) {
-      m_prompt.push_back(static_cast<char>(key));
+    if ((!character && key == KEY_BACKSPACE) || (character && (key == 127 || key == 8))) {
+      RemoveLastCharacter(m_prompt);
+    } else if (character && std::iswprint(key) && Columns(m_prompt) < kLongestTyped) {
+      AppendCharacter(m_prompt, static_cast<char32_t>(key));
     }
   }
   m_prompting = false;
@@ -264,7 +278,7 @@ void TerminalFace::SaveRecord(const std::string& typed) {
     m_message = "Not saved.";
     return;
   }
-  SaveRecordFile(path, m_core, &m_message);
+  if (SaveRecordFile(path, m_core, &m_message)) m_kept.NoteInRecord(m_core, PathOfUtf8(path));
 }
 
 void TerminalFace::OpenRecord(std::string_view typed) {
@@ -280,7 +294,8 @@ void TerminalFace::OpenRecord(std::string_view typed) {
     return;
   }
   if (!MayDrop(Dropping::kOpenRecord)) return;
-  OpenRecordFile(path, m_core, &m_message, game.value_or(1));
+  if (OpenRecordFile(path, m_core, &m_message, game.value_or(1)))
+    m_kept.NoteInRecord(m_core, PathOfUtf8(path));
 }
 
 void TerminalFace::ShowKeys() {

@@ -37,6 +37,10 @@ class TerminalFace : public ViewListener, public CommandFace {
   void HandleKey(int key);
   // A key, or ERR once reads have failed so often that the terminal must be gone.
   int ReadKey(WINDOW* window = stdscr);
+  // A whole character typed, or a key of curses' own, as TerminalScreen::ReadCharacter answers.
+  int ReadCharacter(wint_t* typed);
+  template <typename Read>
+  int CountingFailures(Read read);
   void Place(int32_t row, int32_t column);
   // The commands of the shared table, as the terminal runs them
   void RunRequest(Request request) override;
@@ -69,6 +73,10 @@ class TerminalFace : public ViewListener, public CommandFace {
   void DrawCell(int32_t row, int32_t column, bool winning);
   void DrawPanel();
   void DrawMoves();
+  // The warning that the game is not kept, wrapped for the panel's foot; none while it is kept.
+  std::vector<std::string> WarningLines() const;
+  int32_t MoveRowsShown() const;
+  void DrawWarning();
   void FollowShownMove(int32_t fits);
   void ScrollMoves(int32_t columns);
   void DrawFooter();

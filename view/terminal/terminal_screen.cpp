@@ -94,15 +94,24 @@ TerminalScreen::~TerminalScreen() {
   EndOnQuitSignal();
 }
 
-int TerminalScreen::ReadKey(WINDOW* window) {
+template <typename Read>
+int TerminalScreen::WaitFor(WINDOW* window, Read read) {
   // Reads never block, so that the wait below can also watch for quit signals.
   nodelay(window, TRUE);
   for (;;) {
     EndOnQuitSignal();
-    const int key = wgetch(window);
-    if (key != ERR) return key;
-    if (WaitForKeyboard()) return wgetch(window);
+    const int answer = read();
+    if (answer != ERR) return answer;
+    if (WaitForKeyboard()) return read();
   }
+}
+
+int TerminalScreen::ReadKey(WINDOW* window) {
+  return WaitFor(window, [window] { return wgetch(window); });
+}
+
+int TerminalScreen::ReadCharacter(WINDOW* window, wint_t* typed) {
+  return WaitFor(window, [window, typed] { return wget_wch(window, typed); });
 }
 
 bool TerminalScreen::WaitForKeyboard() {

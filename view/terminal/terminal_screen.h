@@ -28,6 +28,9 @@ class TerminalScreen {
   // a key was there but gave none, as it does once it is gone. A quit signal that arrives while
   // waiting restores the terminal and ends the program.
   int ReadKey(WINDOW* window);
+  // The same for text: a whole character, as the locale encodes it, in `typed`. Answers OK for a
+  // character, KEY_CODE_YES for a key of curses' own (KEY_BACKSPACE, KEY_RESIZE ...), or ERR.
+  int ReadCharacter(WINDOW* window, wint_t* typed);
 
  private:
   TerminalScreen() = default;
@@ -35,6 +38,9 @@ class TerminalScreen {
   // Waits for the keyboard; false when a signal that curses handles (a new size) woke it.
   bool WaitForKeyboard();
   void EndOnQuitSignal();
+  // Reads without blocking until `read` answers something, waiting for the keyboard in between.
+  template <typename Read>
+  int WaitFor(WINDOW* window, Read read);
 
   QuitSignals m_signals;
   bool m_started = false;

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
+#include "core/atomic_file.h"
 #include "core/board_look.h"
 #include "core/drop_questions.h"
 #include "core/game_record.h"
@@ -258,7 +260,10 @@ void Win32Window::Refresh() {
 }
 
 bool Win32Window::MayDrop(Dropping action) {
-  const std::string question = QuestionBefore(m_core, action);
+  return Confirmed(QuestionBefore(m_core, action, m_kept.Safety(m_core)));
+}
+
+bool Win32Window::Confirmed(const std::string& question) {
   return question.empty() || MessageBoxW(m_window, Wide(question).c_str(), L"Orvane",
                                          MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
@@ -266,7 +271,8 @@ bool Win32Window::MayDrop(Dropping action) {
 void Win32Window::Place(int32_t row, int32_t column) {
   m_cursor = {row, column};
   if (m_core.ShowsOthersGame()) return AskForSide();
-  if (!MayDrop(Dropping::kPlayFromReplay)) return Changed(m_message);
+  if (!Confirmed(QuestionBeforePlacing(m_core, row, column, m_kept.Safety(m_core))))
+    return Changed(m_message);
   m_core.PlacePersonStone(row, column);
   Refresh();
 }
@@ -293,7 +299,7 @@ void Win32Window::MoveCursor(int32_t rows, int32_t columns) {
 
 std::string Win32Window::PickFile(bool save) {
   wchar_t path[MAX_PATH] = L"game.sgf";
-  const std::wstring folder = Wide(m_kept.Choices().Get(kRecordFolderKey));
+  const std::wstring folder = Wide(m_kept.RecordFolder());
   OPENFILENAMEW dialog{};
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = m_window;
@@ -312,7 +318,7 @@ void Win32Window::SaveGame() {
   const std::string path = PickFile(true);
   if (path.empty()) return;
   std::string message;
-  if (SaveRecordFile(path, m_core, &message)) RememberRecordFolder(path);
+  if (SaveRecordFile(path, m_core, &message)) InRecord(path);
   Changed(message);
 }
 
@@ -323,7 +329,7 @@ void Win32Window::OpenGame() {
   const int32_t game = ChooseGame(path);
   if (game == 0) return;
   std::string message;
-  if (OpenRecordFile(path, m_core, &message, game)) RememberRecordFolder(path);
+  if (OpenRecordFile(path, m_core, &message, game)) InRecord(path);
   Refresh();
   Changed(message);
 }
@@ -345,8 +351,10 @@ int32_t Win32Window::ChooseGame(const std::string& path) {
   return chosen;
 }
 
-void Win32Window::RememberRecordFolder(const std::string& path) {
-  m_kept.Choices().Set(kRecordFolderKey, path.substr(0, path.find_last_of("\\/")));
+void Win32Window::InRecord(const std::string& path) {
+  const std::filesystem::path record = PathOfUtf8(path);
+  m_kept.NoteInRecord(m_core, record);
+  m_kept.RememberRecordFolder(record);
 }
 
 void Win32Window::ShowKeys() {
@@ -484,7 +492,7 @@ void Win32Window::PaintPanel(HDC dc, RECT area) {
   const bool named = NamesPlayers(record);
   const bool others = m_core.ShowsOthersGame();
   const std::string result = others ? ResultInNames(m_core) : std::string();
-  std::string lines[] = {
+  std::vector<std::string> lines = {
       ShortenMiddle(GameTitle(record), kPanelCharacters),
       others ? ShortenMiddle(PlayerLabel(record, 1), kPanelCharacters)
              : "You: " + SideText(record, person) +
@@ -500,6 +508,9 @@ void Win32Window::PaintPanel(HDC dc, RECT area) {
                         : std::string("Turn: ") + StoneName(m_core.Turn()) +
                               (m_core.Turn() == person ? " (you)" : " (computer)"),
       "Strength: " + m_core.StrengthText()};
+  // Stays in view until the game is kept again, whatever the status line says meanwhile.
+  for (std::string& line : WrapWords(m_kept.Warning(), kPanelCharacters, 3))
+    lines.push_back(std::move(line));
   int y = 12;
   for (const std::string& line : lines) {
     if (line.empty()) continue;

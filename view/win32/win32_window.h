@@ -53,9 +53,12 @@ class Win32Window : public ViewListener, public CommandFace {
   bool MayDrop(Dropping action);
   // A record between two other people: the person chooses a side before playing on.
   void AskForSide();
+  // True when the question is empty or answered yes.
+  bool Confirmed(const std::string& question);
   // Which game of a file of several to open: 1 for a file of one; 0 when the person picks none.
   int32_t ChooseGame(const std::string& path);
-  void RememberRecordFolder(const std::string& path);
+  // After the game was saved to the record or opened from it.
+  void InRecord(const std::string& path);
   BoardGeometry Geometry() const;
   void Paint(HDC dc, RECT area);
   void PaintBoard(HDC dc);

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -27,6 +26,7 @@
 #include <cctype>
 #include <cstdint>
 
+#include "core/atomic_file.h"
 #include "core/game_over.h"
 #include "core/game_record.h"
 #include "core/how_to_play.h"
@@ -143,6 +143,11 @@ QWidget* MainWindow::BuildPanel() {
   m_turn = new QLabel;
   m_strength = new QLabel;
   m_strength->setToolTip(QString(kWidthMeaning) + "\n" + kDepthMeaning);
+  m_keptWarning = new QLabel;
+  m_keptWarning->setVisible(false);
+  m_keptWarning->setWordWrap(true);
+  m_keptWarning->setTextFormat(Qt::PlainText);
+  m_keptWarning->setStyleSheet("font-weight: bold");
   m_moves = new QListWidget;
   m_moves->setFocusPolicy(Qt::NoFocus);
   // Just wide enough for the longest entry, "225. ● o15  computer", without a horizontal scroll
@@ -151,7 +156,8 @@ QWidget* MainWindow::BuildPanel() {
                          m_moves->verticalScrollBar()->sizeHint().width() +
                          2 * m_moves->frameWidth() + 8);
   for (QWidget* widget : {static_cast<QWidget*>(m_gameTitle), static_cast<QWidget*>(m_sides),
-                          static_cast<QWidget*>(m_turn), static_cast<QWidget*>(m_strength)})
+                          static_cast<QWidget*>(m_turn), static_cast<QWidget*>(m_strength),
+                          static_cast<QWidget*>(m_keptWarning)})
     layout->addWidget(widget);
   auto* movesTitle = new QLabel("Moves (click one to replay)");
   layout->addWidget(movesTitle);
@@ -194,7 +200,7 @@ QWidget* MainWindow::BuildPanel() {
   layout->addLayout(buttons);
   // As wide as the move list, whatever its lines say, so the board never moves when they change;
   // longer lines wrap. The board takes the rest.
-  for (QLabel* label : {m_sides, m_turn, m_strength})
+  for (QLabel* label : {m_sides, m_turn, m_strength, m_keptWarning})
     label->setWordWrap(true);
   const QMargins margins = layout->contentsMargins();
   panel->setFixedWidth(std::max(m_moves->width(), movesTitle->sizeHint().width()) + margins.left() +
@@ -351,6 +357,10 @@ void MainWindow::Refresh() {
   if (const auto& hint = m_core.HintCell()) m_board->SetCursor(*hint);
   ShowMessage(QString::fromStdString(m_core.Message()));
   if (const auto problem = m_kept.Keep(m_core)) ShowMessage(QString::fromStdString(*problem));
+  // Stays in view until the game is kept again, whatever the status line says meanwhile.
+  const QString warning = QString::fromStdString(m_kept.Warning());
+  m_keptWarning->setText(warning);
+  m_keptWarning->setVisible(!warning.isEmpty());
   RefreshPanel();
   RefreshAvailability();
   RefreshEnd();
@@ -467,7 +477,7 @@ void MainWindow::Place(int32_t row, int32_t column) {
   if (Thinking()) return;
   m_board->SetCursor({row, column});
   if (m_core.ShowsOthersGame()) return AskForSide();
-  if (!Confirmed(QuestionBeforePlacing(m_core, row, column))) return;
+  if (!Confirmed(QuestionBeforePlacing(m_core, row, column, m_kept.Safety(m_core)))) return;
   Ask([this, row, column] { m_core.PlacePersonStone(row, column); }, true);
 }
 
@@ -499,25 +509,27 @@ void MainWindow::Replay(int32_t moves) {
 
 // The file dialogs ask before a file is overwritten.
 void MainWindow::SaveGame() {
-  const QString folder = QString::fromStdString(m_kept.Choices().Get(kRecordFolderKey));
-  const QString path =
-      QFileDialog::getSaveFileName(this, "Save game", folder + "/game.sgf", "Game records (*.sgf)");
+  // With no folder known the dialog starts where it would, never at the root.
+  const QString folder = QString::fromStdString(m_kept.RecordFolder());
+  const QString path = QFileDialog::getSaveFileName(
+      this, "Save game", folder.isEmpty() ? "game.sgf" : folder + "/game.sgf",
+      "Game records (*.sgf)");
   if (path.isEmpty()) return;
   std::string message;
-  if (SaveRecordFile(RecordPath(path.toStdString()), m_core, &message)) RememberRecordFolder(path);
+  if (SaveRecordFile(RecordPath(path.toStdString()), m_core, &message)) InRecord(path);
   ShowMessage(QString::fromStdString(message));
 }
 
 void MainWindow::OpenGame() {
   if (!MayDrop(Dropping::kOpenRecord)) return;
-  const QString path = QFileDialog::getOpenFileName(
-      this, "Open game", QString::fromStdString(m_kept.Choices().Get(kRecordFolderKey)),
-      "Game records (*.sgf);;All files (*)");
+  const QString path =
+      QFileDialog::getOpenFileName(this, "Open game", QString::fromStdString(m_kept.RecordFolder()),
+                                   "Game records (*.sgf);;All files (*)");
   if (path.isEmpty()) return;
   const int32_t game = ChooseGame(path);
   if (game == 0) return;
   std::string message;
-  if (OpenRecordFile(path.toStdString(), m_core, &message, game)) RememberRecordFolder(path);
+  if (OpenRecordFile(path.toStdString(), m_core, &message, game)) InRecord(path);
   Refresh();
   ShowMessage(QString::fromStdString(message));
 }
@@ -532,12 +544,14 @@ int32_t MainWindow::ChooseGame(const QString& path) {
   return chosen ? game : 0;
 }
 
-void MainWindow::RememberRecordFolder(const QString& path) {
-  m_kept.Choices().Set(kRecordFolderKey, QFileInfo(path).absolutePath().toStdString());
+void MainWindow::InRecord(const QString& path) {
+  const std::filesystem::path record = PathOfUtf8(path.toStdString());
+  m_kept.NoteInRecord(m_core, record);
+  m_kept.RememberRecordFolder(record);
 }
 
 bool MainWindow::MayDrop(Dropping action) {
-  return Confirmed(QuestionBefore(m_core, action));
+  return Confirmed(QuestionBefore(m_core, action, m_kept.Safety(m_core)));
 }
 
 void MainWindow::AskForSide() {

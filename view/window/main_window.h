@@ -88,7 +88,8 @@ class MainWindow : public QMainWindow, public ViewListener, public CommandFace {
   void AskForSide();
   // Which game of a file of several to open: 1 for a file of one; 0 when the person cancels.
   int32_t ChooseGame(const QString& path);
-  void RememberRecordFolder(const QString& path);
+  // After the game was saved to the record or opened from it.
+  void InRecord(const QString& path);
   void Place(int32_t row, int32_t column);
   // Performs a request of the core; one whose search may take long runs on the computer's
   // thread while the window paints a copy of the game and takes no other request.
@@ -123,6 +124,7 @@ class MainWindow : public QMainWindow, public ViewListener, public CommandFace {
   QLabel* m_sides;
   QLabel* m_turn;
   QLabel* m_strength;
+  QLabel* m_keptWarning;  // shown while the game cannot be kept
   QListWidget* m_moves;
   QPlainTextEdit* m_comment;
   QLabel* m_message;
