@@ -45,4 +45,8 @@ void SetPlay(const OrvanePlay* play) {
   g_play = play != nullptr ? *play : kClassPlay;
 }
 
+void SetMaxMemory(int64_t max_memory) {
+  g_strongSearch.LimitMemory(max_memory);
+}
+
 }  // extern "C"

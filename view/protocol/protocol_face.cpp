@@ -299,6 +299,7 @@ void ProtocolFace::Info(std::string_view arguments) {
   if (key == "TIMEOUT_MATCH") m_limits.matchMs = *number;
   if (key == "TIME_LEFT") m_limits.leftMs = *number;
   if (key == "THREAD_NUM") m_core.CapThreads(std::max(*number, 1));
+  if (key == "MAX_MEMORY") m_core.LimitEngineMemory(*number);
   m_core.CapMoveTime(timing::MoveCapMs(m_limits));
   // A class chosen by width or depth is played exactly, in place of any level.
   const Strength strength = m_core.GetStrength();
