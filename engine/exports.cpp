@@ -2,16 +2,27 @@
 // the play style last set, which every SetClass returns to the class's search. Beside the engine
 // object lives what Orvane's own search keeps for the whole game: its table, which a new position
 // from Initialize empties, and its helper threads, which end when the library is unloaded.
+#include <memory>
+
+#include "exports.h"
 #include "player.h"
 #include "player_api.h"
 #include "strong/play_styles.h"
 
 namespace {
 orvane::engine::CPlayer g_player;
-orvane::engine::strong::StrongSearch g_strongSearch;
+// Owned so that the end of a process on Windows can leave it alone: see LeaveTheSearchAlone.
+std::unique_ptr<orvane::engine::strong::StrongSearch> g_strongSearchOwner =
+    std::make_unique<orvane::engine::strong::StrongSearch>();
+orvane::engine::strong::StrongSearch& g_strongSearch = *g_strongSearchOwner;
 constexpr OrvanePlay kClassPlay = {ORVANE_PLAY_CLASS, 0, 0, 0, 0, 0, 0};
 OrvanePlay g_play = kClassPlay;
 }  // namespace
+
+void orvane::engine::LeaveTheSearchAlone() {
+  // Kept from its end on purpose: the process is ending, and the memory goes with it.
+  static_cast<void>(g_strongSearchOwner.release());
+}
 
 extern "C" {
 
