@@ -22,6 +22,9 @@ struct ManagerLimits {
 
 inline constexpr int32_t kFastestMoveMs = 1;
 inline constexpr int32_t kLongestMoveMs = 60000;
+// The budgets of the levels that play Orvane's own search.
+inline constexpr int32_t kMasterMs = 20;
+inline constexpr int32_t kGrandmasterMs = 1000;
 // The hint searches as the strongest level does, on at most this budget.
 inline constexpr int32_t kHintMs = 300;
 
