@@ -2,7 +2,8 @@
 // gomoku protocol, from fixed balanced openings with each side playing both colours, and prints
 // each level's score against the one below it (and the last against any given with --against).
 //
-//   ladder [--openings N] [--plot FILE.png] [--against LEVEL]... PROGRAM LEVEL LEVEL...
+//   ladder [--openings N] [--plot FILE.png] [--against LEVEL]... [--floor PERCENT] PROGRAM
+//          LEVEL LEVEL...
 //
 // A level is a class, WIDTH/DEPTH (sent as INFO width and INFO max_depth), or a named level
 // (sent as INFO level NAME).
@@ -10,7 +11,9 @@
 // The openings are the centre stone, a second stone beside it (straight or diagonal) and a third
 // stone of the first colour near them; from each the games are played once with each class
 // taking the second colour, the one to move. A game ends at a five or on a full board (a draw).
-// With --plot the table also becomes a bar chart, drawn by gnuplot.
+// With --plot the table also becomes a bar chart, drawn by gnuplot. With --floor the last level
+// must score at least PERCENT in each of its pairs; otherwise the ladder names the pairs below
+// it and exits with status 1, so that a test fails when the strongest level loses its strength.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -45,6 +48,11 @@ struct Score {
 struct Pair {
   Class upper, lower;
 };
+
+double Percent(const Score& score) {
+  const double games = score.wins + score.losses + score.draws;
+  return 100.0 * (score.wins + 0.5 * score.draws) / games;
+}
 
 // Twelve third stones for each of the two second stones, all within two cells of the centre.
 std::vector<std::vector<Stone>> Openings(size_t count) {
@@ -187,17 +195,19 @@ int main(int argc, char** argv) {
   size_t openings = 24;
   std::string plot;
   std::vector<Class> against;
+  double floor = 0;
   int arg = 1;
   for (; arg + 1 < argc && argv[arg][0] == '-'; arg += 2) {
     if (std::strcmp(argv[arg], "--openings") == 0)
       openings = std::strtoul(argv[arg + 1], nullptr, 10);
     if (std::strcmp(argv[arg], "--plot") == 0) plot = argv[arg + 1];
     if (std::strcmp(argv[arg], "--against") == 0) against.push_back({argv[arg + 1]});
+    if (std::strcmp(argv[arg], "--floor") == 0) floor = std::strtod(argv[arg + 1], nullptr);
   }
   if (argc - arg < 3) {
     std::fputs(
-        "usage: ladder [--openings N] [--plot FILE.png] [--against LEVEL]... PROGRAM LEVEL "
-        "LEVEL...\n",
+        "usage: ladder [--openings N] [--plot FILE.png] [--against LEVEL]... [--floor PERCENT] "
+        "PROGRAM LEVEL LEVEL...\n",
         stderr);
     return 2;
   }
@@ -215,13 +225,19 @@ int main(int argc, char** argv) {
   std::vector<Score> scores;
   for (const Pair& pair : pairs) {
     const Score score = PlayPair(program, pair, openings);
-    const double games = score.wins + score.losses + score.draws;
     std::printf("| %s | %s | %d | %d | %d | %.0f%% |\n", pair.upper.name.c_str(),
-                pair.lower.name.c_str(), score.wins, score.losses, score.draws,
-                100.0 * (score.wins + 0.5 * score.draws) / games);
+                pair.lower.name.c_str(), score.wins, score.losses, score.draws, Percent(score));
     std::fflush(stdout);
     scores.push_back(score);
   }
   if (!plot.empty()) Plot(plot, pairs, scores);
-  return 0;
+  int status = 0;
+  for (size_t k = 0; k < pairs.size(); ++k) {
+    if (pairs[k].upper.name != levels.back().name || Percent(scores[k]) >= floor) continue;
+    std::fprintf(stderr, "ladder: %s scored %.0f%% against %s, below the floor of %.0f%%\n",
+                 pairs[k].upper.name.c_str(), Percent(scores[k]), pairs[k].lower.name.c_str(),
+                 floor);
+    status = 1;
+  }
+  return status;
 }

@@ -4,9 +4,10 @@
 //
 // Plays GAMES games (default 4) of the search at BUDGET_MS a move on THREADS threads (default
 // 1000 and 2, the strongest level) against the class 4/10, in this process, from the ladder's first
-// openings, and prints the time per move (median, 99th percentile, maximum) and the nodes per
-// second. Then it builds positions with a known win by fours from seeded games of the weak play,
-// and times the threat search on each.
+// openings, with one search keeping its table and threads through the games as the engine does, and
+// prints the time per move (median, 99th percentile, maximum) and the nodes per second. Then it
+// builds positions with a known win by fours from seeded games of the weak play, and times the
+// threat search on each.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -36,8 +37,8 @@ struct Timings {
 };
 
 // One game from the opening; answers the winner, 0 for none.
-int PlayGame(const int (&opening)[3][3], int strongColour, const SearchOptions& options,
-             Timings& timings) {
+int PlayGame(const int (&opening)[3][3], int strongColour, StrongSearch& search,
+             const SearchOptions& options, Timings& timings) {
   CPlayer classPlayer;
   classPlayer.Initialize(nullptr);
   classPlayer.SetClass(4, 10);
@@ -52,7 +53,7 @@ int PlayGame(const int (&opening)[3][3], int strongColour, const SearchOptions& 
       const Clock::time_point start = Clock::now();
       SearchOptions seeded = options;
       seeded.seed = static_cast<uint64_t>(board.StoneCount());
-      const SearchReport report = ChooseStrongMove(board, colour, seeded);
+      const SearchReport report = search.ChooseMove(board, colour, seeded);
       const double ms = MillisecondsSince(start);
       timings.moveMs.push_back(ms);
       timings.totalMs += ms;
@@ -80,12 +81,14 @@ double Percentile(std::vector<double> values, double fraction) {
 void TimeGames(const SearchOptions& options, int games) {
   const int thirds[][2] = {{7, 5}, {9, 5}, {6, 6}, {9, 7}, {5, 7}, {7, 9}};
   Timings timings;
+  StrongSearch search;
   int wins = 0;
   for (int game = 0; game < games; ++game) {
+    search.NewGame();
     const auto& third = thirds[game / 2 % 6];
     const int opening[3][3] = {{7, 7, 1}, {7, 8, 2}, {third[1], third[0], 1}};
     const int strongColour = 1 + game % 2;
-    wins += PlayGame(opening, strongColour, options, timings) == strongColour;
+    wins += PlayGame(opening, strongColour, search, options, timings) == strongColour;
   }
   std::printf(
       "budget %d ms on %d threads, %d games against 4/10 (won %d), %zu moves: median %.0f ms, "

@@ -1,5 +1,5 @@
-/* The C interface of libPlayer.so: the move engine's seven exports, and an eighth of Orvane's own
-   that a caller may look up and use or leave alone. */
+/* The C interface of libPlayer.so: the move engine's seven exports, and an eighth and a ninth of
+   Orvane's own that a caller may look up and use or leave alone. */
 #ifndef ORVANE_PLAYER_API_H
 #define ORVANE_PLAYER_API_H
 
@@ -46,6 +46,13 @@ typedef struct OrvanePlay {
 } OrvanePlay;
 typedef void (*SetPlayFn)(const OrvanePlay* play);
 void SetPlay(const OrvanePlay* play);
+
+/* The memory Orvane's own search may take (the ninth export, Windows ordinal 9), as a gomoku
+   manager's INFO max_memory gives it: from its next move the search's table takes at most half
+   of max_memory bytes (64 KiB at the least) and never more than its usual 16 MiB; 0 is no limit.
+   Until it is called the table takes 16 MiB. The classes' search is not touched. */
+typedef void (*SetMaxMemoryFn)(int64_t max_memory);
+void SetMaxMemory(int64_t max_memory);
 
 #ifdef __cplusplus
 }

@@ -1,6 +1,6 @@
 // Start-up: answers --help and --version and takes --view, then gives the game block its start-up
 // values, resets the engine, hands the block and GameCommandProc to the view (and the engine's
-// SetPlay, when both offer it), and lets the view run the game.
+// SetPlay and SetMaxMemory, when both offer them), and lets the view run the game.
 #include <cstdio>
 #include <cstring>
 
@@ -47,14 +47,21 @@ constexpr const char* kUsage =
 
 constexpr int kUsageError = 2;
 
-// Orvane's own additions: the engine's SetPlay reaches the view when both libraries have them.
+// Orvane's own additions: an engine's addition reaches the view when both libraries have them.
+template <typename Addition>
+void HandOver(const char* name, int ordinal, const char* attachName, int attachOrdinal) {
+  using AttachFn = void (*)(Addition);
+  const auto addition = reinterpret_cast<Addition>(FindOptionalExport("Player", name, ordinal));
+  const auto attach =
+      reinterpret_cast<AttachFn>(FindOptionalExport("UI", attachName, attachOrdinal));
+  if (addition != nullptr && attach != nullptr) attach(addition);
+}
+
 void OfferOwnPlay() {
-  using AttachPlayFn = void (*)(SetPlayFn);
-  const auto setPlay = reinterpret_cast<SetPlayFn>(
-      FindOptionalExport("Player", "SetPlay", ORVANE_ORDINAL_SetPlay));
-  const auto attachPlay = reinterpret_cast<AttachPlayFn>(
-      FindOptionalExport("UI", "UIAttachPlay", ORVANE_ORDINAL_UIAttachPlay));
-  if (setPlay != nullptr && attachPlay != nullptr) attachPlay(setPlay);
+  HandOver<SetPlayFn>("SetPlay", ORVANE_ORDINAL_SetPlay, "UIAttachPlay",
+                      ORVANE_ORDINAL_UIAttachPlay);
+  HandOver<SetMaxMemoryFn>("SetMaxMemory", ORVANE_ORDINAL_SetMaxMemory, "UIAttachMaxMemory",
+                           ORVANE_ORDINAL_UIAttachMaxMemory);
 }
 
 int RunGame() {

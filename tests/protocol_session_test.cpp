@@ -64,6 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
             "ThreadNumIsTakenSilently",
             "INFO thread_num 1\nINFO thread_num -3\nINFO thread_num many\nSTART 15\nBEGIN\n",
             {"OK", "7,7"}},
+        // A memory limit, tiny, none or unreadable, is taken without a reply too.
+        SessionCase{"MaxMemoryIsTakenSilently",
+                    "INFO max_memory 1000\nINFO max_memory 0\nINFO max_memory plenty\nSTART "
+                    "15\nTURN 7,7\n",
+                    {"OK", "6,6"}},
         SessionCase{"TurnIsAnswered", "START 15\nTURN 7,7\n", {"OK", "6,6"}},
         SessionCase{"ManagersOpeningOrder",
                     "ABOUT\nSTART 15\nINFO rule 0\nINFO timeout_turn 2000\nINFO timeout_match "

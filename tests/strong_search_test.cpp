@@ -229,22 +229,22 @@ TEST(StrongTable, KeepsEveryFieldAndTheDeeperEntry) {
       {0xfedcba9876543210, 0, 112, 7, Bound::kExact},
   };
   for (const TableEntry& entry : kEntries) {
-    table.Store(entry);
-    const std::optional<TableEntry> found = table.Find(entry.key);
+    table.Store(entry, 0);
+    const std::optional<TableEntry> found = table.Find(entry.key, 0);
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(found->value, entry.value);
     EXPECT_EQ(found->move, entry.move);
     EXPECT_EQ(found->depth, entry.depth);
     EXPECT_EQ(found->bound, entry.bound);
-    EXPECT_FALSE(table.Find(entry.key ^ 0x10000).has_value()) << "another key in the same slot";
+    EXPECT_FALSE(table.Find(entry.key ^ 0x10000, 0).has_value()) << "another key in the same slot";
   }
   // The same position searched less deeply does not replace what is known; another does.
   const TableEntry deep = kEntries[1];
-  table.Store({deep.key, 5, 3, 2, Bound::kExact});
-  EXPECT_EQ(table.Find(deep.key)->depth, deep.depth);
-  table.Store({deep.key ^ 0x10000, 5, 3, 2, Bound::kExact});
-  EXPECT_FALSE(table.Find(deep.key).has_value());
-  EXPECT_EQ(table.Find(deep.key ^ 0x10000)->value, 5);
+  table.Store({deep.key, 5, 3, 2, Bound::kExact}, 0);
+  EXPECT_EQ(table.Find(deep.key, 0)->depth, deep.depth);
+  table.Store({deep.key ^ 0x10000, 5, 3, 2, Bound::kExact}, 0);
+  EXPECT_FALSE(table.Find(deep.key, 0).has_value());
+  EXPECT_EQ(table.Find(deep.key ^ 0x10000, 0)->value, 5);
 }
 
 TEST(FalliblePlay, CompletesFivesAndBlocksFoursUnlessAllowedToMiss) {

@@ -46,6 +46,11 @@ void UIRun(void);
 struct OrvanePlay;
 void UIAttachPlay(void (*setPlay)(const struct OrvanePlay* play));
 
+/* Orvane's own addition, optional on both sides (Windows ordinal 9): before UIRun the program
+   hands the view the engine's SetMaxMemory (see player_api.h), when both have it, so that a
+   gomoku manager's INFO max_memory bounds the engine's own search. */
+void UIAttachMaxMemory(void (*setMaxMemory)(int64_t max_memory));
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,6 +1,6 @@
-// The four view operations, and the optional hand-over of the engine's SetPlay. UIRun chooses a
-// face and lets it play; a face that cannot start leaves its exit status in the block's first
-// reserved field for the program.
+// The four view operations, and the optional hand-overs of the engine's SetPlay and SetMaxMemory.
+// UIRun chooses a face and lets it play; a face that cannot start leaves its exit status in the
+// block's first reserved field for the program.
 #include <cstdio>
 
 #include "core/view_core.h"
@@ -40,6 +40,10 @@ void UIGameOver(int32_t colour) {
 
 void UIAttachPlay(void (*setPlay)(const struct OrvanePlay* play)) {
   g_core.AttachPlay(setPlay);
+}
+
+void UIAttachMaxMemory(void (*setMaxMemory)(int64_t max_memory)) {
+  g_core.AttachMaxMemory(setMaxMemory);
 }
 
 void UIRun(void) {

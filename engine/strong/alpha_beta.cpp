@@ -14,8 +14,7 @@ constexpr int kMaxPly = 60;
 // The search for a win by fours at the horizon: short, and cheap when there is none.
 constexpr ThreatLimits kLeafFours{Threats::kFours, 8, 300};
 
-// The candidates kept at a node below the root, fewer the deeper it lies. Nine at first scored
-// best: seven scored 90.8% and twelve 83.5%.
+// The candidates kept at a node below the root, fewer the deeper it lies.
 int WidthAt(int ply) {
   return std::max(4, kInnerWidth - ply / 2);
 }
@@ -37,7 +36,7 @@ int AlphaBeta::Search(int colour, int depth, int ply, int alpha, int beta) {
   }
   const int alphaIn = alpha;
   int tableMove = kNoCell;
-  if (const std::optional<TableEntry> entry = m_table.Find(m_board.Key())) {
+  if (const std::optional<TableEntry> entry = m_table.Find(m_board.Key(), ply)) {
     tableMove = entry->move;
     if (entry->depth >= depth) {
       if (entry->bound == Bound::kExact) return entry->value;
@@ -76,7 +75,8 @@ int AlphaBeta::Search(int colour, int depth, int ply, int alpha, int beta) {
                       : best >= beta  ? Bound::kLower
                                       : Bound::kExact;
   m_table.Store(
-      {m_board.Key(), best, static_cast<int16_t>(bestMove), static_cast<int8_t>(depth), bound});
+      {m_board.Key(), best, static_cast<int16_t>(bestMove), static_cast<int8_t>(depth), bound},
+      ply);
   return best;
 }
 
@@ -96,9 +96,8 @@ int AlphaBeta::ChildValue(int cell, bool first, int colour, int childDepth, int 
 // A quiet position's value for the side to move: the windows' weights, and the move's tempo. The
 // weights count only the stones on the board, so the side to move, whose stone is still to come,
 // gets a tempo worth two thirds of a three's window. Leaves are reached at either side's move, as
-// a block of a four costs no depth. Without the tempo the search scored 88.9%; a tempo of 30
-// scored 93.7%, 100 scored 91.5% and 150 scored 89.1%. A side to move that can make an open four
-// wins unless the other side has a four to make first.
+// a block of a four costs no depth. A side to move that can make an open four wins unless the
+// other side has a four to make first.
 int AlphaBeta::QuietValue(int colour) const {
   constexpr int kTempo = 60;
   constexpr int kOpenFourToMake = 5000;

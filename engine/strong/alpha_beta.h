@@ -18,9 +18,6 @@ namespace orvane::engine::strong {
 
 using Clock = std::chrono::steady_clock;
 
-inline constexpr int kWin = 1000000;
-inline constexpr int kWinBound = kWin - 1000;  // values beyond this are forced wins or losses
-
 // When the searching threads stop: at the deadline, or when the one that decides is done.
 class StopSignal {
  public:

@@ -5,12 +5,11 @@
 
 #include "strong/fallible_play.h"
 #include "strong/strong_search.h"
+#include "strong/time_manager.h"
 
 namespace orvane::engine::strong {
 
 namespace {
-
-constexpr int kMaxBudgetMs = 60000;
 
 int MachineThreads() {
   return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
@@ -27,21 +26,21 @@ Board BoardOf(const engine::CPlayer& player) {
   return board;
 }
 
-int StyleMove(Board& board, const OrvanePlay& play, int colour) {
+int StyleMove(Board& board, const OrvanePlay& play, int colour, StrongSearch& search) {
   if (play.style == ORVANE_PLAY_FALLIBLE) {
     const Fallibility fallibility{std::clamp(play.mistake_percent, 0, 100), play.misses_fours != 0,
                                   play.seed};
     return ChooseFallibleMove(board, colour, fallibility).cell;
   }
   SearchOptions options;
-  options.budgetMs = std::clamp(play.budget_ms, 1, kMaxBudgetMs);
+  options.budgetMs = timing::ClampBudgetMs(play.budget_ms);
   options.seed = play.seed;
   options.threads = std::clamp(play.threads, 1, MachineThreads());
   if (play.fours_only != 0) {
     options.threesAtRoot = false;
     options.foursAtHorizon = false;
   }
-  return ChooseStrongMove(board, colour, options).cell;
+  return search.ChooseMove(board, colour, options).cell;
 }
 
 }  // namespace
@@ -51,10 +50,10 @@ bool IsOwnStyle(const OrvanePlay& play) {
 }
 
 bool ChooseStyleMove(const engine::CPlayer& player, const OrvanePlay& play, int32_t colour,
-                     int32_t* out) {
+                     StrongSearch& search, int32_t* out) {
   if (player.m_winner != 0 || (colour != 1 && colour != 2)) return false;
   Board board = BoardOf(player);
-  const int cell = StyleMove(board, play, colour);
+  const int cell = StyleMove(board, play, colour, search);
   if (cell == kNoCell) return false;
   out[0] = RowOf(cell);
   out[1] = ColumnOf(cell);

@@ -4,17 +4,14 @@
 #include <chrono>
 #include <utility>
 
+#include "strong/strong_table.h"
+
 namespace orvane::engine::strong {
 
 namespace {
 
 constexpr ThreatLimits kFoursAtRoot{Threats::kFours, 16, 50'000'000};
 constexpr ThreatLimits kThreesAtRoot{Threats::kFoursAndThrees, 8, 50'000'000};
-constexpr int kOwnFoursShare = 5;  // per cent of the budget by which each search ends
-constexpr int kTheirFoursShare = 10;
-constexpr int kDefenceShare = 20;
-constexpr int kOwnThreesShare = 15;
-constexpr int kTheirThreesShare = 25;
 
 // The cells of a threat line that are among the moves, moved to the front in the line's order.
 void PutFirst(const std::vector<int>& line, std::vector<int>& moves) {
@@ -55,37 +52,39 @@ std::vector<int> DefendingMoves(Board& board, int colour, const std::vector<int>
 }  // namespace
 
 bool RootThreats::WinsByFours() {
-  const ThreatResult own = Search(m_colour, kFoursAtRoot, kOwnFoursShare);
+  const ThreatResult own = Search(m_colour, kFoursAtRoot, m_deadlines.ownFours);
   if (own.wins) {
     m_report.cell = own.line.front();
     m_report.forcedWin = true;
+    // The line holds the defender's answers too: its length is the plies to the five.
+    m_report.value = kWin - static_cast<int>(own.line.size());
   }
   return own.wins;
 }
 
 bool RootThreats::NarrowToDefences(std::vector<int>& moves) {
-  const ThreatResult theirs = Search(Other(m_colour), kFoursAtRoot, kTheirFoursShare);
+  const ThreatResult theirs = Search(Other(m_colour), kFoursAtRoot, m_deadlines.theirFours);
   if (!theirs.wins) return false;
   // A defence is proven when the other side's search after it ends, with room to spare.
   ThreatLimits limits = kFoursAtRoot;
   limits.nodeAllowance = std::max<int64_t>(2 * theirs.nodes, 2000);
-  limits.deadline = By(kDefenceShare);
+  limits.deadline = m_deadlines.defences;
   moves = DefendingMoves(m_board, m_colour, moves, theirs, limits, m_report.nodes);
   return true;
 }
 
-// The own line ends in front of the other side's. Both count: with the other side's line alone
-// the search scored 91.4%; with the other side's in front 94.4%, level with the built order.
+// The own line ends in front of the other side's: both lines count, the own a little more.
 void RootThreats::OrderByThrees(std::vector<int>& moves) {
-  for (const auto& [side, share] :
-       {std::pair{Other(m_colour), kTheirThreesShare}, std::pair{m_colour, kOwnThreesShare}}) {
-    const ThreatResult result = Search(side, kThreesAtRoot, share);
+  for (const auto& [side, deadline] : {std::pair{Other(m_colour), m_deadlines.theirThrees},
+                                       std::pair{m_colour, m_deadlines.ownThrees}}) {
+    const ThreatResult result = Search(side, kThreesAtRoot, deadline);
     if (result.wins) PutFirst(result.line, moves);
   }
 }
 
-ThreatResult RootThreats::Search(int side, ThreatLimits limits, int share) {
-  limits.deadline = By(share);
+ThreatResult RootThreats::Search(int side, ThreatLimits limits,
+                                 timing::Clock::time_point deadline) {
+  limits.deadline = deadline;
   const ThreatResult result = FindThreatWin(m_board, side, limits);
   m_report.nodes += result.nodes;
   return result;

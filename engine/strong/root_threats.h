@@ -1,29 +1,24 @@
-// The threat searches at the root of Orvane's own search, each ending at its share of the
+// The threat searches at the root of Orvane's own search, each ending at its deadline within the
 // move's time: wins by fours for either side, then by fours and threes. A win by fours of the side
 // to move ends the search with its first stone; the other side's narrows the moves to those that
 // stop it. A win by fours and threes is a model that often claims more than a careful defence
 // allows, so for either side it only puts the cells of its line first, for the search to weigh.
 #pragma once
 
-#include <chrono>
 #include <vector>
 
 #include "strong/strong_board.h"
 #include "strong/strong_search.h"
 #include "strong/threat_search.h"
+#include "strong/time_manager.h"
 
 namespace orvane::engine::strong {
 
 class RootThreats {
  public:
-  // The shares of the budget are counted from `start`, when the move's search began.
-  RootThreats(Board& board, int colour, const SearchOptions& options,
-              std::chrono::steady_clock::time_point start, SearchReport& report)
-      : m_board(board),
-        m_colour(colour),
-        m_start(start),
-        m_budgetMs(options.budgetMs),
-        m_report(report) {}
+  RootThreats(Board& board, int colour, const timing::MoveDeadlines& deadlines,
+              SearchReport& report)
+      : m_board(board), m_colour(colour), m_deadlines(deadlines), m_report(report) {}
 
   // Whether the side to move wins by fours: then the report holds its first stone.
   bool WinsByFours();
@@ -34,15 +29,11 @@ class RootThreats {
   void OrderByThrees(std::vector<int>& moves);
 
  private:
-  std::chrono::steady_clock::time_point By(int share) const {
-    return m_start + std::chrono::milliseconds(m_budgetMs * share / 100);
-  }
-  ThreatResult Search(int side, ThreatLimits limits, int share);
+  ThreatResult Search(int side, ThreatLimits limits, timing::Clock::time_point deadline);
 
   Board& m_board;
   const int m_colour;
-  const std::chrono::steady_clock::time_point m_start;
-  const int m_budgetMs;
+  const timing::MoveDeadlines m_deadlines;
   SearchReport& m_report;
 };
 

@@ -93,8 +93,8 @@ void AddAround(std::array<uint8_t, kCells>& counts, int cell, int distance, int 
 
 }  // namespace
 
-// These weights scored best in the search's matches (see strong_search.h): a heavier three (120)
-// scored 91.5%.
+// A window's weight by its stones of one colour: each stone more is worth about eight times as
+// much, and a full window, a five, outweighs any sum of the others.
 int WindowWeight(int stones) {
   static constexpr int kWeights[6] = {0, 1, 12, 90, 700, 100000};
   return kWeights[stones];
@@ -269,8 +269,8 @@ int Board::CellWorth(int cell, int colour) const {
     if (count[1 - own] == 0) attack += WindowWeight(count[own] + 1) - WindowWeight(count[own]);
     if (count[own] == 0) defence += WindowWeight(count[1 - own] + 1) - WindowWeight(count[1 - own]);
   }
-  // Defence at three quarters of attack scored best: in full it scored 86.0%, at 60% 93.8% and
-  // at half 89.9%.
+  // A cell's worth for the other side counts three quarters: blocking matters, but a cell that
+  // builds the own lines comes first.
   return attack + defence * 3 / 4;
 }
 

@@ -7,17 +7,16 @@
 // position when one thread searches. More threads search the same position together, sharing the
 // table.
 //
-// The constants of this search and its board were chosen in matches against the class 4/10: the
-// search at 150 ms a move on one thread, over the ladder's 24 openings with both colours and eight
-// seeds, 384 games a value. Beside each constant are the scores of the other values tried. The
-// quiet value's tempo came last: with it the search scores 95.2% over two such matches. The other
-// constants were measured before it, on another day, against 94.2% for the values built then; on
-// the tempo's day those same values scored 88.9%, so only scores of one day compare.
+// The constants of this search and its board were chosen in matches against the class 4/10 (see
+// the README's measurements).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
+#include "strong/helper_pool.h"
 #include "strong/strong_board.h"
+#include "strong/strong_table.h"
 #include "strong/threat_search.h"
 
 namespace orvane::engine::strong {
@@ -40,9 +39,39 @@ struct SearchReport {
   int depth = 0;      // the deepest iteration finished
   int64_t nodes = 0;  // positions visited, threat search included
   bool forcedWin = false;
+  // The move's value for the side to move; beyond kWinBound a five in kWin - value plies (the
+  // move itself being the first), below -kWinBound a loss in kWin + value.
+  int value = 0;
 };
 
-// The move for `colour` on `board`; kNoCell only on a full board. The board is left as it was.
+// What the search keeps from move to move of a game: its transposition table, allocated at the
+// first move and kept, and its helper threads, started when first needed and woken for every
+// move. One search at a time.
+class StrongSearch {
+ public:
+  static constexpr size_t kTableBytes = size_t{16} << 20;
+
+  StrongSearch();
+
+  // The move for `colour` on `board`; kNoCell only on a full board. The board is left as it was.
+  SearchReport ChooseMove(Board& board, int colour, const SearchOptions& options);
+  // A new game: what the table holds is forgotten.
+  void NewGame();
+  // From the next move on the table takes at most half of `bytes` (64 KiB at the least), and
+  // never more than kTableBytes; 0 is no limit. A table of another size starts empty.
+  void LimitMemory(int64_t bytes);
+
+  // The table's size now: 0 before the first move.
+  size_t TableBytes() const { return m_table.Bytes(); }
+  int Helpers() const { return m_helpers.Helpers(); }
+
+ private:
+  int m_tableSlotsLog2;
+  StrongTable m_table;
+  HelperPool m_helpers;  // after the table, so that its threads end before the table goes
+};
+
+// The move for `colour` on `board` from a search of its own, which ends with the move.
 SearchReport ChooseStrongMove(Board& board, int colour, const SearchOptions& options);
 
 }  // namespace orvane::engine::strong

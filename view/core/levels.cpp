@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "strong/time_manager.h"
+
 namespace orvane::view {
 
 namespace {
@@ -33,8 +35,8 @@ std::span<const Level> Levels() {
       {"Beginner", {1, 1}, kClassPlay},
       {"Club", {3, 6}, kClassPlay},
       {"Expert", {4, 10}, kClassPlay},
-      {"Master", {4, 10}, Strong(20, true, 1)},
-      {"Grandmaster", {4, 10}, Strong(1000, false, 2)},
+      {"Master", {4, 10}, Strong(timing::kMasterMs, true, 1)},
+      {"Grandmaster", {4, 10}, Strong(timing::kGrandmasterMs, false, 2)},
   };
   return kLevels;
 }

@@ -62,6 +62,7 @@ ViewCore ViewCore::CopyShowing(int32_t* block) const {
   copy.m_block = block;
   copy.m_proc = nullptr;
   copy.m_setPlay = nullptr;
+  copy.m_setMaxMemory = nullptr;
   copy.m_listener = nullptr;
   return copy;
 }

@@ -90,6 +90,8 @@ class ViewCore {
   void Attach(int32_t* block, GameCommandProcFn proc);
   // The engine's SetPlay, when the program hands it over: the levels beyond the classes.
   void AttachPlay(SetPlayFn setPlay) { m_setPlay = setPlay; }
+  // The engine's SetMaxMemory, when the program hands it over.
+  void AttachMaxMemory(SetMaxMemoryFn setMaxMemory) { m_setMaxMemory = setMaxMemory; }
   void OnStoneShown(int32_t row, int32_t column);
   void OnGameOver(int32_t colour);
 
@@ -149,6 +151,10 @@ class ViewCore {
   void SetSeed(uint64_t seed);
   // At most this many milliseconds a move for the engine's own search (0: the level's budget).
   void CapMoveTime(int32_t milliseconds);
+  // The memory the engine's own search may take, when the engine offers to limit it (0: none).
+  void LimitEngineMemory(int64_t bytes) {
+    if (m_setMaxMemory != nullptr) m_setMaxMemory(bytes);
+  }
   // At most this many threads for the engine's own search (0: the level's number).
   void CapThreads(int32_t threads);
   // Asks the program for its class.
@@ -263,6 +269,7 @@ class ViewCore {
   void ApplyPlay();
   void ApplyPlay(const OrvanePlay& play);
   SetPlayFn m_setPlay = nullptr;
+  SetMaxMemoryFn m_setMaxMemory = nullptr;
   const Level* m_ownLevel = nullptr;  // the level of own play in force, or null for the class
   uint64_t m_seed = 0;
   int32_t m_moveTimeCap = 0;

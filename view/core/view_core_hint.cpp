@@ -1,18 +1,13 @@
 // The hint: the computer plays the colour to move, and the stone is taken back at once. With the
 // engine's own play it searches as the strongest level does, on a short budget, whatever level
 // the computer plays at.
-#include <algorithm>
-
 #include "core/levels.h"
 #include "core/view_core.h"
+#include "strong/time_manager.h"
 
 #include <cassert>
 
 namespace orvane::view {
-
-namespace {
-constexpr int32_t kHintBudgetMs = 300;
-}  // namespace
 
 Status ViewCore::FindHint() {
   BeginRequest();
@@ -26,7 +21,7 @@ Status ViewCore::FindHint() {
   m_hintWins = false;
   if (OffersOwnPlay()) {
     OrvanePlay hintPlay = StrongestLevel().play;
-    hintPlay.budget_ms = std::min(hintPlay.budget_ms, kHintBudgetMs);
+    hintPlay.budget_ms = timing::HintBudgetMs(hintPlay.budget_ms);
     ApplyPlay(hintPlay);
   }
   m_proc(CMD_COMPUTER, 0, 0);

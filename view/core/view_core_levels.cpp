@@ -4,6 +4,7 @@
 
 #include "core/levels.h"
 #include "core/view_core.h"
+#include "strong/time_manager.h"
 
 namespace orvane::view {
 
@@ -107,7 +108,8 @@ void ViewCore::ApplyPlay() {
 void ViewCore::ApplyPlay(const OrvanePlay& play) {
   OrvanePlay seeded = play;
   seeded.seed = m_seed;
-  if (m_moveTimeCap > 0) seeded.budget_ms = std::min(seeded.budget_ms, m_moveTimeCap);
+  if (seeded.style == ORVANE_PLAY_STRONG)
+    seeded.budget_ms = timing::MoveBudgetMs(seeded.budget_ms, m_moveTimeCap);
   if (m_threadCap > 0) seeded.threads = std::min(seeded.threads, m_threadCap);
   m_setPlay(&seeded);
 }

@@ -295,11 +295,12 @@ void ProtocolFace::Info(std::string_view arguments) {
     m_rule = *number;
     return;
   }
-  if (key == "TIMEOUT_TURN") m_clock.turnLimit = *number;
-  if (key == "TIMEOUT_MATCH") m_clock.matchLimit = *number;
-  if (key == "TIME_LEFT") m_clock.timeLeft = *number;
+  if (key == "TIMEOUT_TURN") m_limits.turnMs = *number;
+  if (key == "TIMEOUT_MATCH") m_limits.matchMs = *number;
+  if (key == "TIME_LEFT") m_limits.leftMs = *number;
   if (key == "THREAD_NUM") m_core.CapThreads(std::max(*number, 1));
-  m_core.CapMoveTime(MoveTimeCap(m_clock));
+  if (key == "MAX_MEMORY") m_core.LimitEngineMemory(*number);
+  m_core.CapMoveTime(timing::MoveCapMs(m_limits));
   // A class chosen by width or depth is played exactly, in place of any level.
   const Strength strength = m_core.GetStrength();
   if (key == "MAX_DEPTH") m_core.SetStrength(strength.width, *number);

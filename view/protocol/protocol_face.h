@@ -12,7 +12,7 @@
 #include "core/view_core.h"
 #include "protocol/game_rule.h"
 #include "protocol/line_reader.h"
-#include "protocol/move_time.h"
+#include "strong/time_manager.h"
 
 namespace orvane::view {
 
@@ -62,7 +62,7 @@ class ProtocolFace {
   bool m_running = true;
   bool m_started = false;
   int32_t m_rule = kFreestyleRule;  // as the last INFO rule gave it
-  MatchClock m_clock;
+  timing::ManagerLimits m_limits;
 };
 
 }  // namespace orvane::view
