@@ -243,10 +243,11 @@ TEST_F(FileSafetyTest, WhatIsNoFileIsAnsweredAtOnceAndChangesNothing) {
 // One size rule: the largest record Orvane opens can be played on to the end, saved, kept, and
 // opened again; a record a byte larger is refused at once.
 TEST_F(FileSafetyTest, ARecordAtTheSizeLimitIsPlayedSavedAndOpenedAgain) {
+  // The largest record that still has the room to be played on to a full board.
   GameRecord largest;
-  const size_t unnamed = GrownRecordSize(largest);
-  largest.info.gameName = std::string(kLargestRecordBytes - unnamed - std::strlen("GN[]"), 'g');
-  ASSERT_EQ(GrownRecordSize(largest), kLargestRecordBytes);
+  const size_t unnamed = WriteSgf(largest).size() + std::strlen("GN[]");
+  largest.info.gameName = std::string(kLargestRecordBytes - kRoomToPlayOn - unnamed, 'g');
+  ASSERT_EQ(WriteSgf(largest).size() + kRoomToPlayOn, kLargestRecordBytes);
   const fs::path opened = m_folder / "largest.sgf";
   std::ofstream(opened, std::ios::binary) << WriteSgf(largest);
 

@@ -19,10 +19,6 @@ namespace orvane::view {
 
 namespace {
 
-// The most a stone takes in a record as Orvane writes it, with room to spare (a setup stone with
-// its line break, "\n;AB[hh]", takes 8).
-constexpr size_t kLargestStoneBytes = 16;
-
 // The properties beside the moves that a record keeps, in the order they are written.
 struct InfoProperty {
   const char* id;
@@ -428,24 +424,6 @@ RecordReading ReadSgf(std::string text, int32_t game) {
   return reading;
 }
 
-size_t GrownRecordSize(const GameRecord& record, bool wholeFile) {
-  // The record as it was read, whatever has been played since: playing on only adds the stones of
-  // a full board at most, as nodes after its own or as a variation beside them, Orvane's name for
-  // an unnamed side and a result of two letters, "B+" or "W+".
-  GameRecord grown{{}, record.info};
-  if (record.info.stones.empty()) {
-    const auto setUp = std::min(record.moves.size(), static_cast<size_t>(record.info.setUpStones));
-    grown.moves.assign(record.moves.begin(), record.moves.begin() + static_cast<ptrdiff_t>(setUp));
-  }
-  for (const RecordStone& stone : record.info.stones)
-    grown.moves.push_back(Move{stone.row, stone.column, stone.colour, false});
-  for (std::string* name : {&grown.info.blackName, &grown.info.whiteName}) {
-    if (name->empty()) *name = kOrvanePlayerName;
-  }
-  if (grown.info.result.size() < 2) grown.info.result = "B+";
-  return WriteSgf(grown, wholeFile).size() + kCells * kLargestStoneBytes;
-}
-
 namespace {
 
 std::string TooLargeForARecord(const std::string& named) {
@@ -477,13 +455,14 @@ RecordReading ReadRecordFile(const std::string& path, int32_t game) {
     reading.error = named + " is empty: it holds no game record.";
     return reading;
   }
+  const size_t size = file.text.size();
   reading = ReadSgf(std::move(file.text), game);
   if (reading.noSuchGame) {
     reading.error = named + " has no game " + std::to_string(game) + ": " + reading.error + ".";
   } else if (!reading.error.empty()) {
     reading.error = named + " is not a game Orvane can open: " + reading.error + ".";
-  } else if (GrownRecordSize(reading.record, true) > kLargestRecordBytes) {
-    // Saving back to this file writes all of its games.
+  } else if (size + kRoomToPlayOn > kLargestRecordBytes) {
+    // Saving back to this file writes all of its games, about as long as they were read.
     reading.notes += " It is close to the largest record Orvane saves (" +
                      std::to_string(kLargestRecordBytes >> 20) +
                      " MiB): a game played on from it may be too large to save.";

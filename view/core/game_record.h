@@ -56,12 +56,12 @@ struct RecordReading {
 RecordReading ReadSgf(std::string text, int32_t game = 1);
 
 // One size rule for records, in both directions: no record larger than kLargestRecordBytes is read
-// or written, so every record Orvane writes it reads back. A record that would not fit once
-// played on to a full board still opens, with a note that it may be too large to save.
+// or written, so every record Orvane writes it reads back. A record without the room to be played
+// on to a full board still opens, with a note that it may be too large to save.
 inline constexpr size_t kLargestRecordBytes = 4 << 20;
-// The bytes the record takes when it is written after being played on to a full board, alone or
-// with the whole file it came from.
-size_t GrownRecordSize(const GameRecord& record, bool wholeFile = false);
+// What playing on may add to a record: the stones of a full board at 16 bytes each (a setup stone
+// with its line break, "\n;AB[hh]", takes 8), Orvane's name for a side, a result, the charset.
+inline constexpr size_t kRoomToPlayOn = static_cast<size_t>(kCells) * 16 + 64;
 
 // Reads game `game` of a file; the error says what is wrong in words for the person. Only a
 // regular file is read, and no more of it than the size rule allows.
