@@ -163,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  kLateFiveMoves,
                                  1,
                                  Outcome::kPersonWon,
-                                 {"B+", "", "Orvane", "", "", ""}},
+                                 // Saved unchanged, it names no one for Orvane.
+                                 {"B+", "", "", "", "", ""}},
                       OpenedCase{"SavedByOrvaneThatWonAsBlack",
                                  "(;FF[4]GM[4]SZ[15]PB[Orvane]RE[B+]" ORVANE_LATE_FIVE,
                                  1,

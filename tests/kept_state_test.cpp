@@ -206,7 +206,8 @@ TEST_F(KeptStateTest, AKeptGameOpenedGoesOnInItsOwnSlot) {
     kept.NoteInRecord(core, GameFile());
     ASSERT_EQ(core.PlacePersonStone(0, 14), Status::kDone);
     ASSERT_EQ(kept.Keep(core), std::nullopt);
-    EXPECT_NE(FileContents(GameFile()).find("B[oa]"), std::string::npos) << FileContents(GameFile());
+    EXPECT_NE(FileContents(GameFile()).find("B[oa]"), std::string::npos)
+        << FileContents(GameFile());
     EXPECT_EQ(FileContents(second), newer);
   }
   ViewCore next;
@@ -287,6 +288,8 @@ TEST_F(KeptStateTest, SettingsAreReadBackAndDamageGivesTheDefaults) {
   const std::pair<const char*, const char*> damaged[] = {
       {"strength=4\n", "one number"},
       {"strength=a,b\n", "not numbers"},
+      {"strength=99,-1\n", "no class of the engine"},
+      {"strength=0,6\n", "width 0"},
       {"\x7f\x45\x4c\x46\x02garbage", "not text"},
       {"=3,6\nstrength\n", "no key, no value"},
   };

@@ -12,6 +12,7 @@
 
 #include "core/charsets.h"
 #include "core/game_record.h"
+#include "core/others_game.h"
 #include "core_harness.h"
 #include "game_block.h"
 #include "sgf_canonical.h"
@@ -355,13 +356,19 @@ TEST_F(FaithfulRecordTest, AGameOfOthersIsShownInTheirNamesUntilASideIsChosen) {
   EXPECT_NE(message.find("Bob wins by resignation"), std::string::npos) << message;
   EXPECT_EQ(message.find("You"), std::string::npos) << message;
   EXPECT_EQ(core.MoveCount(), 3) << "nobody moved for the computer";
+  EXPECT_EQ(ResultInNames(core), "Bob wins by resignation");
+  EXPECT_FALSE(core.ComputerMovesOnChoosing(2)) << "black is to move";
+  EXPECT_TRUE(core.ComputerMovesOnChoosing(1));
   core.ChooseSide(1);
   EXPECT_FALSE(core.ShowsOthersGame());
   EXPECT_EQ(core.PersonColour(), 1);
   EXPECT_EQ(core.MoveCount(), 4) << "white, the computer, was to move";
   EXPECT_NE(core.Message().find("You play \u25CF Alice"), std::string::npos) << core.Message();
-  // Kept or saved, the game is the person's against Orvane from then on.
-  EXPECT_EQ(RecordOf(core).info.whiteName, kOrvanePlayerName);
+  // Played on from the record, the game no longer has the record's result.
+  EXPECT_EQ(ResultInNames(core), "");
+  // Kept or saved, the players keep the names the record gave them.
+  EXPECT_EQ(RecordOf(core).info.blackName, "Alice");
+  EXPECT_EQ(RecordOf(core).info.whiteName, "Bob");
 }
 
 }  // namespace

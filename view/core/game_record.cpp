@@ -240,18 +240,13 @@ void ReadGame(const SgfTree& tree, uint32_t game, RecordReading& reading) {
   stones.Finish();
 }
 
-// Whether the game is still the record's main line as read, stone for stone.
-bool AsRecorded(const std::vector<Move>& moves, const std::vector<RecordStone>& stones) {
-  return MatchingStones(moves, stones) == moves.size() && moves.size() == stones.size();
-}
-
 // The result as the game now stands: a five decides it; otherwise the record's own is kept while
 // the game is the record's, and a game played on from it has none yet.
-std::string ResultOf(const ViewCore& core, const std::vector<Move>& moves) {
+std::string ResultOf(const ViewCore& core) {
   const Outcome outcome = core.GameOutcome();
   const Move* last = core.LastMove();
   if (last == nullptr || (outcome != Outcome::kPersonWon && outcome != Outcome::kComputerWon))
-    return AsRecorded(moves, core.Info().stones) ? core.Info().result : std::string();
+    return IsAsRecorded(core) ? core.Info().result : std::string();
   const std::string winner = last->colour == 1 ? "B+" : "W+";
   return core.Info().result.rfind(winner, 0) == 0 ? core.Info().result : winner;
 }
@@ -327,6 +322,12 @@ size_t MatchingStones(const std::vector<Move>& moves, const std::vector<RecordSt
   return k;
 }
 
+bool IsAsRecorded(const ViewCore& core) {
+  const std::vector<Move> moves(core.History(), core.History() + core.MoveCount());
+  const std::vector<RecordStone>& stones = core.Info().stones;
+  return MatchingStones(moves, stones) == moves.size() && moves.size() == stones.size();
+}
+
 std::string ShownComment(const ViewCore& core) {
   const RecordInfo& info = core.Info();
   if (info.tree == nullptr) return {};
@@ -351,13 +352,13 @@ std::string ShownCommentLine(const ViewCore& core) {
 GameRecord RecordOf(const ViewCore& core) {
   GameRecord record{{core.History(), core.History() + core.MoveCount()}, core.Info()};
   const int32_t orvane = core.ComputerColour();
-  // Once the person has taken a side in a game between others, the other side is Orvane's.
-  const bool sideTaken = IsOthersGame(core.Info()) && !core.ShowsOthersGame();
-  if (orvane == 1 && (record.info.blackName.empty() || sideTaken))
-    record.info.blackName = kOrvanePlayerName;
-  if (orvane == 2 && (record.info.whiteName.empty() || sideTaken))
-    record.info.whiteName = kOrvanePlayerName;
-  record.info.result = ResultOf(core, record.moves);
+  // Orvane names the side it plays where the record names no one, once the game has gone on from
+  // the record: a record saved unchanged stays as it was, and no player's name is ever replaced.
+  if (!IsAsRecorded(core)) {
+    if (orvane == 1 && record.info.blackName.empty()) record.info.blackName = kOrvanePlayerName;
+    if (orvane == 2 && record.info.whiteName.empty()) record.info.whiteName = kOrvanePlayerName;
+  }
+  record.info.result = ResultOf(core);
   return record;
 }
 

@@ -42,6 +42,9 @@ inline constexpr char kCommentTitle[] = "Comment";
 
 // How many of the first moves are the record's stones as read.
 size_t MatchingStones(const std::vector<Move>& moves, const std::vector<RecordStone>& stones);
+// Whether the game in the core is still the record's main line as read, stone for stone: the
+// record's result holds only then.
+bool IsAsRecorded(const ViewCore& core);
 
 struct RecordReading {
   GameRecord record;

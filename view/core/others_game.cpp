@@ -1,5 +1,6 @@
 #include "core/others_game.h"
 
+#include "core/game_record.h"
 #include "core/view_core.h"
 
 namespace orvane::view {
@@ -41,7 +42,10 @@ std::string ResultInNames(const ViewCore& core) {
   int32_t board[kCells];
   for (int32_t cell = 0; cell < kCells; ++cell)
     board[cell] = core.ShownStoneAt(cell / kSide, cell % kSide);
-  return ResultInNames(core.Info(), MarkFives(board, fives));
+  // A game taken back or played on from its record no longer has the record's result.
+  RecordInfo info = core.Info();
+  if (!IsAsRecorded(core)) info.result.clear();
+  return ResultInNames(info, MarkFives(board, fives));
 }
 
 std::string OthersGameMessage(const RecordInfo& info, int32_t fiveColour) {

@@ -110,7 +110,12 @@ std::optional<std::string> Settings::Set(const std::string& key, const std::stri
 std::optional<Strength> Settings::RememberedStrength() const {
   const auto numbers = ParseNumbers(Get(kStrengthKey), 2);
   if (!numbers) return {};
-  return Strength{(*numbers)[0], (*numbers)[1]};
+  // A class the engine does not have is no remembered choice: the start's class stays.
+  const Strength strength{(*numbers)[0], (*numbers)[1]};
+  if (strength.width < 1 || strength.width > kMaxWidth || strength.depth < 1 ||
+      strength.depth > kMaxDepth)
+    return {};
+  return strength;
 }
 
 std::optional<std::string> Settings::RememberStrength(Strength strength) {

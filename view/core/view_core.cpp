@@ -381,8 +381,9 @@ void ViewCore::ChooseSide(int32_t personColour) {
     const int32_t winner = MarkFives(m_block, fives);
     m_outcome = winner == m_computerColour ? Outcome::kComputerWon : Outcome::kPersonWon;
   }
+  const bool computerMoves = ComputerMovesOnChoosing(personColour);
   m_message = SideChosenMessage(personColour, m_recordInfo);
-  if (!Replaying() && !IsOver() && Turn() == m_computerColour) {
+  if (computerMoves) {
     const std::string chosen = m_message;
     ComputerMove();
     m_message = chosen + " " + m_message;

@@ -215,6 +215,11 @@ class ViewCore {
   // The person takes this colour from now on, and the computer the other; when the computer is
   // to move in the live game, it moves.
   void ChooseSide(int32_t personColour);
+  // Whether the computer moves at once when the person chooses that side: it is to move in the
+  // live game. Otherwise the person goes on to place the stone that asked for the choice.
+  bool ComputerMovesOnChoosing(int32_t personColour) const {
+    return !Replaying() && !IsOver() && Turn() == 3 - personColour;
+  }
 
   // The game as shown
   int32_t StoneAt(int32_t row, int32_t column) const { return m_block[row * kSide + column]; }

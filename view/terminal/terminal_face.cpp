@@ -145,11 +145,20 @@ void TerminalFace::MoveCursor(int32_t rows, int32_t columns) {
 void TerminalFace::Place(int32_t row, int32_t column) {
   m_cursorRow = row;
   m_cursorColumn = column;
-  if (m_core.ShowsOthersGame()) return AskForSide();
+  std::string sideChosen;
+  if (m_core.ShowsOthersGame()) {
+    const int32_t person = AskForSide();
+    if (person == 0) return;
+    const bool computerMoves = m_core.ComputerMovesOnChoosing(person);
+    m_core.ChooseSide(person);
+    m_message = m_core.Message();
+    if (computerMoves) return;
+    sideChosen = m_message + " ";
+  }
   const std::string question = QuestionBeforePlacing(m_core, row, column, m_kept.Safety(m_core));
   if (!question.empty() && !Confirm(question)) return;
   m_core.PlacePersonStone(row, column);
-  m_message = m_core.Message();
+  m_message = sideChosen + m_core.Message();
 }
 
 void TerminalFace::RunRequest(Request request) {
@@ -181,7 +190,7 @@ bool TerminalFace::Confirm(const std::string& question) {
   return answer == 'y' || answer == 'Y';
 }
 
-void TerminalFace::AskForSide() {
+int32_t TerminalFace::AskForSide() {
   m_message = SideQuestionWithKeys(m_core.Info(), "b", "w", "Esc");
   int answer = ERR;
   do {
@@ -191,10 +200,9 @@ void TerminalFace::AskForSide() {
   const int letter = std::tolower(answer);
   if (letter != 'b' && letter != 'w') {
     m_message = "Go on playing.";
-    return;
+    return 0;
   }
-  m_core.ChooseSide(letter == 'b' ? 1 : 2);
-  m_message = m_core.Message();
+  return letter == 'b' ? 1 : 2;
 }
 
 bool TerminalFace::MayDrop(Dropping action) {
@@ -273,8 +281,10 @@ void TerminalFace::RunTyped(const std::string& typed) {
 void TerminalFace::SaveRecord(const std::string& typed) {
   const std::string path = RecordPath(ExpandHome(typed));
   std::error_code error;
-  if (std::filesystem::is_regular_file(path, error) &&
-      !Confirm("'" + path + "' exists: overwrite it?")) {
+  // A link, even one that names nothing, is replaced by the record: that too is asked first.
+  const bool replaces = std::filesystem::is_regular_file(PathOfUtf8(path), error) ||
+                        std::filesystem::is_symlink(PathOfUtf8(path), error);
+  if (replaces && !Confirm("'" + path + "' exists: overwrite it?")) {
     m_message = "Not saved.";
     return;
   }

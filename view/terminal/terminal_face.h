@@ -63,7 +63,8 @@ class TerminalFace : public ViewListener, public CommandFace {
   // Asks the core's question before an action that drops moves; true when it may go ahead.
   bool MayDrop(Dropping action);
   // A record between two other people: the person chooses a side before playing on.
-  void AskForSide();
+  // Which side the person takes in a game between others: 1 or 2, or 0 for neither.
+  int32_t AskForSide();
   void ShowComment();
 
   // Drawing (terminal_draw.cpp)

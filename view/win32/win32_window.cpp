@@ -270,19 +270,25 @@ bool Win32Window::Confirmed(const std::string& question) {
 
 void Win32Window::Place(int32_t row, int32_t column) {
   m_cursor = {row, column};
-  if (m_core.ShowsOthersGame()) return AskForSide();
+  if (m_core.ShowsOthersGame()) {
+    const int32_t person = AskForSide();
+    if (person == 0) return;
+    const bool computerMoves = m_core.ComputerMovesOnChoosing(person);
+    m_core.ChooseSide(person);
+    if (computerMoves) return Refresh();
+  }
   if (!Confirmed(QuestionBeforePlacing(m_core, row, column, m_kept.Safety(m_core))))
     return Changed(m_message);
   m_core.PlacePersonStone(row, column);
   Refresh();
 }
 
-void Win32Window::AskForSide() {
+int32_t Win32Window::AskForSide() {
   const std::string question = SideQuestionWithKeys(m_core.Info(), "Yes", "No", "Cancel");
   const int answer =
       MessageBoxW(m_window, Wide(question).c_str(), L"Orvane", MB_YESNOCANCEL | MB_ICONQUESTION);
-  if (answer == IDYES || answer == IDNO) m_core.ChooseSide(answer == IDYES ? 1 : 2);
-  Refresh();
+  if (answer == IDYES || answer == IDNO) return answer == IDYES ? 1 : 2;
+  return 0;
 }
 
 void Win32Window::NewGame() {

@@ -52,7 +52,8 @@ class Win32Window : public ViewListener, public CommandFace {
   // ahead.
   bool MayDrop(Dropping action);
   // A record between two other people: the person chooses a side before playing on.
-  void AskForSide();
+  // Which side the person takes in a game between others: 1 or 2, or 0 for neither.
+  int32_t AskForSide();
   // True when the question is empty or answered yes.
   bool Confirmed(const std::string& question);
   // Which game of a file of several to open: 1 for a file of one; 0 when the person picks none.

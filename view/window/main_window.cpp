@@ -476,7 +476,13 @@ QString MainWindow::MoveText(int32_t index) const {
 void MainWindow::Place(int32_t row, int32_t column) {
   if (Thinking()) return;
   m_board->SetCursor({row, column});
-  if (m_core.ShowsOthersGame()) return AskForSide();
+  if (m_core.ShowsOthersGame()) {
+    const int32_t person = AskForSide();
+    if (person == 0) return;
+    if (m_core.ComputerMovesOnChoosing(person))
+      return Ask([this, person] { m_core.ChooseSide(person); }, true);
+    m_core.ChooseSide(person);
+  }
   if (!Confirmed(QuestionBeforePlacing(m_core, row, column, m_kept.Safety(m_core)))) return;
   Ask([this, row, column] { m_core.PlacePersonStone(row, column); }, true);
 }
@@ -509,11 +515,16 @@ void MainWindow::Replay(int32_t moves) {
 
 // The file dialogs ask before a file is overwritten.
 void MainWindow::SaveGame() {
-  // With no folder known the dialog starts where it would, never at the root.
+  // The record the game came from is offered under its own name; otherwise a new one in the
+  // folder of the last record. With no folder known the dialog starts where it would, never at
+  // the root.
   const QString folder = QString::fromStdString(m_kept.RecordFolder());
-  const QString path = QFileDialog::getSaveFileName(
-      this, "Save game", folder.isEmpty() ? "game.sgf" : folder + "/game.sgf",
-      "Game records (*.sgf)");
+  const QString opened = QString::fromStdString(m_core.Info().path);
+  const QString offered = !opened.isEmpty()  ? opened
+                          : folder.isEmpty() ? QString("game.sgf")
+                                             : folder + "/game.sgf";
+  const QString path =
+      QFileDialog::getSaveFileName(this, "Save game", offered, "Game records (*.sgf)");
   if (path.isEmpty()) return;
   std::string message;
   if (SaveRecordFile(RecordPath(path.toStdString()), m_core, &message)) InRecord(path);
@@ -554,7 +565,7 @@ bool MainWindow::MayDrop(Dropping action) {
   return Confirmed(QuestionBefore(m_core, action, m_kept.Safety(m_core)));
 }
 
-void MainWindow::AskForSide() {
+int32_t MainWindow::AskForSide() {
   QMessageBox box(QMessageBox::Question, "Orvane", QString::fromStdString(SideQuestion()),
                   QMessageBox::Cancel, this);
   box.setObjectName("sideQuestion");
@@ -564,15 +575,15 @@ void MainWindow::AskForSide() {
   QPushButton* white =
       box.addButton(QString::fromStdString(PlayerLabel(record, 2)), QMessageBox::AcceptRole);
   box.exec();
-  if (box.clickedButton() != black && box.clickedButton() != white) return;
-  const int32_t colour = box.clickedButton() == black ? 1 : 2;
-  Ask([this, colour] { m_core.ChooseSide(colour); }, true);
+  if (box.clickedButton() != black && box.clickedButton() != white) return 0;
+  return box.clickedButton() == black ? 1 : 2;
 }
 
 bool MainWindow::Confirmed(const std::string& question) {
-  return question.empty() ||
-         QMessageBox::question(this, "Orvane", QString::fromStdString(question)) ==
-             QMessageBox::Yes;
+  // No is the default: Enter alone never drops a game.
+  return question.empty() || QMessageBox::question(this, "Orvane", QString::fromStdString(question),
+                                                   QMessageBox::Yes | QMessageBox::No,
+                                                   QMessageBox::No) == QMessageBox::Yes;
 }
 
 // While the computer thinks the window closes without asking: the core may not be read, and the

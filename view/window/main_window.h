@@ -85,7 +85,8 @@ class MainWindow : public QMainWindow, public ViewListener, public CommandFace {
   // True when the question is empty or answered yes.
   bool Confirmed(const std::string& question);
   // A record between two other people: the person chooses a side before playing on.
-  void AskForSide();
+  // Which side the person takes in a game between others: 1 or 2, or 0 for neither.
+  int32_t AskForSide();
   // Which game of a file of several to open: 1 for a file of one; 0 when the person cancels.
   int32_t ChooseGame(const QString& path);
   // After the game was saved to the record or opened from it.
