@@ -185,7 +185,8 @@ void TerminalFace::DrawMoves() {
     mvprintw(layout.MovesTop(), layout.PanelLeft(), "Moves %d-%d of %d (PgUp PgDn)", first + 1,
              last, count);
   } else {
-    mvprintw(layout.MovesTop(), layout.PanelLeft(), "Moves (%d)", count);
+    // The stones of a starting position are listed but are no moves.
+    mvprintw(layout.MovesTop(), layout.PanelLeft(), "Moves (%d)", m_core.PlayedMoveCount());
   }
   for (int32_t k = first; k < last; ++k) {
     const Move& move = m_core.History()[k];
