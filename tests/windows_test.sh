@@ -170,10 +170,14 @@ installer=${installers[0]}
   wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvane' /v UninstallString |
     grep -qF 'C:\Program Files\Orvane\Uninstall.exe' || fail "no entry among the installed programs"
   step "the Start menu entry starts C:\\Program Files\\Orvane\\Orvane.exe; the uninstaller is registered"
-  # The uninstaller copies itself away and returns at once; the copy removes the files.
+  # The uninstaller copies itself away and returns at once; the copy removes the files, the
+  # folder and the Start menu entry in its own time, which a busy machine stretches.
   wine 'C:\Program Files\Orvane\Uninstall.exe' /S || fail "the silent uninstall ended with status $?"
-  for _ in $(seq 100); do [ -e "$installed" ] || break; sleep 0.2; done
-  left=$(find "$WINEPREFIX/drive_c" -iname '*orvane*')
+  for _ in $(seq 150); do
+    left=$(find "$WINEPREFIX/drive_c" -iname '*orvane*')
+    [ -z "$left" ] && break
+    sleep 0.2
+  done
   [ -z "$left" ] || fail "the uninstaller left $left"
   ! wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvane' >/dev/null 2>&1 ||
     fail "the uninstaller left its entry among the installed programs"
