@@ -75,6 +75,16 @@ TEST_F(KeptStateTest, TheGameInProgressAndTheClassComeBack) {
 }
 
 // A level of the engine's own play is no class: it comes back by its name.
+// A kept record between two other people is resumed as theirs, counting its moves only.
+TEST_F(KeptStateTest, AKeptGameOfOthersIsResumedAsTheirs) {
+  fs::create_directories(GameFile().parent_path());
+  std::ofstream(GameFile()) << "(;GM[4]SZ[15]PB[Alice]PW[Bob]AB[aa];W[hh];B[hi])";
+  ViewCore next;
+  AttachToFreshGame(next);
+  EXPECT_EQ(Kept().Restore(next), "Resumed the game of \u25CF Alice and \u25CB Bob, 2 moves");
+  EXPECT_TRUE(next.ShowsOthersGame());
+}
+
 TEST_F(KeptStateTest, ALevelOfTheEnginesOwnPlayComesBack) {
   AttachOwnPlay(core);
   KeptForPerson kept = Kept();

@@ -6,6 +6,7 @@
 #include "core/atomic_file.h"
 #include "core/bounded_file.h"
 #include "core/game_record.h"
+#include "core/others_game.h"
 #include "core/text.h"
 #include "core/user_folders.h"
 
@@ -141,7 +142,12 @@ std::optional<std::string> SavedGame::Resume(ViewCore& core) {
     const GameRecord& record = survey.inProgress.front().reading.record;
     core.OpenRecord(record.moves.data(), static_cast<int32_t>(record.moves.size()), record.info);
     m_written = WriteSgf(RecordOf(core));
-    resumed = "Resumed your game of " + MovesText(core.MoveCount());
+    // A record between two other people that was kept is theirs, not the person's; the stones of
+    // a starting position are no moves.
+    resumed = (core.ShowsOthersGame() ? "Resumed the game of " + PlayerLabel(record.info, 1) +
+                                            " and " + PlayerLabel(record.info, 2) + ", "
+                                      : std::string("Resumed your game of ")) +
+              MovesText(core.PlayedMoveCount());
     Own(std::move(survey.inProgress.front()));
   } else if (survey.firstFree) {
     Own(std::move(*survey.firstFree));
