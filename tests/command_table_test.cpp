@@ -1,10 +1,15 @@
-// The table of commands that every face builds its menus and keys from, and the terminal's reading
-// of it.
+// The table of commands that every face builds its menus and keys from, the one way every face
+// runs them, and the terminal's reading of the table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <string>
+#include <vector>
 
+#include "core/command_face.h"
 #include "core/commands.h"
+#include "core_harness.h"
 #include "terminal/terminal_keys.h"
 
 using namespace orvane::view;
@@ -66,6 +71,132 @@ TEST(CommandTable, ListingsGroupTheKeysOfRelatedCommands) {
     for (const KeyListingRow& row : KeyListing(expected.face))
       found = found || (row.keys == expected.keys && row.does == expected.does);
     EXPECT_TRUE(found) << expected.keys << "  " << expected.does;
+  }
+}
+
+// A face that notes what RunCommand asks of it.
+class FakeFace final : public CommandFace {
+ public:
+  bool MayDrop(Dropping action) override {
+    calls.push_back(action == Dropping::kPlayFromReplay ? "may play on" : "may drop other");
+    return mayDrop;
+  }
+  void RunInCore(CoreAction act, bool searches) override {
+    calls.push_back(searches ? "core, searching" : "core");
+    ran = act;
+  }
+  void NewGame() override { calls.push_back("new game"); }
+  void Quit() override { calls.push_back("quit"); }
+  void ShowKeys() override { calls.push_back("keys"); }
+  void ShowHowToPlay() override { calls.push_back("how to play"); }
+  void MoveCursor(int32_t rows, int32_t columns) override {
+    calls.push_back("cursor " + std::to_string(rows) + "," + std::to_string(columns));
+  }
+  void PlaceAtCursor() override { calls.push_back("place"); }
+  void OpenGame() override { calls.push_back("open"); }
+  void SaveGame() override { calls.push_back("save"); }
+  void ShowAbout() override { calls.push_back("about"); }
+
+  bool mayDrop = true;
+  CoreAction ran = nullptr;
+  std::vector<std::string> calls;
+};
+
+std::string Joined(const std::vector<std::string>& calls) {
+  std::string text;
+  for (const std::string& call : calls)
+    text += (text.empty() ? "" : "; ") + call;
+  return text;
+}
+
+TEST(CommandTable, EveryFaceRunsACommandThroughTheTable) {
+  const std::map<Command, std::string> kExpected = {
+      {Command::kOpenGame, "open"},
+      {Command::kSaveGame, "save"},
+      {Command::kNewGame, "new game"},
+      {Command::kComputerMove, "may play on; core, searching"},
+      {Command::kTakeBack, "may play on; core"},
+      {Command::kHint, "may play on; core, searching"},
+      {Command::kQuit, "quit"},
+      {Command::kLevelDown, "core"},
+      {Command::kLevelUp, "core"},
+      {Command::kWidthDown, "core"},
+      {Command::kWidthUp, "core"},
+      {Command::kDepthDown, "core"},
+      {Command::kDepthUp, "core"},
+      {Command::kReplayFirst, "core"},
+      {Command::kReplayBack, "core"},
+      {Command::kReplayForward, "core"},
+      {Command::kReplayLive, "core"},
+      {Command::kHowToPlay, "how to play"},
+      {Command::kKeys, "keys"},
+      {Command::kAbout, "about"},
+      {Command::kCursorLeft, "cursor 0,-1"},
+      {Command::kCursorDown, "cursor 1,0"},
+      {Command::kCursorUp, "cursor -1,0"},
+      {Command::kCursorRight, "cursor 0,1"},
+      {Command::kPlaceAtCursor, "place"},
+  };
+  ASSERT_EQ(kExpected.size(), Commands().size());
+  for (const CommandInfo& info : Commands()) {
+    FakeFace face;
+    RunCommand(info.command, face);
+    EXPECT_EQ(Joined(face.calls), kExpected.at(info.command)) << PlainLabel(info);
+    EXPECT_EQ(face.ran, info.act) << PlainLabel(info) << ": the table's own action runs";
+  }
+}
+
+TEST(CommandTable, AnActionThatWouldDropMovesWaitsForTheFacesYes) {
+  for (const CommandInfo& info : Commands()) {
+    if ((info.traits & kPlaysOn) == 0) continue;
+    FakeFace face;
+    face.mayDrop = false;
+    RunCommand(info.command, face);
+    EXPECT_EQ(Joined(face.calls), "may play on") << PlainLabel(info);
+    EXPECT_EQ(face.ran, nullptr) << PlainLabel(info);
+  }
+}
+
+// The traits say the truth of each action: run on a replayed game, an action without kPlaysOn
+// keeps every move; one without kSearches places no stone and finds no hint.
+TEST(CommandTable, EachActionsTraitsMatchWhatItDoes) {
+  for (const CommandInfo& info : Commands()) {
+    if (info.act == nullptr) continue;
+    ViewCore core;
+    AttachToFreshGame(core);
+    core.PlacePersonStone(7, 7);
+    core.PlacePersonStone(7, 8);
+    ASSERT_EQ(core.MoveCount(), 4);
+    core.ShowMoves(2);
+    info.act(core);
+    if ((info.traits & kPlaysOn) == 0) {
+      EXPECT_EQ(core.MoveCount(), 4) << PlainLabel(info) << " dropped moves";
+    } else {
+      EXPECT_FALSE(core.Replaying()) << PlainLabel(info) << " did not play on";
+    }
+    if ((info.traits & kSearches) == 0) {
+      EXPECT_FALSE(core.HintCell().has_value()) << PlainLabel(info);
+      EXPECT_LE(core.MoveCount(), 4) << PlainLabel(info) << " placed a stone";
+    } else {
+      EXPECT_TRUE(core.HintCell() || core.MoveCount() == 3) << PlainLabel(info) << " found no move";
+    }
+    EXPECT_FALSE(core.Message().empty()) << PlainLabel(info) << " left no message";
+  }
+}
+
+TEST(CommandTable, TheFooterIsMadeFromTheHelpScreensRows) {
+  const std::vector<std::string> footer = TerminalFooter();
+  for (const char* expected : {"u take back", "t hint", "[ ] width", "- + = depth", "{ } level",
+                               "Home < > End replay", "arrows h j k l move", ": type a cell"}) {
+    EXPECT_NE(std::find(footer.begin(), footer.end(), expected), footer.end()) << expected;
+  }
+  // Every key of the footer is one the help screen lists, in its order.
+  size_t helpRow = 0;
+  const std::vector<KeyListingRow> rows = TerminalKeyListing();
+  for (const std::string& item : footer) {
+    while (helpRow < rows.size() && item.rfind(rows[helpRow].keys + " ", 0) != 0)
+      ++helpRow;
+    EXPECT_LT(helpRow, rows.size()) << item << " is not a row of the help screen";
   }
 }
 

@@ -107,7 +107,7 @@ keys : s a v e Space "/nonexistent/$(printf 'folder-%.0s' $(seq 12))/game.sgf" E
 wait_for "No such file or directory."
 screen | grep -qF "Could not write '/nonexistent/folder-" || fail "a long message lost its start"
 screen | grep -qF "…" || fail "the long path is not shortened"
-screen | grep -q "^arrows/hjkl move" || fail "a long message ran into the keys"
+screen | grep -q "^n new game" || fail "a long message ran into the keys"
 
 # Records: :save writes the game and asks before it overwrites; :open asks before it drops the
 # game in progress and reads one back. A long record (40 set-up stones in a pattern where no five

@@ -2,9 +2,9 @@
 
 namespace orvane::view {
 
-void RunCommand(Command command, CommandFace& face) {
-  const CommandInfo& info = CommandOf(command);
-  if (info.request) return face.RunRequest(*info.request);
+namespace {
+
+void RunFaceAction(Command command, CommandFace& face) {
   switch (command) {
     case Command::kOpenGame:
       return face.OpenGame();
@@ -31,8 +31,17 @@ void RunCommand(Command command, CommandFace& face) {
     case Command::kPlaceAtCursor:
       return face.PlaceAtCursor();
     default:
-      return;  // the commands with a request, run above
+      return;  // the commands with an action in the core
   }
+}
+
+}  // namespace
+
+void RunCommand(Command command, CommandFace& face) {
+  const CommandInfo& info = CommandOf(command);
+  if (info.act == nullptr) return RunFaceAction(command, face);
+  if ((info.traits & kPlaysOn) != 0 && !face.MayDrop(Dropping::kPlayFromReplay)) return;
+  face.RunInCore(info.act, (info.traits & kSearches) != 0);
 }
 
 }  // namespace orvane::view

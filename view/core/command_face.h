@@ -1,18 +1,23 @@
-// A command of the table run in a face: a request of the core goes through the face, which asks
-// first where it must and shows what came of it; every other command is an action that only the
-// face can take (a dialog, the cursor, quitting). The faces differ only in these actions.
+// How every face runs a command of the table, in one function: a command with an action in the
+// core asks first where it plays on from a replayed move, then has the face run the action its
+// way and show what came of it; every other command is an action that only the face can take (a
+// dialog, the cursor, quitting). The faces differ only in these actions.
 #pragma once
 
 #include <cstdint>
 
 #include "core/commands.h"
+#include "core/drop_questions.h"
 
 namespace orvane::view {
 
 class CommandFace {
  public:
-  // A request of the core, made as this face makes it.
-  virtual void RunRequest(Request request) = 0;
+  // Asks the core's question before an action that drops moves; true when it may go ahead.
+  virtual bool MayDrop(Dropping action) = 0;
+  // Runs a command's action on the core as this face does (a search may take a while), then
+  // shows the core's message and what the action changed.
+  virtual void RunInCore(CoreAction act, bool searches) = 0;
   virtual void NewGame() = 0;
   virtual void Quit() = 0;
   virtual void ShowKeys() = 0;

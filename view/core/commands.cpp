@@ -7,132 +7,168 @@ namespace orvane::view {
 
 namespace {
 
+// Each entry with an action names the one function of the core that it calls.
 constexpr CommandInfo kCommands[] = {
     {Command::kOpenGame,
      Menu::kFile,
      "&Open game...",
      "open a game record",
+     nullptr,
      {{"Ctrl+O", kWindowFace}}},
-    {Command::kSaveGame, Menu::kFile, "&Save game...", "save the game", {{"Ctrl+S", kWindowFace}}},
+    {Command::kSaveGame,
+     Menu::kFile,
+     "&Save game...",
+     "save the game",
+     nullptr,
+     {{"Ctrl+S", kWindowFace}}},
     {Command::kNewGame,
      Menu::kGame,
      "&New game",
+     "new game",
      "new game",
      {{"Ctrl+N", kWindowFace}, {"N", kEveryFace}}},
     {Command::kComputerMove,
      Menu::kGame,
      "&Computer moves",
      "the computer moves now (mid-game it takes your colour)",
+     "computer moves",
      {{"C", kEveryFace}},
-     Request::kComputerMove},
+     [](ViewCore& core) { core.ComputerMove(); },
+     kSearches | kPlaysOn},
     {Command::kTakeBack,
      Menu::kGame,
      "&Take back",
      "take back your last stone and the answer",
+     "take back",
      {{"Ctrl+Z", kWindowFace}, {"U", kEveryFace}},
-     Request::kTakeBack},
+     [](ViewCore& core) { core.TakeBackLastExchange(); },
+     kPlaysOn},
     {Command::kHint,
      Menu::kGame,
      "&Hint",
      "hint: the cell the computer would choose for you",
+     "hint",
      {{"Ctrl+H", kWindowFace}, {"T", kEveryFace}},
-     Request::kHint},
-    {Command::kQuit, Menu::kGame, "&Quit", "quit", {{"Ctrl+Q", kWindowFace}, {"Q", kTerminalFace}}},
+     [](ViewCore& core) { core.FindHint(); },
+     kSearches | kPlaysOn},
+    {Command::kQuit,
+     Menu::kGame,
+     "&Quit",
+     "quit",
+     "quit",
+     {{"Ctrl+Q", kWindowFace}, {"Q", kTerminalFace}}},
     {Command::kLevelDown,
      Menu::kStrength,
      "Level down",
      "level down / up (Child to Grandmaster)",
+     "level",
      {{"{", kEveryFace}},
-     Request::kLevelDown},
+     [](ViewCore& core) { core.StepLevel(-1); }},
     {Command::kLevelUp,
      Menu::kStrength,
      "Level up",
      nullptr,
+     nullptr,
      {{"}", kEveryFace}},
-     Request::kLevelUp},
+     [](ViewCore& core) { core.StepLevel(1); }},
     {Command::kWidthDown,
      Menu::kStrength,
      "Width down",
      "search width down / up (1 to " ORVANE_TEXT_OF(ORVANE_MAX_WIDTH) ")",
+     "width",
      {{"[", kEveryFace}},
-     Request::kWidthDown},
+     [](ViewCore& core) { core.ChangeStrength(-1, 0); }},
     {Command::kWidthUp,
      Menu::kStrength,
      "Width up",
      nullptr,
+     nullptr,
      {{"]", kEveryFace}},
-     Request::kWidthUp},
+     [](ViewCore& core) { core.ChangeStrength(1, 0); }},
     {Command::kDepthDown,
      Menu::kStrength,
      "Depth down",
      "search depth down / up (1 to " ORVANE_TEXT_OF(ORVANE_MAX_DEPTH) ")",
+     "depth",
      {{"-", kEveryFace}},
-     Request::kDepthDown},
+     [](ViewCore& core) { core.ChangeStrength(0, -1); }},
     {Command::kDepthUp,
      Menu::kStrength,
      "Depth up",
      nullptr,
+     nullptr,
      {{"+", kEveryFace}, {"=", kEveryFace}},
-     Request::kDepthUp},
+     [](ViewCore& core) { core.ChangeStrength(0, 1); }},
     {Command::kReplayFirst,
      Menu::kReplay,
      "&Empty board",
      "replay: the empty board, back, forward, the game now",
+     "replay",
      {{"Home", kEveryFace}},
-     Request::kReplayFirst},
+     [](ViewCore& core) { core.ShowMoves(0); }},
     {Command::kReplayBack,
      Menu::kReplay,
      "&Back one move",
      nullptr,
+     nullptr,
      {{"<", kEveryFace}},
-     Request::kReplayBack},
+     [](ViewCore& core) { core.ShowMoves(core.ShownMoveCount() - 1); }},
     {Command::kReplayForward,
      Menu::kReplay,
      "&Forward one move",
      nullptr,
+     nullptr,
      {{">", kEveryFace}},
-     Request::kReplayForward},
+     [](ViewCore& core) { core.ShowMoves(core.ShownMoveCount() + 1); }},
     {Command::kReplayLive,
      Menu::kReplay,
      "The game as it &stands",
      nullptr,
+     nullptr,
      {{"End", kEveryFace}},
-     Request::kReplayLive},
+     [](ViewCore& core) { core.ShowMoves(core.MoveCount()); }},
     {Command::kHowToPlay,
      Menu::kHelp,
      "&How to play",
      "how to play: the rules, the levels, width and depth",
+     "how to play",
      {{"I", kEveryFace}}},
     {Command::kKeys,
      Menu::kHelp,
      "&Keys",
      "the list of keys",
+     "help",
      {{"F1", kWindowFace}, {"?", kEveryFace}}},
-    {Command::kAbout, Menu::kHelp, "&About Orvane", nullptr, {}},
+    {Command::kAbout, Menu::kHelp, "&About Orvane", nullptr, nullptr, {}},
     {Command::kCursorLeft,
      Menu::kNone,
      "Move the cursor left",
      "move the cursor",
+     "move",
      {{"Left", kEveryFace}, {"H", kEveryFace}}},
     {Command::kCursorDown,
      Menu::kNone,
      "Move the cursor down",
+     nullptr,
      nullptr,
      {{"Down", kEveryFace}, {"J", kEveryFace}}},
     {Command::kCursorUp,
      Menu::kNone,
      "Move the cursor up",
      nullptr,
+     nullptr,
      {{"Up", kEveryFace}, {"K", kEveryFace}}},
     {Command::kCursorRight,
      Menu::kNone,
      "Move the cursor right",
+     nullptr,
      nullptr,
      {{"Right", kEveryFace}, {"L", kEveryFace}}},
     {Command::kPlaceAtCursor,
      Menu::kNone,
      "Place a stone at the cursor",
      "place your stone at the cursor (a click works too)",
+     "place",
      {{"Return", kEveryFace}, {"Enter", kWindowFace}, {"Space", kEveryFace}}},
 };
 
@@ -222,11 +258,12 @@ std::string ListedKeyName(const std::string& name, KeyFaces face) {
 std::vector<KeyListingRow> KeyListing(KeyFaces face) {
   struct Group {
     const char* does;
+    const char* footer;
     std::vector<std::vector<std::string>> keys;  // each entry's keys
   };
   std::vector<Group> groups;
   for (const CommandInfo& info : kCommands) {
-    if (info.listing != nullptr) groups.push_back({info.listing, {}});
+    if (info.listing != nullptr) groups.push_back({info.listing, info.footer, {}});
     groups.back().keys.push_back(KeyNames(info, face));
   }
   std::vector<KeyListingRow> rows;
@@ -245,7 +282,7 @@ std::vector<KeyListingRow> KeyListing(KeyFaces face) {
     std::string text = listed[0];
     for (size_t k = 1; k < listed.size(); ++k)
       text += " " + listed[k];
-    rows.push_back({text, group.does});
+    rows.push_back({text, group.does, group.footer});
   }
   return rows;
 }
@@ -264,5 +301,16 @@ constexpr bool InTheEnumerationsOrder() {
 
 static_assert(InTheEnumerationsOrder(), "one entry per command, in the enumeration's order");
 static_assert(kCommands[0].listing != nullptr, "the first entry starts a listing's row");
+
+// A footer's word belongs to a listing's row; a trait belongs to an action in the core.
+constexpr bool FootersAndTraitsBelong() {
+  for (const CommandInfo& info : kCommands) {
+    if (info.footer != nullptr && info.listing == nullptr) return false;
+    if (info.traits != kNoTraits && info.act == nullptr) return false;
+  }
+  return true;
+}
+
+static_assert(FootersAndTraitsBelong(), "footers on listed entries, traits on core actions");
 
 }  // namespace orvane::view

@@ -1,16 +1,15 @@
 // Every command a person gives, in every face alike: its menu, its label, what the key listings
-// say of it, its keys one by one, and the request it performs in the core. The windows build
-// their menus and shortcuts from this table and the terminal its keys; the help screens, the
-// manual and the README list it. What a toolkit must do itself (file dialogs, quitting, the
-// cursor) has no request: each face binds it by the command's id.
+// and the terminal's footer say of it, its keys one by one, what it does in the core and its
+// traits. The windows build their menus and shortcuts from this table and the terminal its keys
+// and footer; the help screens, the manual and the README list it. Every face runs a command
+// through RunCommand (command_face.h). What a toolkit must do itself (file dialogs, quitting, the
+// cursor) has no action in the core: the face does it.
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "core/requests.h"
 #include "core/view_core.h"
 
 namespace orvane::view {
@@ -54,13 +53,28 @@ struct CommandKey {
   KeyFaces faces;
 };
 
+// What a command does in the core; each leaves a message for the person in ViewCore::Message().
+using CoreAction = void (*)(ViewCore& core);
+
+// How a face runs a command's action, as bits.
+enum CommandTraits : unsigned {
+  kNoTraits = 0,
+  // The computer searches for a move, which may take a while: the face says it thinks, or
+  // searches on another thread.
+  kSearches = 1,
+  // Plays on from a replayed move and so drops the moves after it: the face asks first.
+  kPlaysOn = 2,
+};
+
 struct CommandInfo {
   Command command;
   Menu menu;            // kNone: keys only
   const char* label;    // as the menu shows it, '&' before the mnemonic
   const char* listing;  // what a key listing says it does; null: listed with the entry before
+  const char* footer;   // the listing's row in the terminal's footer, in a word or two; null: none
   CommandKey keys[3];   // unused places have a null name
-  std::optional<Request> request = std::nullopt;  // performed in the core; none: the face does it
+  CoreAction act = nullptr;  // none: only the face can act
+  unsigned traits = kNoTraits;
 };
 
 std::span<const CommandInfo> Commands();
@@ -85,6 +99,7 @@ std::string ListedKeyName(const std::string& name, KeyFaces face);
 struct KeyListingRow {
   std::string keys;  // the group's keys in one face, separated by spaces
   std::string does;
+  const char* footer = nullptr;  // the row's word in the terminal's footer; null: not there
 };
 std::vector<KeyListingRow> KeyListing(KeyFaces face);
 

@@ -41,9 +41,4 @@ std::string QuestionBeforePlacing(const ViewCore& core, int32_t row, int32_t col
   return QuestionBefore(core, Dropping::kPlayFromReplay, safety);
 }
 
-bool PlaysOn(Request request) {
-  return request == Request::kComputerMove || request == Request::kTakeBack ||
-         request == Request::kHint;
-}
-
 }  // namespace orvane::view

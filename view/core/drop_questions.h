@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "core/requests.h"
 #include "core/view_core.h"
 
 namespace orvane::view {
@@ -32,8 +31,5 @@ std::string QuestionBefore(const ViewCore& core, Dropping action, GameSafety saf
 // The question before the person's stone on the cell; none where the stone is refused anyway.
 std::string QuestionBeforePlacing(const ViewCore& core, int32_t row, int32_t column,
                                   GameSafety safety = {});
-
-// Whether the request plays on from the shown move, and so drops the moves after it.
-bool PlaysOn(Request request);
 
 }  // namespace orvane::view

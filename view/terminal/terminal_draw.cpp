@@ -5,7 +5,6 @@
 #include <curses.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "core/levels.h"
@@ -247,8 +246,8 @@ void TerminalFace::DrawFooter() {
   // The keys' short forms, on as many lines as they need.
   int line = messageLine + 2;
   std::string text;
-  for (const char* footer : TerminalFooter()) {
-    if (!text.empty() && text.size() + 2 + std::strlen(footer) >= 80) {
+  for (const std::string& footer : TerminalFooter()) {
+    if (!text.empty() && text.size() + 2 + footer.size() >= 80) {
       mvaddstr(line++, left, text.c_str());
       text.clear();
     }

@@ -161,14 +161,13 @@ void TerminalFace::Place(int32_t row, int32_t column) {
   m_message = sideChosen + m_core.Message();
 }
 
-void TerminalFace::RunRequest(Request request) {
-  if (PlaysOn(request) && !MayDrop(Dropping::kPlayFromReplay)) return;
+void TerminalFace::RunInCore(CoreAction act, bool searches) {
   // A search may take a moment: say so on the screen first.
-  if (Searches(request) && !m_core.IsOver()) {
+  if (searches && !m_core.IsOver()) {
     m_message = kThinkingMessage;
     Draw();
   }
-  Perform(m_core, request);
+  act(m_core);
   m_message = m_core.Message();
   // The cursor goes to the hinted cell, so that Enter plays it.
   if (const auto& hint = m_core.HintCell()) {

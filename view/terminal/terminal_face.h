@@ -43,7 +43,8 @@ class TerminalFace : public ViewListener, public CommandFace {
   int CountingFailures(Read read);
   void Place(int32_t row, int32_t column);
   // The commands of the shared table, as the terminal runs them
-  void RunRequest(Request request) override;
+  bool MayDrop(Dropping action) override;
+  void RunInCore(CoreAction act, bool searches) override;
   void NewGame() override;
   void Quit() override;
   void ShowKeys() override;
@@ -60,8 +61,6 @@ class TerminalFace : public ViewListener, public CommandFace {
 
   // Asks a yes-or-no question on the message line; true for y.
   bool Confirm(const std::string& question);
-  // Asks the core's question before an action that drops moves; true when it may go ahead.
-  bool MayDrop(Dropping action);
   // A record between two other people: the person chooses a side before playing on.
   // Which side the person takes in a game between others: 1 or 2, or 0 for neither.
   int32_t AskForSide();

@@ -14,6 +14,7 @@ struct OwnKey {
   int codes[2];      // unused places are 0
   const char* keys;  // as the help screen shows them; null: listed with the entry before
   const char* does;
+  const char* footer;  // the footer's words; null: not in the footer
   void (TerminalFace::*run)();
 };
 
@@ -21,11 +22,16 @@ constexpr OwnKey kOwnKeys[] = {
     {{':'},
      ":",
      "type a cell such as h8, or save FILE / open FILE [GAME]",
+     "type a cell",
      &TerminalFace::PromptForCell},
-    {{KEY_PPAGE}, "PgUp PgDn", "scroll the move list back / forward", &TerminalFace::MovesBack},
-    {{KEY_NPAGE}, nullptr, nullptr, &TerminalFace::MovesForward},
-    {{KEY_MOUSE}, nullptr, nullptr, &TerminalFace::Click},
-    {{KEY_RESIZE, 12}, nullptr, nullptr, &TerminalFace::Redraw},
+    {{KEY_PPAGE},
+     "PgUp PgDn",
+     "scroll the move list back / forward",
+     nullptr,
+     &TerminalFace::MovesBack},
+    {{KEY_NPAGE}, nullptr, nullptr, nullptr, &TerminalFace::MovesForward},
+    {{KEY_MOUSE}, nullptr, nullptr, nullptr, &TerminalFace::Click},
+    {{KEY_RESIZE, 12}, nullptr, nullptr, nullptr, &TerminalFace::Redraw},
 };
 
 struct NamedKey {
@@ -78,22 +84,17 @@ std::optional<TerminalAction> FindTerminalKey(int code) {
 std::vector<KeyListingRow> TerminalKeyListing() {
   std::vector<KeyListingRow> rows = KeyListing(kTerminalFace);
   for (const OwnKey& key : kOwnKeys) {
-    if (key.keys != nullptr) rows.push_back({key.keys, key.does});
+    if (key.keys != nullptr) rows.push_back({key.keys, key.does, key.footer});
   }
   return rows;
 }
 
-std::span<const char* const> TerminalFooter() {
-  static const char* const kFooter[] = {
-      "arrows/hjkl move", "Enter/Space place",
-      ": type a cell",    "c computer moves",
-      "u take back",      "n new game",
-      "t hint",           "[ ] width",
-      "- + depth",        "{ } level",
-      "< > replay",       "? help",
-      "i how to play",    "q quit",
-  };
-  return kFooter;
+std::vector<std::string> TerminalFooter() {
+  std::vector<std::string> footer;
+  for (const KeyListingRow& row : TerminalKeyListing()) {
+    if (row.footer != nullptr) footer.push_back(row.keys + " " + row.footer);
+  }
+  return footer;
 }
 
 }  // namespace orvane::view

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -26,7 +25,8 @@ std::vector<int> TerminalCodes(const std::string& name);
 std::optional<TerminalAction> FindTerminalKey(int code);
 // The rows of the help screen and the manual: the shared commands, then the terminal's own keys.
 std::vector<KeyListingRow> TerminalKeyListing();
-// The footer's short forms of the keys.
-std::span<const char* const> TerminalFooter();
+// The footer's short forms of the keys, as "u take back": the rows of the help screen that have a
+// word for the footer, in the same order.
+std::vector<std::string> TerminalFooter();
 
 }  // namespace orvane::view

@@ -179,9 +179,9 @@ LRESULT Win32Window::Handle(UINT message, WPARAM w, LPARAM l) {
   }
 }
 
-void Win32Window::RunRequest(Request request) {
-  if (PlaysOn(request) && !MayDrop(Dropping::kPlayFromReplay)) return;
-  Perform(m_core, request);
+// The search runs on the window's thread.
+void Win32Window::RunInCore(CoreAction act, bool) {
+  act(m_core);
   Refresh();
 }
 

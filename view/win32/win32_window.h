@@ -33,7 +33,8 @@ class Win32Window : public ViewListener, public CommandFace {
   void OnKey(WPARAM key);
   void OnChar(WPARAM character);
   // The commands of the table, as the window runs them
-  void RunRequest(Request request) override;
+  bool MayDrop(Dropping action) override;
+  void RunInCore(CoreAction act, bool searches) override;
   void OpenGame() override;
   void SaveGame() override;
   void NewGame() override;
@@ -48,9 +49,6 @@ class Win32Window : public ViewListener, public CommandFace {
   void Place(int32_t row, int32_t column);
   void Refresh();
   void Changed(const std::string& message);
-  // Asks the core's question in a dialog before an action that drops moves; true when it may go
-  // ahead.
-  bool MayDrop(Dropping action);
   // A record between two other people: the person chooses a side before playing on.
   // Which side the person takes in a game between others: 1 or 2, or 0 for neither.
   int32_t AskForSide();

@@ -32,7 +32,6 @@
 #include "core/how_to_play.h"
 #include "core/levels.h"
 #include "core/others_game.h"
-#include "core/requests.h"
 #include "core/wrapped_text.h"
 #include "orvane_version.h"
 #include "window/announcements.h"
@@ -273,9 +272,8 @@ void MainWindow::Run(Command command) {
   RunCommand(command, *this);
 }
 
-void MainWindow::RunRequest(Request request) {
-  if (PlaysOn(request) && !MayDrop(Dropping::kPlayFromReplay)) return;
-  Ask([this, request] { Perform(m_core, request); }, Searches(request));
+void MainWindow::RunInCore(CoreAction act, bool searches) {
+  Ask([this, act] { act(m_core); }, searches);
 }
 
 void MainWindow::MoveCursor(int32_t rows, int32_t columns) {

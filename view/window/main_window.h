@@ -60,11 +60,12 @@ class MainWindow : public QMainWindow, public ViewListener, public CommandFace {
   void OnStoneShown() override;
   void OnGameOver() override;
 
-  // Performs a command of the table: its request in the core, or what the window does itself.
+  // Runs a command of the table, unless the computer is thinking and the command needs the core.
   void Run(Command command);
 
   // The commands of the table, as the window runs them
-  void RunRequest(Request request) override;
+  bool MayDrop(Dropping action) override;
+  void RunInCore(CoreAction act, bool searches) override;
   void NewGame() override;
   void Quit() override;
   void OpenGame() override;
@@ -79,9 +80,6 @@ class MainWindow : public QMainWindow, public ViewListener, public CommandFace {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // Asks the core's question in a dialog before an action that drops moves; true when it may go
-  // ahead.
-  bool MayDrop(Dropping action);
   // True when the question is empty or answered yes.
   bool Confirmed(const std::string& question);
   // A record between two other people: the person chooses a side before playing on.
