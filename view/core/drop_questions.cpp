@@ -1,6 +1,6 @@
 #include "core/drop_questions.h"
 
-#include "core/text.h"
+#include "core/messages.h"
 
 namespace orvane::view {
 
@@ -13,23 +13,18 @@ bool InProgress(const ViewCore& core) {
 }  // namespace
 
 std::string QuestionBefore(const ViewCore& core, Dropping action, GameSafety safety) {
-  const std::string thisGame = "this one of " + MovesText(core.MoveCount());
   const bool atStake = InProgress(core) && !safety.inRecord;
   switch (action) {
     case Dropping::kNewGame:
-      return atStake ? "Start a new game and drop " + thisGame + "?" : "";
+      return atStake ? NewGameQuestion(core.MoveCount()) : "";
     case Dropping::kOpenRecord:
-      return atStake ? "Open another game and drop " + thisGame + "?" : "";
+      return atStake ? OpenRecordQuestion(core.MoveCount()) : "";
     case Dropping::kQuit:
-      return atStake && !safety.kept ? "Quit and lose your game of " + MovesText(core.MoveCount()) +
-                                           "? It could not be kept for next time."
-                                     : "";
+      return atStake && !safety.kept ? QuitQuestion(core.MoveCount()) : "";
     case Dropping::kPlayFromReplay: {
       if (!core.Replaying() || safety.inRecord) return {};
       const int32_t kept = core.MovesKeptOnPlay();
-      const std::string from = kept == 0 ? "the empty board" : "move " + std::to_string(kept);
-      return "Play on from " + from + " and drop the " + MovesText(core.MoveCount() - kept) +
-             " after it?";
+      return PlayOnQuestion(kept, core.MoveCount() - kept);
     }
   }
   return {};

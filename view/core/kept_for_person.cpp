@@ -2,6 +2,7 @@
 
 #include "core/game_record.h"
 #include "core/levels.h"
+#include "core/messages.h"
 #include "core/user_folders.h"
 
 namespace orvane::view {
@@ -29,8 +30,7 @@ std::optional<std::string> KeptForPerson::Keep(const ViewCore& core) {
   auto settingsProblem = m_settings.RememberStrength(core.KnownStrength());
   if (!settingsProblem) settingsProblem = m_settings.Set(kLevelKey, core.LevelNameNow());
   std::string problem = gameProblem.value_or("");
-  if (problem.empty() && settingsProblem)
-    problem = "Could not remember your choices: " + *settingsProblem + ".";
+  if (problem.empty() && settingsProblem) problem = NotRememberedMessage(*settingsProblem);
   // Said once, not after every key while the folder stays unwritable.
   if (problem == m_lastProblem) return {};
   m_lastProblem = problem;
@@ -40,7 +40,7 @@ std::optional<std::string> KeptForPerson::Keep(const ViewCore& core) {
 
 std::string KeptForPerson::Warning() const {
   const std::string& failure = m_game.Failure();
-  return failure.empty() ? "" : "Your game is not kept: " + failure + ".";
+  return failure.empty() ? "" : NotKeptWarning(failure);
 }
 
 void KeptForPerson::NoteInRecord(const ViewCore& core, const std::filesystem::path& record) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/messages.h"
 #include "strong/time_manager.h"
 
 namespace orvane::view {
@@ -59,12 +60,11 @@ const Level& StrongestLevel() {
 std::string LevelDetail(const Level& level) {
   switch (level.play.style) {
     case ORVANE_PLAY_FALLIBLE:
-      return std::to_string(level.play.mistake_percent) + "% mistakes";
+      return MistakesDetail(level.play.mistake_percent);
     case ORVANE_PLAY_STRONG:
-      return std::to_string(level.play.budget_ms) + " ms search";
+      return SearchTimeDetail(level.play.budget_ms);
     default:
-      return "width " + std::to_string(level.strength.width) + ", depth " +
-             std::to_string(level.strength.depth);
+      return ClassDetail(level.strength);
   }
 }
 

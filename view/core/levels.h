@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/view_core.h"
+#include "core/play_settings.h"
 #include "player_api.h"
 
 namespace orvane::view {

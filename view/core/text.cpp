@@ -76,8 +76,4 @@ void RemoveLastCharacter(std::string& text) {
   if (!text.empty()) text.pop_back();
 }
 
-std::string MovesText(int32_t count) {
-  return std::to_string(count) + (count == 1 ? " move" : " moves");
-}
-
 }  // namespace orvane::view

@@ -1,5 +1,5 @@
 // Small text helpers for commands typed or read from a line: trimming, splitting, and strict number
-// parsing; and a count of moves in words.
+// parsing.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +21,5 @@ std::optional<std::vector<int32_t>> ParseNumbers(std::string_view text, size_t c
 // Typed text is kept in UTF-8: a character typed is added whole, and removed whole.
 void AppendCharacter(std::string& text, char32_t character);
 void RemoveLastCharacter(std::string& text);
-// "1 move", "14 moves".
-std::string MovesText(int32_t count);
 
 }  // namespace orvane::view

@@ -1,23 +1,17 @@
 // Replay: the position after the first moves of the history, while the live game waits.
 #include <algorithm>
 
-#include "core/view_core.h"
+#include "core/game.h"
 
 namespace orvane::view {
 
-void ViewCore::ShowMoves(int32_t count) {
+void Game::ShowMoves(int32_t count) {
   m_hint.reset();
   count = std::clamp(count, SetUpStones(), m_moveCount);
   m_shownMoves = count == m_moveCount ? -1 : count;
-  const int32_t played = count - SetUpStones();
-  m_message = !Replaying() ? "The game as it stands."
-              : played == 0 && SetUpStones() > 0
-                  ? "The starting position: playing goes on from here."
-                  : "Move " + std::to_string(played) + " of " + std::to_string(PlayedMoveCount()) +
-                        ": playing goes on from here.";
 }
 
-int32_t ViewCore::ShownStoneAt(int32_t row, int32_t column) const {
+int32_t Game::ShownStoneAt(int32_t row, int32_t column) const {
   if (!Replaying()) return StoneAt(row, column);
   for (int32_t k = 0; k < m_shownMoves; ++k) {
     if (m_history[k].row == row && m_history[k].column == column) return m_history[k].colour;
@@ -25,19 +19,19 @@ int32_t ViewCore::ShownStoneAt(int32_t row, int32_t column) const {
   return 0;
 }
 
-const Move* ViewCore::ShownLastMove() const {
+const Move* Game::ShownLastMove() const {
   const int32_t count = ShownMoveCount();
   return count > 0 ? &m_history[count - 1] : nullptr;
 }
 
-void ViewCore::FindShownFives(bool fives[kCells]) const {
+void Game::FindShownFives(bool fives[kCells]) const {
   int32_t board[kCells];
   for (int32_t cell = 0; cell < kCells; ++cell)
     board[cell] = ShownStoneAt(cell / kSide, cell % kSide);
   MarkFives(board, fives);
 }
 
-int32_t ViewCore::MovesKeptOnPlay() const {
+int32_t Game::MovesKeptOnPlay() const {
   if (!Replaying()) return m_moveCount;
   // As with a take-back, play goes on where it is the person's move: the colour of the first
   // move dropped is the colour to move.

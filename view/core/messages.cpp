@@ -1,0 +1,183 @@
+#include "core/messages.h"
+
+namespace orvane::view {
+
+const char* StoneGlyph(int32_t colour) {
+  return colour == 1 ? "\u25CF" : "\u25CB";
+}
+
+const char* StoneInWords(int32_t colour) {
+  return colour == 1 ? "black stone" : "white stone";
+}
+
+std::string MovesText(int32_t count) {
+  return std::to_string(count) + (count == 1 ? " move" : " moves");
+}
+
+const char* StatusMessage(Status status) {
+  switch (status) {
+    case Status::kDone:
+      return "";
+    case Status::kOffBoard:
+      return "That cell is off the board.";
+    case Status::kOccupied:
+      return "That cell is taken: choose an empty one.";
+    case Status::kGameOver:
+      return "The game is over: take back a move or start a new game.";
+    case Status::kNothingToTakeBack:
+      return "There is nothing to take back.";
+    case Status::kNotAStone:
+      return "There is no stone on that cell.";
+    case Status::kRefused:
+      return "The engine refused that move.";
+    case Status::kStartingStone:
+      return "That stone is part of the starting position: it cannot be taken back.";
+  }
+  return "";
+}
+
+const char* OutcomeMessage(Outcome outcome) {
+  switch (outcome) {
+    case Outcome::kInPlay:
+      return "";
+    case Outcome::kPersonWon:
+      return "Five in a row: you win!";
+    case Outcome::kComputerWon:
+      return "Five in a row: the computer wins.";
+    case Outcome::kNoMoveLeft:
+      return "The computer has no move left: the game is over without a winner.";
+  }
+  return "";
+}
+
+const char* OutcomeSummary(Outcome outcome) {
+  switch (outcome) {
+    case Outcome::kPersonWon:
+      return "Game over: you win";
+    case Outcome::kComputerWon:
+      return "Game over: the computer wins";
+    case Outcome::kNoMoveLeft:
+      return "Game over: no move left, no winner";
+    case Outcome::kInPlay:
+      break;
+  }
+  return "Game over";
+}
+
+std::string PlayMessage(bool sidesChanged, int32_t personColour, int32_t computerColour,
+                        const Move* computersMove, Outcome outcome) {
+  std::string message;
+  if (sidesChanged) {
+    message = std::string("Sides changed: you now play ") + StoneGlyph(personColour) +
+              ", the computer plays " + StoneGlyph(computerColour) + ". ";
+  }
+  if (computersMove != nullptr)
+    message +=
+        "Computer played " + FormatCellName(computersMove->row, computersMove->column) + ". ";
+  return message + (outcome != Outcome::kInPlay ? OutcomeMessage(outcome) : YourMoveMessage());
+}
+
+const char* YourMoveMessage() {
+  return "Your move.";
+}
+
+const char* TakenBackMessage() {
+  return "Taken back. Your move.";
+}
+
+const char* NewGameMessage() {
+  return "New game: place a stone, or let the computer open.";
+}
+
+std::string OpenedMessage(int32_t playedMoves) {
+  return "Opened a game of " + MovesText(playedMoves) + ". ";
+}
+
+std::string HintMessage(CellName cell, bool wins) {
+  return "Hint: " + FormatCellName(cell.row, cell.column) +
+         (wins ? " wins: it makes five in a row." : ".");
+}
+
+const char* NoHintMessage() {
+  return "No hint: the computer sees no move.";
+}
+
+std::string ReplayMessage(bool live, int32_t shown, int32_t played, bool startingPosition) {
+  if (live) return "The game as it stands.";
+  if (shown == 0 && startingPosition) return "The starting position: playing goes on from here.";
+  return "Move " + std::to_string(shown) + " of " + std::to_string(played) +
+         ": playing goes on from here.";
+}
+
+std::string StrengthMessage(const std::string& strengthText) {
+  return "Strength: " + strengthText + ".";
+}
+
+std::string StrengthLimitMessage(int32_t widthStep, int32_t depthStep,
+                                 const std::string& strengthText) {
+  const char* limit = widthStep > 0   ? "Already the widest search: "
+                      : widthStep < 0 ? "Already the narrowest search: "
+                      : depthStep > 0 ? "Already the deepest search: "
+                                      : "Already the shallowest search: ";
+  return limit + strengthText + ".";
+}
+
+std::string LevelLimitMessage(int32_t step, const std::string& strengthText) {
+  return std::string(step > 0 ? "Already the strongest level: " : "Already the weakest level: ") +
+         strengthText + ".";
+}
+
+std::string LevelNeedsOwnPlayMessage(const char* level) {
+  return std::string("The level ") + level + " needs the engine's own play.";
+}
+
+std::string ClassDetail(Strength strength) {
+  return "width " + std::to_string(strength.width) + ", depth " + std::to_string(strength.depth);
+}
+
+std::string MistakesDetail(int32_t percent) {
+  return std::to_string(percent) + "% mistakes";
+}
+
+std::string SearchTimeDetail(int32_t budgetMs) {
+  return std::to_string(budgetMs) + " ms search";
+}
+
+std::string LevelAndDetail(const char* level, const std::string& detail) {
+  return std::string(level) + " (" + detail + ")";
+}
+
+namespace {
+
+std::string ThisGame(int32_t moves) {
+  return "this one of " + MovesText(moves);
+}
+
+}  // namespace
+
+std::string NewGameQuestion(int32_t moves) {
+  return "Start a new game and drop " + ThisGame(moves) + "?";
+}
+
+std::string OpenRecordQuestion(int32_t moves) {
+  return "Open another game and drop " + ThisGame(moves) + "?";
+}
+
+std::string QuitQuestion(int32_t moves) {
+  return "Quit and lose your game of " + MovesText(moves) + "? It could not be kept for next time.";
+}
+
+std::string PlayOnQuestion(int32_t kept, int32_t dropped) {
+  const std::string from = kept == 0 ? "the empty board" : "move " + std::to_string(kept);
+  return "Play on from " + from + " and drop the " + MovesText(dropped) + " after it?";
+}
+
+std::string NotRememberedMessage(const std::string& problem) {
+  return "Could not remember your choices: " + problem + ".";
+}
+
+std::string NotKeptWarning(const std::string& failure) {
+  return "Your game is not kept: " + failure + ".";
+}
+
+}  // namespace orvane::view

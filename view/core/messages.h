@@ -1,0 +1,75 @@
+// Every sentence the core says to the person, in one place, ready for translation: the answers to
+// requests, the end of a game, the strength and the levels, replay, the questions before moves
+// are dropped, and the notes on the kept game. The faces show them as they come; the protocol
+// speaks English of its own and is not here.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/game.h"
+#include "core/play_settings.h"
+
+namespace orvane::view {
+
+// What the faces show while the computer searches.
+inline constexpr char kThinkingMessage[] = "Thinking\u2026";
+// The mark of a stone of the starting position in a move list wide enough, in place of a number.
+inline constexpr char kStartingStoneMark[] = "start";
+
+// The stones as messages show them: ● for colour 1, ○ for colour 2, in UTF-8.
+const char* StoneGlyph(int32_t colour);
+// The stones in words, as a screen reader says them: "black stone" for colour 1, the first.
+const char* StoneInWords(int32_t colour);
+// "1 move", "14 moves".
+std::string MovesText(int32_t count);
+
+// The game
+// One line for the person about a refused request or the end of a game.
+const char* StatusMessage(Status status);
+const char* OutcomeMessage(Outcome outcome);
+// How the last game ended, short enough for a side panel: "Game over: you win".
+const char* OutcomeSummary(Outcome outcome);
+// After a stone was asked for and played: whether the sides changed (then the colour each now
+// plays), the computer's answer if it made one, and the outcome.
+std::string PlayMessage(bool sidesChanged, int32_t personColour, int32_t computerColour,
+                        const Move* computersMove, Outcome outcome);
+// The game goes on with the person's move.
+const char* YourMoveMessage();
+const char* TakenBackMessage();
+const char* NewGameMessage();
+// What opening a record says before the rest of the message.
+std::string OpenedMessage(int32_t playedMoves);
+std::string HintMessage(CellName cell, bool wins);
+const char* NoHintMessage();
+// Replay: the live game again, or the move shown of the moves played (0: the starting position
+// of a record that has one).
+std::string ReplayMessage(bool live, int32_t shown, int32_t played, bool startingPosition);
+
+// The strength
+std::string StrengthMessage(const std::string& strengthText);
+// A step of the width or the depth beyond the engine's limits, naming the limit met.
+std::string StrengthLimitMessage(int32_t widthStep, int32_t depthStep,
+                                 const std::string& strengthText);
+// A step of the level beyond the strongest or the weakest.
+std::string LevelLimitMessage(int32_t step, const std::string& strengthText);
+std::string LevelNeedsOwnPlayMessage(const char* level);
+// How a level plays, in a few words.
+std::string ClassDetail(Strength strength);      // "width 3, depth 6"
+std::string MistakesDetail(int32_t percent);     // "20% mistakes"
+std::string SearchTimeDetail(int32_t budgetMs);  // "1000 ms search"
+// "Club (width 3, depth 6)".
+std::string LevelAndDetail(const char* level, const std::string& detail);
+
+// Questions before moves are dropped (drop_questions.h): the game in progress, of this many moves.
+std::string NewGameQuestion(int32_t moves);
+std::string OpenRecordQuestion(int32_t moves);
+std::string QuitQuestion(int32_t moves);
+// Playing on from move kept (0: the empty board) drops the moves after it.
+std::string PlayOnQuestion(int32_t kept, int32_t dropped);
+
+// The kept game and the person's choices
+std::string NotRememberedMessage(const std::string& problem);
+std::string NotKeptWarning(const std::string& failure);
+
+}  // namespace orvane::view
