@@ -25,11 +25,10 @@ std::string WhereTheFiveLies(const ViewCore& core) {
       length + 1 == static_cast<int32_t>(cells.size()) &&
       (rowStep == 0 || columnStep == 0 || std::abs(rowStep) == std::abs(columnStep));
   if (oneLine) {
-    return " from " + FormatCellName(first / kSide, first % kSide) + " to " +
-           FormatCellName(last / kSide, last % kSide);
+    return FiveFromTo({first / kSide, first % kSide}, {last / kSide, last % kSide});
   }
   const Move* move = core.ShownLastMove();
-  return move == nullptr ? "" : " through " + FormatCellName(move->row, move->column);
+  return move == nullptr ? "" : FiveThrough({move->row, move->column});
 }
 
 }  // namespace
@@ -37,12 +36,13 @@ std::string WhereTheFiveLies(const ViewCore& core) {
 std::string GameOverText(const ViewCore& core) {
   const bool won =
       core.GameOutcome() == Outcome::kPersonWon || core.GameOutcome() == Outcome::kComputerWon;
-  if (won && core.ShowsOthersGame()) return ResultInNames(core) + WhereTheFiveLies(core) + ".";
+  if (won && core.ShowsOthersGame())
+    return ResultBanner(ResultInNames(core), WhereTheFiveLies(core));
   switch (core.GameOutcome()) {
     case Outcome::kPersonWon:
-      return "You win: five in a row" + WhereTheFiveLies(core) + ".";
+      return YouWinBanner(WhereTheFiveLies(core));
     case Outcome::kComputerWon:
-      return "The computer wins: five in a row" + WhereTheFiveLies(core) + ".";
+      return ComputerWinsBanner(WhereTheFiveLies(core));
     case Outcome::kNoMoveLeft:
       return OutcomeMessage(Outcome::kNoMoveLeft);
     case Outcome::kInPlay:
@@ -52,7 +52,7 @@ std::string GameOverText(const ViewCore& core) {
 }
 
 std::string GameOverSummary(const ViewCore& core) {
-  if (core.ShowsOthersGame()) return "Game over: " + ResultInNames(core);
+  if (core.ShowsOthersGame()) return ResultSummary(ResultInNames(core));
   return OutcomeSummary(core.GameOutcome());
 }
 

@@ -172,12 +172,128 @@ std::string PlayOnQuestion(int32_t kept, int32_t dropped) {
   return "Play on from " + from + " and drop the " + MovesText(dropped) + " after it?";
 }
 
+std::string FiveFromTo(CellName first, CellName last) {
+  return " from " + FormatCellName(first.row, first.column) + " to " +
+         FormatCellName(last.row, last.column);
+}
+
+std::string FiveThrough(CellName cell) {
+  return " through " + FormatCellName(cell.row, cell.column);
+}
+
+std::string YouWinBanner(const std::string& where) {
+  return "You win: five in a row" + where + ".";
+}
+
+std::string ComputerWinsBanner(const std::string& where) {
+  return "The computer wins: five in a row" + where + ".";
+}
+
+std::string ResultBanner(const std::string& result, const std::string& where) {
+  return result + where + ".";
+}
+
+std::string ResultSummary(const std::string& result) {
+  return "Game over: " + result;
+}
+
+const char* UnnamedPlayer(int32_t colour) {
+  return colour == 1 ? "Black" : "White";
+}
+
+std::string WinsWithFive(const std::string& name) {
+  return name + " wins with five in a row";
+}
+
+std::string RecordedWin(const std::string& name, const std::string& how) {
+  const char* way = how == "R" || how == "Resign"    ? " by resignation"
+                    : how == "T" || how == "Time"    ? " on time"
+                    : how == "F" || how == "Forfeit" ? " by forfeit"
+                                                     : "";
+  return name + " wins" + way;
+}
+
+const char* DrawResult() {
+  return "A draw";
+}
+
+const char* VoidResult() {
+  return "No result";
+}
+
+std::string OthersGameMessage(const std::string& black, const std::string& white,
+                              const std::string& result) {
+  return black + " played " + StoneGlyph(1) + ", " + white + " played " + StoneGlyph(2) +
+         (result.empty() ? "" : ": " + result) + ". To play on from a move, choose a side first.";
+}
+
+std::string SideChosenMessage(const std::string& person, const std::string& computer) {
+  return "You play " + person + ", the computer plays " + computer + ".";
+}
+
+const char* SideQuestion() {
+  return "Play on from here as which side?";
+}
+
+std::string SideQuestionWithKeys(const std::string& black, const std::string& white,
+                                 const char* blackKey, const char* whiteKey,
+                                 const char* neitherKey) {
+  return std::string(SideQuestion()) + " " + blackKey + ": " + black + ", " + whiteKey + ": " +
+         white + ", " + neitherKey + ": neither.";
+}
+
 std::string NotRememberedMessage(const std::string& problem) {
   return "Could not remember your choices: " + problem + ".";
 }
 
 std::string NotKeptWarning(const std::string& failure) {
   return "Your game is not kept: " + failure + ".";
+}
+
+std::string CouldNotKeepMessage(const std::string& file, const std::string& failure) {
+  return "Could not keep your game" + (file.empty() ? "" : " in " + file) + ": " + failure + ".";
+}
+
+std::string NotResumedMessage(const std::string& error, const std::string& aside) {
+  return "Your last game could not be resumed. " + error +
+         (!aside.empty()
+              ? " It was set aside as " + aside + "."
+              : " It could not be set aside, so it is left as it is and never written over.");
+}
+
+std::string OthersToOpenMessage(const std::string& files, size_t count) {
+  return (count == 1 ? "Another kept game can be opened: " : "Other kept games can be opened: ") +
+         files + ".";
+}
+
+std::string ResumedYourGameMessage(int32_t moves) {
+  return "Resumed your game of " + MovesText(moves);
+}
+
+std::string ResumedOthersGameMessage(const std::string& black, const std::string& white,
+                                     int32_t moves) {
+  return "Resumed the game of " + black + " and " + white + ", " + MovesText(moves);
+}
+
+const char* HeldElsewhereMessage() {
+  return "Another Orvane is running with your kept game.";
+}
+
+std::string KeptInMessage(const std::string& file) {
+  return "This Orvane keeps its game in " + file + ".";
+}
+
+std::string SettingsLeftOutMessage(const std::string& file) {
+  return "Some of your settings in " + file +
+         " were left out: lines of no setting Orvane knows, or too long.";
+}
+
+std::string SettingsUnreadableMessage(const std::string& file, const std::string& reason) {
+  return "Your settings in " + file + " could not be read: " + reason + ".";
+}
+
+std::string NotAFileReason(const std::string& what) {
+  return "it is " + what + ", not a file";
 }
 
 }  // namespace orvane::view

@@ -68,8 +68,45 @@ std::string QuitQuestion(int32_t moves);
 // Playing on from move kept (0: the empty board) drops the moves after it.
 std::string PlayOnQuestion(int32_t kept, int32_t dropped);
 
+// The end of a game for a banner (game_over.h): the winner, and where the five lies.
+std::string FiveFromTo(CellName first, CellName last);  // " from d8 to h8"
+std::string FiveThrough(CellName cell);                 // " through h8"
+std::string YouWinBanner(const std::string& where);
+std::string ComputerWinsBanner(const std::string& where);
+std::string ResultBanner(const std::string& result, const std::string& where);
+std::string ResultSummary(const std::string& result);  // "Game over: Bob wins"
+
+// A record between two other people (others_game.h), its players by name or colour.
+const char* UnnamedPlayer(int32_t colour);  // "Black", "White"
+std::string WinsWithFive(const std::string& name);
+// A win as a record's RE gives it: how is its text after "B+" or "W+", as "R" or "Time".
+std::string RecordedWin(const std::string& name, const std::string& how);
+const char* DrawResult();
+const char* VoidResult();
+std::string OthersGameMessage(const std::string& black, const std::string& white,
+                              const std::string& result);
+// The players as labelled beside their stones, the person's first.
+std::string SideChosenMessage(const std::string& person, const std::string& computer);
+const char* SideQuestion();
+std::string SideQuestionWithKeys(const std::string& black, const std::string& white,
+                                 const char* blackKey, const char* whiteKey,
+                                 const char* neitherKey);
+
 // The kept game and the person's choices
 std::string NotRememberedMessage(const std::string& problem);
 std::string NotKeptWarning(const std::string& failure);
+std::string CouldNotKeepMessage(const std::string& file, const std::string& failure);
+// The kept game could not be read; aside: where it was moved, empty when it could not be.
+std::string NotResumedMessage(const std::string& error, const std::string& aside);
+std::string OthersToOpenMessage(const std::string& files, size_t count);
+std::string ResumedYourGameMessage(int32_t moves);
+std::string ResumedOthersGameMessage(const std::string& black, const std::string& white,
+                                     int32_t moves);
+const char* HeldElsewhereMessage();
+std::string KeptInMessage(const std::string& file);
+// The settings file: lines left out, or unreadable for the reason given.
+std::string SettingsLeftOutMessage(const std::string& file);
+std::string SettingsUnreadableMessage(const std::string& file, const std::string& reason);
+std::string NotAFileReason(const std::string& what);  // "it is a folder, not a file"
 
 }  // namespace orvane::view

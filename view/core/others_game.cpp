@@ -1,6 +1,7 @@
 #include "core/others_game.h"
 
 #include "core/game_record.h"
+#include "core/messages.h"
 #include "core/view_core.h"
 
 namespace orvane::view {
@@ -9,16 +10,7 @@ namespace {
 
 std::string NameOf(const RecordInfo& info, int32_t colour) {
   const std::string& name = colour == 1 ? info.blackName : info.whiteName;
-  if (!name.empty()) return name;
-  return colour == 1 ? "Black" : "White";
-}
-
-// How RE says a game was won after "B+" or "W+".
-std::string WonHow(const std::string& how) {
-  if (how == "R" || how == "Resign") return " by resignation";
-  if (how == "T" || how == "Time") return " on time";
-  if (how == "F" || how == "Forfeit") return " by forfeit";
-  return "";
+  return !name.empty() ? name : UnnamedPlayer(colour);
 }
 
 }  // namespace
@@ -28,12 +20,12 @@ std::string PlayerLabel(const RecordInfo& info, int32_t colour) {
 }
 
 std::string ResultInNames(const RecordInfo& info, int32_t fiveColour) {
-  if (fiveColour != 0) return NameOf(info, fiveColour) + " wins with five in a row";
+  if (fiveColour != 0) return WinsWithFive(NameOf(info, fiveColour));
   const std::string& result = info.result;
   if (result.size() >= 2 && result[1] == '+' && (result[0] == 'B' || result[0] == 'W'))
-    return NameOf(info, result[0] == 'B' ? 1 : 2) + " wins" + WonHow(result.substr(2));
-  if (result == "0" || result == "Draw" || result == "D") return "A draw";
-  if (result == "Void") return "No result";
+    return RecordedWin(NameOf(info, result[0] == 'B' ? 1 : 2), result.substr(2));
+  if (result == "0" || result == "Draw" || result == "D") return DrawResult();
+  if (result == "Void") return VoidResult();
   return "";
 }
 
@@ -49,25 +41,17 @@ std::string ResultInNames(const ViewCore& core) {
 }
 
 std::string OthersGameMessage(const RecordInfo& info, int32_t fiveColour) {
-  const std::string result = ResultInNames(info, fiveColour);
-  return NameOf(info, 1) + " played " + StoneGlyph(1) + ", " + NameOf(info, 2) + " played " +
-         StoneGlyph(2) + (result.empty() ? "" : ": " + result) +
-         ". To play on from a move, choose a side first.";
+  return OthersGameMessage(NameOf(info, 1), NameOf(info, 2), ResultInNames(info, fiveColour));
 }
 
 std::string SideChosenMessage(int32_t personColour, const RecordInfo& info) {
-  return "You play " + PlayerLabel(info, personColour) + ", the computer plays " +
-         PlayerLabel(info, 3 - personColour) + ".";
-}
-
-std::string SideQuestion() {
-  return "Play on from here as which side?";
+  return SideChosenMessage(PlayerLabel(info, personColour), PlayerLabel(info, 3 - personColour));
 }
 
 std::string SideQuestionWithKeys(const RecordInfo& info, const char* blackKey, const char* whiteKey,
                                  const char* neitherKey) {
-  return SideQuestion() + " " + blackKey + ": " + PlayerLabel(info, 1) + ", " + whiteKey + ": " +
-         PlayerLabel(info, 2) + ", " + neitherKey + ": neither.";
+  return SideQuestionWithKeys(PlayerLabel(info, 1), PlayerLabel(info, 2), blackKey, whiteKey,
+                              neitherKey);
 }
 
 }  // namespace orvane::view

@@ -1,5 +1,5 @@
-// The words for a record of a game between two other people (IsOthersGame): the players by their
-// names, the result in their names, and the choice of a side before playing on.
+// A record of a game between two other people (IsOthersGame): the players by their names, the
+// result in their names, and the choice of a side before playing on, in the words of messages.h.
 #pragma once
 
 #include <cstdint>
@@ -22,9 +22,8 @@ std::string ResultInNames(const ViewCore& core);
 std::string OthersGameMessage(const RecordInfo& info, int32_t fiveColour);
 // What choosing a side says.
 std::string SideChosenMessage(int32_t personColour, const RecordInfo& info);
-// The question before playing on, for a dialog, and with the keys that answer it, as "b", "w"
-// and "Esc", for a message line or a box of buttons.
-std::string SideQuestion();
+// The question before playing on (SideQuestion() for a dialog) with the keys that answer it, as
+// "b", "w" and "Esc", for a message line or a box of buttons.
 std::string SideQuestionWithKeys(const RecordInfo& info, const char* blackKey, const char* whiteKey,
                                  const char* neitherKey);
 

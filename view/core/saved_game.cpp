@@ -6,6 +6,7 @@
 #include "core/atomic_file.h"
 #include "core/bounded_file.h"
 #include "core/game_record.h"
+#include "core/messages.h"
 #include "core/others_game.h"
 #include "core/text.h"
 #include "core/user_folders.h"
@@ -43,18 +44,14 @@ bool InProgress(const RecordReading& reading) {
 }
 
 std::string Unreadable(const RecordReading& reading, const std::optional<fs::path>& aside) {
-  return "Your last game could not be resumed. " + reading.error +
-         (aside ? " It was set aside as " + ShownPath(*aside) + "."
-                : " It could not be set aside, so it is left as it is and never written over.");
+  return NotResumedMessage(reading.error, aside ? ShownPath(*aside) : std::string());
 }
 
 std::string OthersToOpen(const std::vector<std::string>& paths) {
   std::string list;
   for (const std::string& path : paths)
     list += (list.empty() ? "" : ", ") + path;
-  return (paths.size() == 1 ? "Another kept game can be opened: "
-                            : "Other kept games can be opened: ") +
-         list + ".";
+  return OthersToOpenMessage(list, paths.size());
 }
 
 }  // namespace
@@ -144,18 +141,18 @@ std::optional<std::string> SavedGame::Resume(ViewCore& core) {
     m_written = WriteSgf(RecordOf(core));
     // A record between two other people that was kept is theirs, not the person's; the stones of
     // a starting position are no moves.
-    resumed = (core.ShowsOthersGame() ? "Resumed the game of " + PlayerLabel(record.info, 1) +
-                                            " and " + PlayerLabel(record.info, 2) + ", "
-                                      : std::string("Resumed your game of ")) +
-              MovesText(core.PlayedMoveCount());
+    resumed = core.ShowsOthersGame()
+                  ? ResumedOthersGameMessage(PlayerLabel(record.info, 1),
+                                             PlayerLabel(record.info, 2), core.PlayedMoveCount())
+                  : ResumedYourGameMessage(core.PlayedMoveCount());
     Own(std::move(survey.inProgress.front()));
   } else if (survey.firstFree) {
     Own(std::move(*survey.firstFree));
   }
-  if (survey.heldElsewhere) said.push_back("Another Orvane is running with your kept game.");
+  if (survey.heldElsewhere) said.push_back(HeldElsewhereMessage());
   // Where this run keeps its game, when it is not where the person would look.
   if ((survey.heldElsewhere || survey.unreadableLeft) && !m_file.empty() && m_file != m_first)
-    said.push_back("This Orvane keeps its game in " + ShownPath(m_file) + ".");
+    said.push_back(KeptInMessage(ShownPath(m_file)));
   std::vector<std::string> others;
   for (size_t k = 1; k < survey.inProgress.size(); ++k)
     others.push_back(ShownPath(survey.inProgress[k].file));
@@ -219,8 +216,7 @@ std::optional<std::string> SavedGame::Keep(const ViewCore& core) {
     return {};
   }
   m_failure = *failure;
-  return "Could not keep your game" + (m_file.empty() ? "" : " in " + ShownPath(m_file)) + ": " +
-         *failure + ".";
+  return CouldNotKeepMessage(m_file.empty() ? "" : ShownPath(m_file), *failure);
 }
 
 bool SavedGame::Holds(const ViewCore& core) const {

@@ -6,6 +6,7 @@
 
 #include "core/atomic_file.h"
 #include "core/bounded_file.h"
+#include "core/messages.h"
 #include "core/text.h"
 #include "core/user_folders.h"
 
@@ -40,7 +41,7 @@ Settings::Settings(std::filesystem::path file) : m_file(std::move(file)) {
     case BoundedReading::Result::kMissing:
       return;
     case BoundedReading::Result::kNotAFile:
-      m_unreadable = "it is " + reading.reason + ", not a file";
+      m_unreadable = NotAFileReason(reading.reason);
       break;
     case BoundedReading::Result::kFailed:
       m_unreadable = reading.reason;
@@ -48,12 +49,11 @@ Settings::Settings(std::filesystem::path file) : m_file(std::move(file)) {
     case BoundedReading::Result::kRead:
     case BoundedReading::Result::kTooLarge:
       if (!TakeLines(reading.text, reading.result == BoundedReading::Result::kRead)) {
-        m_readingProblem = "Some of your settings in " + named +
-                           " were left out: lines of no setting Orvane knows, or too long.";
+        m_readingProblem = SettingsLeftOutMessage(named);
       }
       return;
   }
-  m_readingProblem = "Your settings in " + named + " could not be read: " + *m_unreadable + ".";
+  m_readingProblem = SettingsUnreadableMessage(named, *m_unreadable);
 }
 
 bool Settings::TakeLines(std::string_view text, bool whole) {
