@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "core/bounded_file.h"
+#include "core/messages.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -172,7 +173,7 @@ std::filesystem::path PathOfUtf8(std::string_view name) {
 
 std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path,
                                                std::string_view text) {
-  if (const auto kind = NotAFileKind(path)) return "it is " + *kind + ", not a file";
+  if (const auto kind = NotAFileKind(path)) return NotAFileReason(*kind);
   TemporaryFile file(path);
   auto failure = file.Create();
   if (!failure) failure = file.Write(text);

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/messages.h"
+
 #ifdef _WIN32
 #include <io.h>
 #include <windows.h>
@@ -17,23 +19,6 @@
 namespace orvane::view {
 
 namespace {
-
-std::string KindWords(std::filesystem::file_type type) {
-  switch (type) {
-    case std::filesystem::file_type::directory:
-      return "a folder";
-    case std::filesystem::file_type::fifo:
-      return "a named pipe (FIFO)";
-    case std::filesystem::file_type::character:
-      return "a character device";
-    case std::filesystem::file_type::block:
-      return "a block device";
-    case std::filesystem::file_type::socket:
-      return "a socket";
-    default:
-      return "a special file";
-  }
-}
 
 // An open file descriptor, closed when it goes.
 class OpenFile {
@@ -110,7 +95,7 @@ std::optional<std::string> NotAFileKind(const std::filesystem::path& path) {
   const std::filesystem::file_type type = std::filesystem::status(path, error).type();
   // Where the name cannot be looked at, opening it tells why.
   if (error || type == std::filesystem::file_type::regular) return {};
-  return KindWords(type);
+  return FileKindWords(type);
 }
 
 BoundedReading ReadBoundedFile(const std::filesystem::path& path, size_t largest) {
@@ -131,7 +116,7 @@ BoundedReading ReadBoundedFile(const std::filesystem::path& path, size_t largest
   const OpenFile file(descriptor);
   if (!file.IsRegular()) {
     reading.result = BoundedReading::Result::kNotAFile;
-    reading.reason = KindWords(std::filesystem::file_type::unknown);
+    reading.reason = FileKindWords(std::filesystem::file_type::unknown);
     return reading;
   }
   return ReadUpTo(file, largest);

@@ -11,6 +11,7 @@
 #include "core/atomic_file.h"
 #include "core/bounded_file.h"
 #include "core/charsets.h"
+#include "core/messages.h"
 #include "core/sgf_reader.h"
 #include "core/sgf_writer.h"
 #include "core/user_folders.h"
@@ -53,15 +54,6 @@ std::string SgfPoint(const Move& move) {
   return {static_cast<char>('a' + move.column), static_cast<char>('a' + move.row)};
 }
 
-const char* ColourWord(int32_t colour) {
-  return colour == 1 ? "black" : "white";
-}
-
-std::string OffTheBoard(const std::string& value) {
-  return "move [" + value +
-         "] is off the " ORVANE_BOARD_SIDE_TEXT " x " ORVANE_BOARD_SIDE_TEXT " board";
-}
-
 std::optional<CellName> ReadPoint(std::string_view value) {
   if (value.size() != 2) return {};
   const int32_t column = std::tolower(static_cast<unsigned char>(value[0])) - 'a';
@@ -75,7 +67,7 @@ std::optional<CellName> ReadPoint(std::string_view value) {
 std::optional<std::vector<CellName>> ReadPoints(const std::string& value, bool list,
                                                 std::string* error) {
   if (value.empty() || value == "tt") {
-    *error = "it passes, which five in a row does not allow";
+    *error = RecordPasses();
     return {};
   }
   const size_t colon = list ? value.find(':') : std::string::npos;
@@ -83,7 +75,7 @@ std::optional<std::vector<CellName>> ReadPoints(const std::string& value, bool l
   const auto last =
       colon == std::string::npos ? first : ReadPoint(std::string_view(value).substr(colon + 1));
   if (!first || !last) {
-    *error = OffTheBoard(value);
+    *error = RecordMoveOffBoard(value);
     return {};
   }
   std::vector<CellName> cells;
@@ -98,15 +90,10 @@ std::optional<std::vector<CellName>> ReadPoints(const std::string& value, bool l
 
 // The game and the board a record is of, or why it is of another.
 std::string CheckGameAndBoard(const std::string& id, const std::string& first) {
-  if (id == "GM" && first != "4") {
-    return first == "1"
-               ? "this is a record of another game (go), not five in a row"
-               : "this is a record of another game (GM[" + first + "]), not five in a row (GM[4])";
-  }
+  if (id == "GM" && first != "4") return RecordOfAnotherGame(first);
   if (id == "SZ" && first != ORVANE_BOARD_SIDE_TEXT &&
       first != ORVANE_BOARD_SIDE_TEXT ":" ORVANE_BOARD_SIDE_TEXT)
-    return "its board is " + first +
-           ", and Orvane plays on " ORVANE_BOARD_SIDE_TEXT " x " ORVANE_BOARD_SIDE_TEXT;
+    return RecordOfAnotherBoard(first);
   return {};
 }
 
@@ -158,8 +145,7 @@ class StoneReader {
  private:
   int32_t Count() const { return static_cast<int32_t>(m_reading.record.moves.size()); }
   std::string Where() const {
-    if (!m_firstMoveSeen) return "in its starting position";
-    return "at move " + std::to_string(Count() - m_setUpStones + 1);
+    return RecordWhere(m_firstMoveSeen ? Count() - m_setUpStones + 1 : 0);
   }
 
   bool TakeStone(const CellName& cell, int32_t colour, bool move, uint32_t node) {
@@ -171,12 +157,11 @@ class StoneReader {
     const std::string name = FormatCellName(cell.row, cell.column);
     bool fives[kCells];
     if (MarkFives(m_board, fives) != 0) {
-      error = "it goes on after five in a row, " + Where();
+      error = RecordGoesOnAfterFive(Where());
     } else if (m_board[cell.row * kSide + cell.column] != 0) {
-      error = "it plays " + name + " twice, " + Where();
+      error = RecordPlaysTwice(name, Where());
     } else if (move && colour == m_lastMoveColour) {
-      error = "move " + std::to_string(Count() - m_setUpStones + 1) + " (" + name + ") is " +
-              ColourWord(colour) + " again: the moves must alternate";
+      error = RecordSameColourAgain(Count() - m_setUpStones + 1, name, colour);
     }
     if (!error.empty()) return false;
     // After setup stones either colour may move.
@@ -190,7 +175,7 @@ class StoneReader {
 
   bool TakeOff(const CellName& cell) {
     if (m_firstMoveSeen) {
-      m_reading.error = "it takes stones off the board (AE) after the first move";
+      m_reading.error = RecordTakesStonesOff();
       return false;
     }
     std::vector<Move>& moves = m_reading.record.moves;
@@ -232,8 +217,7 @@ void ReadGame(const SgfTree& tree, uint32_t game, RecordReading& reading) {
       if (k >= 0 && !std::exchange(infoSeen[k], true))
         reading.record.info.*kInfoProperties[k].field = SimpleText(first);
       if (id == "RU" && !IsFreestyle(first)) {
-        reading.notes += " It was played under another rule, " + SimpleText(first) +
-                         "; Orvane plays freestyle, where five or more in a row wins.";
+        reading.notes += OtherRuleNote(SimpleText(first));
       }
     }
   });
@@ -401,20 +385,15 @@ RecordReading ReadSgf(std::string text, int32_t game) {
   reading.games = sgf.tree ? static_cast<int32_t>(sgf.tree->GameCount()) : 0;
   if (reading.error.empty() && (game < 1 || game > reading.games)) {
     reading.noSuchGame = true;
-    reading.error = reading.games == 1
-                        ? "it holds one game only"
-                        : "it holds " + std::to_string(reading.games) +
-                              " games: choose one from 1 to " + std::to_string(reading.games);
+    reading.error = RecordHasNoSuchGame(reading.games);
   }
   if (!reading.error.empty()) return reading;
   const uint32_t chosen = sgf.tree->GameTreeAt(static_cast<uint32_t>(game - 1));
   if (!known) {
-    reading.notes += " Its texts are in a charset Orvane does not know (" + SimpleText(charset) +
-                     "): they were read as UTF-8.";
+    reading.notes += UnknownCharsetNote(SimpleText(charset));
   }
   ReadGame(*sgf.tree, chosen, reading);
-  if (sgf.tree->HasVariations(chosen))
-    reading.notes += " It has variations: they are kept, and its main line is shown.";
+  if (sgf.tree->HasVariations(chosen)) reading.notes += VariationsNote();
   if (!reading.error.empty()) {
     reading.record = {};
     reading.notes.clear();
@@ -427,10 +406,7 @@ RecordReading ReadSgf(std::string text, int32_t game) {
 
 namespace {
 
-std::string TooLargeForARecord(const std::string& named) {
-  return named + " is too large: Orvane opens game records of at most " +
-         std::to_string(kLargestRecordBytes >> 20) + " MiB.";
-}
+constexpr int32_t kLargestRecordMebibytes = static_cast<int32_t>(kLargestRecordBytes >> 20);
 
 }  // namespace
 
@@ -440,33 +416,31 @@ RecordReading ReadRecordFile(const std::string& path, int32_t game) {
   const BoundedReading file = ReadBoundedFile(PathOfUtf8(path), kLargestRecordBytes);
   switch (file.result) {
     case BoundedReading::Result::kNotAFile:
-      reading.error = named + " is " + file.reason + ", not a game record.";
+      reading.error = RecordNotAFile(named, file.reason);
       return reading;
     case BoundedReading::Result::kMissing:
     case BoundedReading::Result::kFailed:
-      reading.error = "Could not open " + named + ": " + file.reason + ".";
+      reading.error = CouldNotOpenRecord(named, file.reason);
       return reading;
     case BoundedReading::Result::kTooLarge:
-      reading.error = TooLargeForARecord(named);
+      reading.error = RecordTooLarge(named, kLargestRecordMebibytes);
       return reading;
     case BoundedReading::Result::kRead:
       break;
   }
   if (file.text.find_first_not_of(" \t\r\n") == std::string::npos) {
-    reading.error = named + " is empty: it holds no game record.";
+    reading.error = RecordEmpty(named);
     return reading;
   }
   const size_t size = file.text.size();
   reading = ReadSgf(std::move(file.text), game);
   if (reading.noSuchGame) {
-    reading.error = named + " has no game " + std::to_string(game) + ": " + reading.error + ".";
+    reading.error = RecordLacksGame(named, game, reading.error);
   } else if (!reading.error.empty()) {
-    reading.error = named + " is not a game Orvane can open: " + reading.error + ".";
+    reading.error = RecordUnreadable(named, reading.error);
   } else if (size + kRoomToPlayOn > kLargestRecordBytes) {
     // Saving back to this file writes all of its games, about as long as they were read.
-    reading.notes += " It is close to the largest record Orvane saves (" +
-                     std::to_string(kLargestRecordBytes >> 20) +
-                     " MiB): a game played on from it may be too large to save.";
+    reading.notes += CloseToLargestNote(kLargestRecordMebibytes);
   }
   return reading;
 }
@@ -474,8 +448,7 @@ RecordReading ReadRecordFile(const std::string& path, int32_t game) {
 std::optional<std::string> WriteRecordText(const std::filesystem::path& path,
                                            const std::string& text) {
   if (text.size() > kLargestRecordBytes) {
-    return "the game would be too large to open again (" +
-           std::to_string(kLargestRecordBytes >> 20) + " MiB at most)";
+    return TooLargeToOpenAgain(kLargestRecordMebibytes);
   }
   return WriteFileAtomically(path, text);
 }
@@ -513,14 +486,12 @@ bool SavesBack(const std::string& path, const ViewCore& core) {
 
 bool SaveRecordFile(const std::string& path, const ViewCore& core, std::string* message) {
   if (IsFolder(path)) {
-    *message = "'" + path + "' is a folder: give a file name, as " +
-               Utf8OfPath(PathOfUtf8(path) / "game.sgf") + ".";
+    *message = SaveToFolderMessage(path, Utf8OfPath(PathOfUtf8(path) / "game.sgf"));
     return false;
   }
   const auto failure =
       WriteRecordText(PathOfUtf8(path), WriteSgf(RecordOf(core), SavesBack(path, core)));
-  *message = failure ? "Could not write '" + path + "': " + *failure + "."
-                     : "Saved the game to " + path + ".";
+  *message = failure ? CouldNotWriteRecord(path, *failure) : SavedRecordMessage(path);
   return !failure;
 }
 
@@ -535,7 +506,7 @@ bool OpenRecordFile(const std::string& path, ViewCore& core, std::string* messag
   core.OpenRecord(moves.data(), static_cast<int32_t>(moves.size()), reading.record.info);
   *message = core.Message();
   if (reading.games > 1) {
-    *message += " (Game " + std::to_string(game) + " of " + std::to_string(reading.games) + ".)";
+    *message += GameOfGamesNote(game, reading.games);
   }
   *message += reading.notes;
   return true;

@@ -1,5 +1,9 @@
 #include "core/messages.h"
 
+#include <cctype>
+
+#include "game_facts.h"
+
 namespace orvane::view {
 
 const char* StoneGlyph(int32_t colour) {
@@ -242,6 +246,150 @@ std::string SideQuestionWithKeys(const std::string& black, const std::string& wh
          white + ", " + neitherKey + ": neither.";
 }
 
+const char* RecordPasses() {
+  return "it passes, which five in a row does not allow";
+}
+
+std::string RecordMoveOffBoard(const std::string& value) {
+  return "move [" + value +
+         "] is off the " ORVANE_BOARD_SIDE_TEXT " x " ORVANE_BOARD_SIDE_TEXT " board";
+}
+
+std::string RecordOfAnotherGame(const std::string& gameNumber) {
+  return gameNumber == "1" ? "this is a record of another game (go), not five in a row"
+                           : "this is a record of another game (GM[" + gameNumber +
+                                 "]), not five in a row (GM[4])";
+}
+
+std::string RecordOfAnotherBoard(const std::string& size) {
+  return "its board is " + size +
+         ", and Orvane plays on " ORVANE_BOARD_SIDE_TEXT " x " ORVANE_BOARD_SIDE_TEXT;
+}
+
+std::string RecordWhere(int32_t move) {
+  return move == 0 ? "in its starting position" : "at move " + std::to_string(move);
+}
+
+std::string RecordGoesOnAfterFive(const std::string& where) {
+  return "it goes on after five in a row, " + where;
+}
+
+std::string RecordPlaysTwice(const std::string& cell, const std::string& where) {
+  return "it plays " + cell + " twice, " + where;
+}
+
+std::string RecordSameColourAgain(int32_t move, const std::string& cell, int32_t colour) {
+  return "move " + std::to_string(move) + " (" + cell + ") is " +
+         (colour == 1 ? "black" : "white") + " again: the moves must alternate";
+}
+
+const char* RecordTakesStonesOff() {
+  return "it takes stones off the board (AE) after the first move";
+}
+
+std::string RecordHasNoSuchGame(int32_t games) {
+  return games == 1 ? "it holds one game only"
+                    : "it holds " + std::to_string(games) + " games: choose one from 1 to " +
+                          std::to_string(games);
+}
+
+const char* SgfNotARecord() {
+  return "it is not a game record: an SGF record starts with '('";
+}
+
+const char* SgfGameNotClosed() {
+  return "it is cut short: a game is not closed with ')'";
+}
+
+std::string SgfNestsTooDeep(size_t deepest) {
+  return "its variations nest more than " + std::to_string(deepest) +
+         " deep, which no game record does";
+}
+
+const char* SgfNodeAfterVariations() {
+  return "it is damaged: a node follows the variations of its game tree";
+}
+
+std::string SgfMisplaced(char c) {
+  const std::string what = std::isprint(static_cast<unsigned char>(c)) == 0
+                               ? std::string("an unreadable character")
+                               : std::string("'") + c + "'";
+  return "it is damaged: " + what + " where a node or a game should be";
+}
+
+std::string SgfPropertyWithoutValue(const std::string& property) {
+  return "it is damaged: property " + property + " has no value";
+}
+
+const char* SgfValueNotClosed() {
+  return "it is cut short: a property value is not closed with ']'";
+}
+
+std::string OtherRuleNote(const std::string& rule) {
+  return " It was played under another rule, " + rule +
+         "; Orvane plays freestyle, where five or more in a row wins.";
+}
+
+std::string UnknownCharsetNote(const std::string& charset) {
+  return " Its texts are in a charset Orvane does not know (" + charset +
+         "): they were read as UTF-8.";
+}
+
+const char* VariationsNote() {
+  return " It has variations: they are kept, and its main line is shown.";
+}
+
+std::string CloseToLargestNote(int32_t mebibytes) {
+  return " It is close to the largest record Orvane saves (" + std::to_string(mebibytes) +
+         " MiB): a game played on from it may be too large to save.";
+}
+
+std::string RecordNotAFile(const std::string& named, const std::string& kind) {
+  return named + " is " + kind + ", not a game record.";
+}
+
+std::string CouldNotOpenRecord(const std::string& named, const std::string& reason) {
+  return "Could not open " + named + ": " + reason + ".";
+}
+
+std::string RecordTooLarge(const std::string& named, int32_t mebibytes) {
+  return named + " is too large: Orvane opens game records of at most " +
+         std::to_string(mebibytes) + " MiB.";
+}
+
+std::string RecordEmpty(const std::string& named) {
+  return named + " is empty: it holds no game record.";
+}
+
+std::string RecordLacksGame(const std::string& named, int32_t game, const std::string& why) {
+  return named + " has no game " + std::to_string(game) + ": " + why + ".";
+}
+
+std::string RecordUnreadable(const std::string& named, const std::string& why) {
+  return named + " is not a game Orvane can open: " + why + ".";
+}
+
+std::string TooLargeToOpenAgain(int32_t mebibytes) {
+  return "the game would be too large to open again (" + std::to_string(mebibytes) +
+         " MiB at most)";
+}
+
+std::string SaveToFolderMessage(const std::string& folder, const std::string& example) {
+  return "'" + folder + "' is a folder: give a file name, as " + example + ".";
+}
+
+std::string CouldNotWriteRecord(const std::string& path, const std::string& failure) {
+  return "Could not write '" + path + "': " + failure + ".";
+}
+
+std::string SavedRecordMessage(const std::string& path) {
+  return "Saved the game to " + path + ".";
+}
+
+std::string GameOfGamesNote(int32_t game, int32_t games) {
+  return " (Game " + std::to_string(game) + " of " + std::to_string(games) + ".)";
+}
+
 std::string NotRememberedMessage(const std::string& problem) {
   return "Could not remember your choices: " + problem + ".";
 }
@@ -294,6 +442,23 @@ std::string SettingsUnreadableMessage(const std::string& file, const std::string
 
 std::string NotAFileReason(const std::string& what) {
   return "it is " + what + ", not a file";
+}
+
+const char* FileKindWords(std::filesystem::file_type type) {
+  switch (type) {
+    case std::filesystem::file_type::directory:
+      return "a folder";
+    case std::filesystem::file_type::fifo:
+      return "a named pipe (FIFO)";
+    case std::filesystem::file_type::character:
+      return "a character device";
+    case std::filesystem::file_type::block:
+      return "a block device";
+    case std::filesystem::file_type::socket:
+      return "a socket";
+    default:
+      return "a special file";
+  }
 }
 
 }  // namespace orvane::view

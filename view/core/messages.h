@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "core/game.h"
@@ -92,6 +93,46 @@ std::string SideQuestionWithKeys(const std::string& black, const std::string& wh
                                  const char* blackKey, const char* whiteKey,
                                  const char* neitherKey);
 
+// Game records (game_record.h). Why a record is not read, in words that follow "is not a game
+// Orvane can open: ".
+const char* RecordPasses();
+std::string RecordMoveOffBoard(const std::string& value);
+std::string RecordOfAnotherGame(const std::string& gameNumber);  // its GM
+std::string RecordOfAnotherBoard(const std::string& size);       // its SZ
+// Where in the record: in its starting position (move 0), or at a move.
+std::string RecordWhere(int32_t move);
+std::string RecordGoesOnAfterFive(const std::string& where);
+std::string RecordPlaysTwice(const std::string& cell, const std::string& where);
+std::string RecordSameColourAgain(int32_t move, const std::string& cell, int32_t colour);
+const char* RecordTakesStonesOff();
+std::string RecordHasNoSuchGame(int32_t games);
+// The SGF text itself (sgf_reader.h).
+const char* SgfNotARecord();
+const char* SgfGameNotClosed();
+std::string SgfNestsTooDeep(size_t deepest);
+const char* SgfNodeAfterVariations();
+// A character where none belongs: quoted, or "an unreadable character".
+std::string SgfMisplaced(char c);
+std::string SgfPropertyWithoutValue(const std::string& property);
+const char* SgfValueNotClosed();
+// Sentences about a record that was read, each starting with a space.
+std::string OtherRuleNote(const std::string& rule);
+std::string UnknownCharsetNote(const std::string& charset);
+const char* VariationsNote();
+std::string CloseToLargestNote(int32_t mebibytes);
+// The file of a record, named as "'game.sgf'".
+std::string RecordNotAFile(const std::string& named, const std::string& kind);
+std::string CouldNotOpenRecord(const std::string& named, const std::string& reason);
+std::string RecordTooLarge(const std::string& named, int32_t mebibytes);
+std::string RecordEmpty(const std::string& named);
+std::string RecordLacksGame(const std::string& named, int32_t game, const std::string& why);
+std::string RecordUnreadable(const std::string& named, const std::string& why);
+std::string TooLargeToOpenAgain(int32_t mebibytes);
+std::string SaveToFolderMessage(const std::string& folder, const std::string& example);
+std::string CouldNotWriteRecord(const std::string& path, const std::string& failure);
+std::string SavedRecordMessage(const std::string& path);
+std::string GameOfGamesNote(int32_t game, int32_t games);
+
 // The kept game and the person's choices
 std::string NotRememberedMessage(const std::string& problem);
 std::string NotKeptWarning(const std::string& failure);
@@ -108,5 +149,7 @@ std::string KeptInMessage(const std::string& file);
 std::string SettingsLeftOutMessage(const std::string& file);
 std::string SettingsUnreadableMessage(const std::string& file, const std::string& reason);
 std::string NotAFileReason(const std::string& what);  // "it is a folder, not a file"
+// What a path holds that is not a file: "a folder", "a named pipe (FIFO)".
+const char* FileKindWords(std::filesystem::file_type type);
 
 }  // namespace orvane::view

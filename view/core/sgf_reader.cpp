@@ -3,6 +3,8 @@
 #include <cctype>
 #include <vector>
 
+#include "core/messages.h"
+
 namespace orvane::view {
 
 namespace {
@@ -14,14 +16,6 @@ bool IsSpace(char c) {
 }
 bool IsLetter(char c) {
   return std::isalpha(static_cast<unsigned char>(c)) != 0;
-}
-
-std::string Described(char c) {
-  if (std::isprint(static_cast<unsigned char>(c)) == 0) return "an unreadable character";
-  std::string quoted = "'";
-  quoted += c;
-  quoted += '\'';
-  return quoted;
 }
 
 size_t StartOfRecord(std::string_view text) {
@@ -75,7 +69,7 @@ class SgfTreeBuilder {
   std::string Read() {
     m_at = StartOfRecord(m_text);
     SkipSpace();
-    if (Peek() != '(') return "it is not a game record: an SGF record starts with '('";
+    if (Peek() != '(') return SgfNotARecord();
     // Anything after the last game, such as a line a mail program added, is left alone.
     while (m_error.empty() && (SkipSpace(), Peek() == '('))
       Game();
@@ -120,12 +114,11 @@ class SgfTreeBuilder {
     do {
       SkipSpace();
       const char c = Peek();
-      if (AtEnd()) return Fail("it is cut short: a game is not closed with ')'");
+      if (AtEnd()) return Fail(SgfGameNotClosed());
       ++m_at;
       if (c == '(') {
         if (open.size() == kDeepestSgfNesting) {
-          return Fail("its variations nest more than " + std::to_string(kDeepestSgfNesting) +
-                      " deep, which no game record does");
+          return Fail(SgfNestsTooDeep(kDeepestSgfNesting));
         }
         if (!open.empty()) EndSequence(open.back());
         open.push_back(OpenTree());
@@ -134,11 +127,10 @@ class SgfTreeBuilder {
         CloseTree(open.back());
         open.pop_back();
       } else if (c == ';') {
-        if (SequenceEnded(open.back()))
-          return Fail("it is damaged: a node follows the variations of its game tree");
+        if (SequenceEnded(open.back())) return Fail(SgfNodeAfterVariations());
         if (!Node()) return false;
       } else {
-        return Fail("it is damaged: " + Described(c) + " where a node or a game should be");
+        return Fail(SgfMisplaced(c));
       }
     } while (!open.empty());
     return true;
@@ -182,7 +174,7 @@ class SgfTreeBuilder {
         if (!Value()) return false;
       }
       if (m_counts.values == valuesBefore)
-        return Fail("it is damaged: property " + std::string(spelled) + " has no value");
+        return Fail(SgfPropertyWithoutValue(std::string(spelled)));
     }
     return true;
   }
@@ -192,7 +184,7 @@ class SgfTreeBuilder {
     for (; !AtEnd() && m_text[m_at] != ']'; ++m_at) {
       if (m_text[m_at] == '\\' && m_at + 1 < m_text.size()) ++m_at;
     }
-    if (AtEnd()) return Fail("it is cut short: a property value is not closed with ']'");
+    if (AtEnd()) return Fail(SgfValueNotClosed());
     if (m_tree != nullptr) {
       m_tree->m_values.push_back(
           {static_cast<uint32_t>(start), static_cast<uint32_t>(m_at - start)});
