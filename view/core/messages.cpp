@@ -461,4 +461,59 @@ const char* FileKindWords(std::filesystem::file_type type) {
   }
 }
 
+const char* TerminalWelcome() {
+  return "Your move: place a stone, or press c to let the computer open.";
+}
+
+const char* TerminalNewGameKeyNote() {
+  return "; n starts a new one.";
+}
+
+const char* KeyDoesNothing() {
+  return "That key does nothing: press ? for the keys.";
+}
+
+const char* GoOnPlaying() {
+  return "Go on playing.";
+}
+
+const char* Cancelled() {
+  return "Cancelled.";
+}
+
+std::string NameTheFile(const char* command) {
+  return std::string("Name the file, as in :") + command + " game.sgf";
+}
+
+std::string NotACell(const std::string& typed, const std::string& namingRule) {
+  return "'" + typed + "' is not a cell: type " + namingRule +
+         ", as h8, or save FILE, or open FILE.";
+}
+
+std::string OverwriteQuestion(const std::string& path) {
+  return "'" + path + "' exists: overwrite it?";
+}
+
+const char* NotSaved() {
+  return "Not saved.";
+}
+
+const char* KeysBoxTitle() {
+  return "Orvane: five in a row wins (six or more counts too).";
+}
+
+const char* BackToTheGame() {
+  return "Press any key to go back to the game.";
+}
+
+std::string TerminalTooSmall(const char* needs, int columns, int lines) {
+  return "The terminal is too small for Orvane: it needs " + std::string(needs) + ", this one is " +
+         std::to_string(columns) + " x " + std::to_string(lines) +
+         ". Enlarge it, or press q to quit.";
+}
+
+const char* CellPromptLabel() {
+  return "Cell as h8, save FILE or open FILE (Esc cancels): ";
+}
+
 }  // namespace orvane::view

@@ -152,4 +152,21 @@ std::string NotAFileReason(const std::string& what);  // "it is a folder, not a 
 // What a path holds that is not a file: "a folder", "a named pipe (FIFO)".
 const char* FileKindWords(std::filesystem::file_type type);
 
+// The terminal's own sentences, which name its keys.
+const char* TerminalWelcome();
+// After the note that a kept game was resumed.
+const char* TerminalNewGameKeyNote();
+const char* KeyDoesNothing();
+const char* GoOnPlaying();
+const char* Cancelled();
+// A :save or :open typed without a file.
+std::string NameTheFile(const char* command);
+std::string NotACell(const std::string& typed, const std::string& namingRule);
+std::string OverwriteQuestion(const std::string& path);
+const char* NotSaved();
+const char* KeysBoxTitle();
+const char* BackToTheGame();
+std::string TerminalTooSmall(const char* needs, int columns, int lines);
+const char* CellPromptLabel();
+
 }  // namespace orvane::view

@@ -20,7 +20,6 @@ namespace {
 
 // The smallest layout's size, for the message of a terminal too small.
 constexpr const char* kSmallestSize = "80 x 24";
-constexpr char kPromptLabel[] = "Cell as h8, save FILE or open FILE (Esc cancels): ";
 // The most lines the warning that the game is not kept takes at the panel's foot.
 constexpr int32_t kWarningLines = 3;
 
@@ -65,9 +64,7 @@ void TerminalFace::Draw() {
 }
 
 void TerminalFace::DrawTooSmall() {
-  const std::string text = "The terminal is too small for Orvane: it needs " +
-                           std::string(kSmallestSize) + ", this one is " + std::to_string(COLS) +
-                           " x " + std::to_string(LINES) + ". Enlarge it, or press q to quit.";
+  const std::string text = TerminalTooSmall(kSmallestSize, COLS, LINES);
   int line = 0;
   for (const std::string& part : WrapWords(text, COLS, LINES))
     mvaddstr(line++, 0, part.c_str());
@@ -232,9 +229,10 @@ void TerminalFace::ScrollMoves(int32_t columns) {
 void TerminalFace::DrawFooter() {
   const int left = m_layout->left, messageLine = m_layout->MessageLine();
   // What is typed shows its end when it is longer than the line.
-  const std::string typed = ShortenStart(m_prompt, m_layout->width - Columns(kPromptLabel) - 1);
+  const std::string typed =
+      ShortenStart(m_prompt, m_layout->width - Columns(CellPromptLabel()) - 1);
   if (m_prompting) {
-    mvprintw(messageLine, left, "%s%s", kPromptLabel, typed.c_str());
+    mvprintw(messageLine, left, "%s%s", CellPromptLabel(), typed.c_str());
   } else {
     attron(A_BOLD);
     int line = messageLine;
@@ -256,7 +254,7 @@ void TerminalFace::DrawFooter() {
   }
   mvaddstr(line, left, text.c_str());
   mvprintw(line + 1, left, "Cursor %s", FormatCellName(m_cursorRow, m_cursorColumn).c_str());
-  if (m_prompting) move(messageLine, left + Columns(kPromptLabel) + Columns(typed));
+  if (m_prompting) move(messageLine, left + Columns(CellPromptLabel()) + Columns(typed));
 }
 
 }  // namespace orvane::view

@@ -65,9 +65,9 @@ TerminalFace::TerminalFace(ViewCore& core, TerminalScreen& screen)
 
 void TerminalFace::Run() {
   m_core.SetListener(this);
-  m_message = "Your move: place a stone, or press c to let the computer open.";
+  m_message = TerminalWelcome();
   if (const auto restored = m_kept.Restore(m_core))
-    m_message = *restored + (m_core.MoveCount() > 0 ? "; n starts a new one." : "");
+    m_message = *restored + (m_core.MoveCount() > 0 ? TerminalNewGameKeyNote() : "");
   while (!m_quitting) {
     Draw();
     const int key = ReadKey();
@@ -125,7 +125,7 @@ void TerminalFace::HandleKey(int code) {
   }
   const std::optional<TerminalAction> action = FindTerminalKey(code);
   if (!action) {
-    m_message = "That key does nothing: press ? for the keys.";
+    m_message = KeyDoesNothing();
   } else if (action->command) {
     RunCommand(*action->command, *this);
   } else {
@@ -185,7 +185,7 @@ bool TerminalFace::Confirm(const std::string& question) {
     Draw();
     answer = ReadKey();
   } while (answer == KEY_RESIZE || (!m_layout && answer != ERR && answer != 'q' && answer != 'Q'));
-  m_message = "Go on playing.";
+  m_message = GoOnPlaying();
   return answer == 'y' || answer == 'Y';
 }
 
@@ -198,7 +198,7 @@ int32_t TerminalFace::AskForSide() {
   } while (answer == KEY_RESIZE);
   const int letter = std::tolower(answer);
   if (letter != 'b' && letter != 'w') {
-    m_message = "Go on playing.";
+    m_message = GoOnPlaying();
     return 0;
   }
   return letter == 'b' ? 1 : 2;
@@ -239,7 +239,7 @@ void TerminalFace::PromptForCell() {
     if (kind == ERR) break;
     const bool character = kind == OK;
     if (character && key == kEscape) {
-      m_message = "Cancelled.";
+      m_message = Cancelled();
       break;
     }
     if ((character && (key == '\n' || key == '\r')) || (!character && key == KEY_ENTER)) {
@@ -262,8 +262,7 @@ void TerminalFace::RunTyped(const std::string& typed) {
   const std::string path(rest);
   if (word.empty()) return;
   if ((word == "SAVE" || word == "OPEN") && path.empty()) {
-    m_message =
-        std::string("Name the file, as in :") + (word == "SAVE" ? "save" : "open") + " game.sgf";
+    m_message = NameTheFile(word == "SAVE" ? "save" : "open");
   } else if (word == "SAVE") {
     SaveRecord(path);
   } else if (word == "OPEN") {
@@ -271,8 +270,7 @@ void TerminalFace::RunTyped(const std::string& typed) {
   } else if (const auto cell = ParseCellName(typed)) {
     Place(cell->row, cell->column);
   } else {
-    m_message = "'" + typed + "' is not a cell: type " + CellNamingRule() +
-                ", as h8, or save FILE, or open FILE.";
+    m_message = NotACell(typed, CellNamingRule());
   }
 }
 
@@ -283,8 +281,8 @@ void TerminalFace::SaveRecord(const std::string& typed) {
   // A link, even one that names nothing, is replaced by the record: that too is asked first.
   const bool replaces = std::filesystem::is_regular_file(PathOfUtf8(path), error) ||
                         std::filesystem::is_symlink(PathOfUtf8(path), error);
-  if (replaces && !Confirm("'" + path + "' exists: overwrite it?")) {
-    m_message = "Not saved.";
+  if (replaces && !Confirm(OverwriteQuestion(path))) {
+    m_message = NotSaved();
     return;
   }
   if (SaveRecordFile(path, m_core, &m_message)) m_kept.NoteInRecord(m_core, PathOfUtf8(path));
@@ -308,7 +306,7 @@ void TerminalFace::OpenRecord(std::string_view typed) {
 }
 
 void TerminalFace::ShowKeys() {
-  std::vector<std::string> lines = {"Orvane: five in a row wins (six or more counts too).", ""};
+  std::vector<std::string> lines = {KeysBoxTitle(), ""};
   for (const KeyListingRow& row : TerminalKeyListing()) {
     std::string line = "  " + row.keys;
     line.resize(std::max<size_t>(line.size() + 2, 20), ' ');
@@ -332,7 +330,7 @@ void TerminalFace::ShowHowToPlay() {
 }
 
 void TerminalFace::ShowBox(std::vector<std::string> lines) {
-  lines.insert(lines.end(), {"", "Press any key to go back to the game."});
+  lines.insert(lines.end(), {"", BackToTheGame()});
   size_t longest = 0;
   for (const std::string& line : lines)
     longest = std::max(longest, line.size());
