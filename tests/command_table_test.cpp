@@ -184,6 +184,53 @@ TEST(CommandTable, EachActionsTraitsMatchWhatItDoes) {
   }
 }
 
+// What each game state lets act: the commands of the game and of replay, in the table's order;
+// every command that only a face runs can always act.
+TEST(CommandTable, EachStateOfTheGameLetsTheRightCommandsAct) {
+  const Command kWatched[] = {Command::kComputerMove, Command::kTakeBack,   Command::kHint,
+                              Command::kReplayFirst,  Command::kReplayBack, Command::kReplayForward,
+                              Command::kReplayLive};
+  const struct {
+    const char* state;
+    void (*reach)(ViewCore& core);
+    const char* acting;  // a letter for each command of kWatched: y acts, n does not
+  } kStates[] = {
+      {"new game", [](ViewCore&) {}, "ynynnnn"},
+      {"mid-game", [](ViewCore& core) { core.PlacePersonStone(7, 7); }, "yyyyynn"},
+      {"replaying",
+       [](ViewCore& core) {
+         core.PlacePersonStone(7, 7);
+         core.ShowMoves(1);
+       },
+       "yyyyyyy"},
+      {"won",
+       [](ViewCore& core) {
+         PutFourInARow(core, 1, 0);
+         core.PlacePersonStone(0, 7);
+       },
+       "nynyynn"},
+      {"won and replaying",
+       [](ViewCore& core) {
+         PutFourInARow(core, 1, 0);
+         core.PlacePersonStone(0, 7);
+         core.ShowMoves(2);
+       },
+       "yyyyyyy"},
+  };
+  for (const auto& state : kStates) {
+    ViewCore core;
+    AttachToFreshGame(core);
+    state.reach(core);
+    std::string acting;
+    for (const Command command : kWatched)
+      acting += IsAvailable(core, command) ? 'y' : 'n';
+    EXPECT_EQ(acting, state.acting) << state.state;
+    for (const CommandInfo& info : Commands()) {
+      EXPECT_TRUE(info.act != nullptr || IsAvailable(core, info.command)) << PlainLabel(info);
+    }
+  }
+}
+
 TEST(CommandTable, TheFooterIsMadeFromTheHelpScreensRows) {
   const std::vector<std::string> footer = TerminalFooter();
   for (const char* expected : {"u take back", "t hint", "[ ] width", "- + = depth", "{ } level",

@@ -7,7 +7,22 @@ namespace orvane::view {
 
 namespace {
 
-// Each entry with an action names the one function of the core that it calls.
+// The stones of a starting position are neither taken back nor replayed away.
+bool HasEarlierMove(const ViewCore& core) {
+  return core.ShownMoveCount() > core.SetUpStones();
+}
+
+// A replayed position of a finished game can go on: playing from it starts there.
+bool InPlay(const ViewCore& core) {
+  return !core.IsOver() || core.Replaying();
+}
+
+bool Replaying(const ViewCore& core) {
+  return core.Replaying();
+}
+
+// Each entry with an action names the one function of the core that it calls, and when it can
+// act; limits grey out what would change nothing.
 constexpr CommandInfo kCommands[] = {
     {Command::kOpenGame,
      Menu::kFile,
@@ -34,7 +49,8 @@ constexpr CommandInfo kCommands[] = {
      "computer moves",
      {{"C", kEveryFace}},
      [](ViewCore& core) { core.ComputerMove(); },
-     kSearches | kPlaysOn},
+     kSearches | kPlaysOn,
+     InPlay},
     {Command::kTakeBack,
      Menu::kGame,
      "&Take back",
@@ -42,7 +58,8 @@ constexpr CommandInfo kCommands[] = {
      "take back",
      {{"Ctrl+Z", kWindowFace}, {"U", kEveryFace}},
      [](ViewCore& core) { core.TakeBackLastExchange(); },
-     kPlaysOn},
+     kPlaysOn,
+     HasEarlierMove},
     {Command::kHint,
      Menu::kGame,
      "&Hint",
@@ -50,7 +67,8 @@ constexpr CommandInfo kCommands[] = {
      "hint",
      {{"Ctrl+H", kWindowFace}, {"T", kEveryFace}},
      [](ViewCore& core) { core.FindHint(); },
-     kSearches | kPlaysOn},
+     kSearches | kPlaysOn,
+     InPlay},
     {Command::kQuit,
      Menu::kGame,
      "&Quit",
@@ -63,70 +81,90 @@ constexpr CommandInfo kCommands[] = {
      "level down / up (Child to Grandmaster)",
      "level",
      {{"{", kEveryFace}},
-     [](ViewCore& core) { core.StepLevel(-1); }},
+     [](ViewCore& core) { core.StepLevel(-1); },
+     kNoTraits,
+     [](const ViewCore& core) { return core.NeighbourLevel(-1) != nullptr; }},
     {Command::kLevelUp,
      Menu::kStrength,
      "Level up",
      nullptr,
      nullptr,
      {{"}", kEveryFace}},
-     [](ViewCore& core) { core.StepLevel(1); }},
+     [](ViewCore& core) { core.StepLevel(1); },
+     kNoTraits,
+     [](const ViewCore& core) { return core.NeighbourLevel(1) != nullptr; }},
     {Command::kWidthDown,
      Menu::kStrength,
      "Width down",
      "search width down / up (1 to " ORVANE_TEXT_OF(ORVANE_MAX_WIDTH) ")",
      "width",
      {{"[", kEveryFace}},
-     [](ViewCore& core) { core.ChangeStrength(-1, 0); }},
+     [](ViewCore& core) { core.ChangeStrength(-1, 0); },
+     kNoTraits,
+     [](const ViewCore& core) { return core.CanChangeStrength(-1, 0); }},
     {Command::kWidthUp,
      Menu::kStrength,
      "Width up",
      nullptr,
      nullptr,
      {{"]", kEveryFace}},
-     [](ViewCore& core) { core.ChangeStrength(1, 0); }},
+     [](ViewCore& core) { core.ChangeStrength(1, 0); },
+     kNoTraits,
+     [](const ViewCore& core) { return core.CanChangeStrength(1, 0); }},
     {Command::kDepthDown,
      Menu::kStrength,
      "Depth down",
      "search depth down / up (1 to " ORVANE_TEXT_OF(ORVANE_MAX_DEPTH) ")",
      "depth",
      {{"-", kEveryFace}},
-     [](ViewCore& core) { core.ChangeStrength(0, -1); }},
+     [](ViewCore& core) { core.ChangeStrength(0, -1); },
+     kNoTraits,
+     [](const ViewCore& core) { return core.CanChangeStrength(0, -1); }},
     {Command::kDepthUp,
      Menu::kStrength,
      "Depth up",
      nullptr,
      nullptr,
      {{"+", kEveryFace}, {"=", kEveryFace}},
-     [](ViewCore& core) { core.ChangeStrength(0, 1); }},
+     [](ViewCore& core) { core.ChangeStrength(0, 1); },
+     kNoTraits,
+     [](const ViewCore& core) { return core.CanChangeStrength(0, 1); }},
     {Command::kReplayFirst,
      Menu::kReplay,
      "&Empty board",
      "replay: the empty board, back, forward, the game now",
      "replay",
      {{"Home", kEveryFace}},
-     [](ViewCore& core) { core.ShowMoves(0); }},
+     [](ViewCore& core) { core.ShowMoves(0); },
+     kNoTraits,
+     HasEarlierMove},
     {Command::kReplayBack,
      Menu::kReplay,
      "&Back one move",
      nullptr,
      nullptr,
      {{"<", kEveryFace}},
-     [](ViewCore& core) { core.ShowMoves(core.ShownMoveCount() - 1); }},
+     [](ViewCore& core) { core.ShowMoves(core.ShownMoveCount() - 1); },
+     kNoTraits,
+     HasEarlierMove},
     {Command::kReplayForward,
      Menu::kReplay,
      "&Forward one move",
      nullptr,
      nullptr,
      {{">", kEveryFace}},
-     [](ViewCore& core) { core.ShowMoves(core.ShownMoveCount() + 1); }},
+     [](ViewCore& core) { core.ShowMoves(core.ShownMoveCount() + 1); },
+     kNoTraits,
+     Replaying},
     {Command::kReplayLive,
      Menu::kReplay,
      "The game as it &stands",
      nullptr,
      nullptr,
      {{"End", kEveryFace}},
-     [](ViewCore& core) { core.ShowMoves(core.MoveCount()); }},
+     [](ViewCore& core) { core.ShowMoves(core.MoveCount()); },
+     kNoTraits,
+     Replaying},
     {Command::kHowToPlay,
      Menu::kHelp,
      "&How to play",
@@ -193,37 +231,8 @@ const CommandInfo& CommandOf(Command command) {
 }
 
 bool IsAvailable(const ViewCore& core, Command command) {
-  // The stones of a starting position are neither taken back nor replayed away.
-  const bool earlierMove = core.ShownMoveCount() > core.SetUpStones();
-  // A replayed position of a finished game can go on: playing from it starts there.
-  const bool inPlay = !core.IsOver() || core.Replaying();
-  switch (command) {
-    case Command::kTakeBack:
-    case Command::kReplayFirst:
-    case Command::kReplayBack:
-      return earlierMove;
-    case Command::kReplayForward:
-    case Command::kReplayLive:
-      return core.Replaying();
-    case Command::kHint:
-    case Command::kComputerMove:
-      return inPlay;
-    // Limits grey out what would change nothing.
-    case Command::kLevelDown:
-      return core.NeighbourLevel(-1) != nullptr;
-    case Command::kLevelUp:
-      return core.NeighbourLevel(1) != nullptr;
-    case Command::kWidthDown:
-      return core.CanChangeStrength(-1, 0);
-    case Command::kWidthUp:
-      return core.CanChangeStrength(1, 0);
-    case Command::kDepthDown:
-      return core.CanChangeStrength(0, -1);
-    case Command::kDepthUp:
-      return core.CanChangeStrength(0, 1);
-    default:
-      return true;
-  }
+  const Availability available = CommandOf(command).available;
+  return available == nullptr || available(core);
 }
 
 std::string PlainLabel(const CommandInfo& info) {
@@ -302,11 +311,13 @@ constexpr bool InTheEnumerationsOrder() {
 static_assert(InTheEnumerationsOrder(), "one entry per command, in the enumeration's order");
 static_assert(kCommands[0].listing != nullptr, "the first entry starts a listing's row");
 
-// A footer's word belongs to a listing's row; a trait belongs to an action in the core.
+// A footer's word belongs to a listing's row; a trait and an availability to an action in the
+// core.
 constexpr bool FootersAndTraitsBelong() {
   for (const CommandInfo& info : kCommands) {
     if (info.footer != nullptr && info.listing == nullptr) return false;
-    if (info.traits != kNoTraits && info.act == nullptr) return false;
+    if ((info.traits != kNoTraits || info.available != nullptr) && info.act == nullptr)
+      return false;
   }
   return true;
 }

@@ -55,6 +55,8 @@ struct CommandKey {
 
 // What a command does in the core; each leaves a message for the person in ViewCore::Message().
 using CoreAction = void (*)(ViewCore& core);
+// Whether a command's action can act on the game as it is shown.
+using Availability = bool (*)(const ViewCore& core);
 
 // How a face runs a command's action, as bits.
 enum CommandTraits : unsigned {
@@ -75,14 +77,15 @@ struct CommandInfo {
   CommandKey keys[3];   // unused places have a null name
   CoreAction act = nullptr;  // none: only the face can act
   unsigned traits = kNoTraits;
+  Availability available = nullptr;  // none: always
 };
 
 std::span<const CommandInfo> Commands();
 const CommandInfo& CommandOf(Command command);
 
-// Whether the command can act on the game as it is shown: take-back needs a stone, replay a move
-// to go to, a hint or a computer move a game still in play, a step of the level, the width or
-// the depth room beyond the one in force. The faces grey out the rest.
+// Whether the command can act on the game as it is shown, as its entry says: take-back needs a
+// stone, replay a move to go to, a hint or a computer move a game still in play, a step of the
+// level, the width or the depth room beyond the one in force. The faces grey out the rest.
 bool IsAvailable(const ViewCore& core, Command command);
 
 // The label without its mnemonic's '&'.
