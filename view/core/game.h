@@ -86,10 +86,6 @@ class Game {
   Status TakeBackLastExchange(PlaySettings& settings);
   Status TakeBackCell(int32_t row, int32_t column, PlaySettings& settings);
   void NewGame(PlaySettings& settings);
-  // Puts a stone of the given colour into a new position without the computer answering it:
-  // the answer the program plays at once is taken back again.
-  void SetUpStone(int32_t row, int32_t column, int32_t colour, bool byComputer,
-                  PlaySettings& settings);
   // Starts a new game holding exactly these stones, as ViewCore::SetUpPosition says.
   void SetUpPosition(const Move* moves, int32_t count, PlaySettings& settings);
   void SetUpGame(const Move* moves, int32_t count, int32_t computerColour, int32_t toMove,
@@ -147,6 +143,10 @@ class Game {
 
  private:
   void SetTurn(int32_t colour) { m_block[UI_TURN_INDEX] = colour; }
+  // Puts a stone of the given colour into a new position without the computer answering it:
+  // the answer the program plays at once is taken back again.
+  void SetUpStone(int32_t row, int32_t column, int32_t colour, bool byComputer,
+                  PlaySettings& settings);
   Status TakeBackMove(int32_t index, PlaySettings& settings);
   // After a take-back: the game stays over while any five stands, and reopens otherwise.
   void SettleAfterTakeBack(int32_t colourTakenBack, PlaySettings& settings);

@@ -58,11 +58,6 @@ class ViewCore {
     return m_game.TakeBackCell(row, column, m_settings);
   }
   void NewGame();
-  // Puts a stone of the given colour into a new position without the computer answering it:
-  // the answer the program plays at once is taken back again.
-  void SetUpStone(int32_t row, int32_t column, int32_t colour, bool byComputer) {
-    m_game.SetUpStone(row, column, colour, byComputer, m_settings);
-  }
   // Starts a new game holding exactly these stones, whatever they are: stones that make no five
   // go in first, so that a five on the board is made last and ends the game; stones left over
   // then stay on the board only. The computer keeps its colour; the colour to move is the one
