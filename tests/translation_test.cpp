@@ -1,0 +1,169 @@
+// The catalogs of translations: the plural rules of the languages shipped, a compiled catalog read
+// and looked up, catalogs that are not whole refused, and the language chosen from the
+// environment.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+
+#include "core/message_catalog.h"
+#include "core/plural_rule.h"
+#include "core/translation.h"
+
+namespace orvane::view {
+namespace {
+
+struct PluralCase {
+  const char* language;
+  const char* header;
+  std::vector<std::pair<uint64_t, int32_t>> countsAndForms;
+};
+
+// The rules as the languages' catalogs write them.
+const PluralCase kPluralCases[] = {
+    {"Czech",
+     "Plural-Forms: nplurals=3; plural=(n==1) ? 0 : (n>=2 && n<=4) ? 1 : 2;",
+     {{1, 0}, {2, 1}, {4, 1}, {5, 2}, {14, 2}, {0, 2}}},
+    {"Polish",
+     "Plural-Forms: nplurals=3; plural=(n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || "
+     "n%100>=20) ? 1 : 2);",
+     {{1, 0}, {2, 1}, {14, 2}, {22, 1}, {25, 2}, {112, 2}}},
+    {"Russian",
+     "Plural-Forms: nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && "
+     "(n%100<10 || n%100>=20) ? 1 : 2);",
+     {{1, 0}, {21, 0}, {11, 2}, {3, 1}, {14, 2}, {24, 1}}},
+    {"Japanese", "Plural-Forms: nplurals=1; plural=0;", {{1, 0}, {14, 0}}},
+    {"French", "Plural-Forms: nplurals=2; plural=(n > 1);", {{0, 0}, {1, 0}, {2, 1}}},
+    {"German", "Plural-Forms: nplurals=2; plural=n != 1;", {{0, 1}, {1, 0}, {14, 1}}},
+};
+
+TEST(PluralRule, ChoosesEachLanguagesForms) {
+  for (const PluralCase& rule : kPluralCases) {
+    const auto parsed = PluralRule::FromHeader(rule.header);
+    ASSERT_TRUE(parsed) << rule.language;
+    for (const auto& [count, form] : rule.countsAndForms)
+      EXPECT_EQ(parsed->FormFor(count), form) << rule.language << " " << count;
+  }
+}
+
+TEST(PluralRule, RefusesWhatIsNoRule) {
+  const char* broken[] = {
+      "Language: cs",
+      "Plural-Forms: nplurals=3;",
+      "Plural-Forms: nplurals=0; plural=0;",
+      "Plural-Forms: nplurals=2; plural=(n != 1;",
+      "Plural-Forms: nplurals=2; plural=n ? 1;",
+      "Plural-Forms: nplurals=2; plural=x;",
+      "Plural-Forms: nplurals=2; plural=n != ;",
+  };
+  for (const char* header : broken)
+    EXPECT_FALSE(PluralRule::FromHeader(header)) << header;
+  // Nesting deeper than any catalog's is refused rather than followed down the stack.
+  const std::string deep = "Plural-Forms: nplurals=2; plural=" + std::string(100000, '(') + "n";
+  EXPECT_FALSE(PluralRule::FromHeader(deep));
+  EXPECT_FALSE(PluralRule::FromHeader(
+      "Plural-Forms: nplurals=2; plural=" + std::string(100000, '!') + "n;"));
+}
+
+TEST(PluralRule, NeverGivesAFormBeyondTheLanguagesNorDividesByZero) {
+  const auto rule = PluralRule::FromHeader("Plural-Forms: nplurals=2; plural=n%0 + 7/n + n*5;");
+  ASSERT_TRUE(rule);
+  EXPECT_EQ(rule->FormFor(0), 0);
+  EXPECT_EQ(rule->FormFor(3), 0);
+}
+
+std::string FileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+const std::filesystem::path kTestLocale = ORVANE_TEST_LOCALE_DIR;
+
+class CzechCatalog : public ::testing::Test {
+ protected:
+  MessageCatalog catalog = *MessageCatalog::Load(kTestLocale / "cs" / "LC_MESSAGES" / "orvane.mo");
+};
+
+TEST_F(CzechCatalog, FindsTextsContextsAndPluralForms) {
+  EXPECT_EQ(catalog.Find("New game"), "Nová hra");
+  EXPECT_EQ(catalog.Find("menu", "Game"), "Hra");
+  EXPECT_EQ(catalog.Find("record", "Game"), "Partie");
+  EXPECT_EQ(catalog.Find("Game"), std::nullopt);
+  EXPECT_EQ(catalog.Find("Not translated yet"), std::nullopt);
+  EXPECT_EQ(catalog.Find("No such text"), std::nullopt);
+  const std::map<uint64_t, const char*> forms = {{1, "%d tah"}, {3, "%d tahy"}, {14, "%d tahů"}};
+  for (const auto& [count, form] : forms)
+    EXPECT_EQ(catalog.FindPlural("%d move", count), form);
+}
+
+TEST(MessageCatalog, RefusesBytesThatAreNoWholeCatalog) {
+  const std::string whole = FileBytes(kTestLocale / "cs" / "LC_MESSAGES" / "orvane.mo");
+  ASSERT_TRUE(MessageCatalog::FromBytes(whole));
+  EXPECT_FALSE(MessageCatalog::FromBytes(""));
+  EXPECT_FALSE(MessageCatalog::FromBytes("not a catalog at all, just text"));
+  for (size_t length : {size_t{19}, size_t{40}, whole.size() / 2, whole.size() - 1})
+    EXPECT_FALSE(MessageCatalog::FromBytes(whole.substr(0, length))) << length;
+  std::string countTooLarge = whole;
+  countTooLarge[10] = '\x7f';
+  EXPECT_FALSE(MessageCatalog::FromBytes(countTooLarge));
+  std::string offsetOutside = whole;
+  offsetOutside[12] = offsetOutside[13] = offsetOutside[14] = '\xff';
+  EXPECT_FALSE(MessageCatalog::FromBytes(offsetOutside));
+}
+
+TEST(Translation, TranslatesInTheLanguageInForceAndFallsBackToEnglish) {
+  ASSERT_TRUE(UseLanguage("cs_CZ.UTF-8", kTestLocale));
+  EXPECT_EQ(LanguageInForce(), "cs");
+  EXPECT_STREQ(Translate("New game"), "Nová hra");
+  EXPECT_STREQ(TranslateIn("menu", "Game"), "Hra");
+  EXPECT_STREQ(TranslatePlural("%d move", "%d moves", 2), "%d tahy");
+  EXPECT_STREQ(Translate("No such text"), "No such text");
+
+  EXPECT_FALSE(UseLanguage("xx", kTestLocale));
+  EXPECT_EQ(LanguageInForce(), "en");
+  EXPECT_STREQ(Translate("New game"), "New game");
+  EXPECT_STREQ(TranslatePlural("%d move", "%d moves", 1), "%d move");
+  EXPECT_STREQ(TranslatePlural("%d move", "%d moves", 14), "%d moves");
+  EXPECT_TRUE(UseLanguage("C", kTestLocale));
+  EXPECT_EQ(LanguageInForce(), "en");
+}
+
+TEST(Translation, NamesTheCatalogsToTryForALanguage) {
+  const std::map<std::string, std::vector<std::string>> cases = {
+      {"de", {"de"}},
+      {"zh_TW.UTF-8", {"zh_TW", "zh"}},
+      {"sr_RS@latin", {"sr_RS", "sr"}},
+      {"pt-BR", {"pt_BR", "pt"}},
+      {"C", {"en"}},
+      {"C.UTF-8", {"en"}},
+      {"POSIX", {"en"}},
+      {".UTF-8", {}},
+  };
+  for (const auto& [code, names] : cases)
+    EXPECT_EQ(CatalogNames(code), names) << code;
+}
+
+TEST(Translation, TakesTheLanguagesFromTheEnvironmentAsGettextDoes) {
+  using Environment = std::map<std::string, std::string>;
+  const std::vector<std::pair<Environment, std::vector<std::string>>> cases = {
+      {{}, {}},
+      {{{"LANG", "de_DE.UTF-8"}}, {"de_DE.UTF-8"}},
+      {{{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "fr_FR.UTF-8"}}, {"fr_FR.UTF-8"}},
+      {{{"LC_ALL", "ja_JP.UTF-8"}, {"LC_MESSAGES", "fr_FR.UTF-8"}}, {"ja_JP.UTF-8"}},
+      {{{"LANGUAGE", "cs:pl::de"}, {"LANG", "en_US.UTF-8"}}, {"cs", "pl", "de", "en_US.UTF-8"}},
+      {{{"LANGUAGE", "cs"}, {"LC_ALL", "C"}}, {"C"}},
+      {{{"LANGUAGE", "cs"}, {"LANG", "C.UTF-8"}}, {"C.UTF-8"}},
+      {{{"LC_ALL", ""}, {"LANG", "ko_KR.UTF-8"}}, {"ko_KR.UTF-8"}},
+  };
+  for (const auto& [environment, languages] : cases) {
+    const auto variable = [&](const char* name) -> std::optional<std::string> {
+      const auto found = environment.find(name);
+      if (found == environment.end()) return std::nullopt;
+      return found->second;
+    };
+    EXPECT_EQ(LanguagesOfEnvironment(variable), languages);
+  }
+}
+
+}  // namespace
+}  // namespace orvane::view
