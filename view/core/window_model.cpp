@@ -6,6 +6,7 @@
 #include "core/game_record.h"
 #include "core/others_game.h"
 #include "core/wrapped_text.h"
+#include "orvane_version.h"
 
 namespace orvane::view {
 
@@ -131,6 +132,15 @@ std::string FirstMessage(const std::optional<std::string>& restored, int32_t mov
   }
   if (movesResumed == 0) return *restored;
   return *restored + "; " + MenuPath(Command::kNewGame) + " starts a new one.";
+}
+
+std::string AboutHeading() {
+  return "Orvane " ORVANE_VERSION;
+}
+
+std::string AboutText() {
+  return "Five in a row on a " ORVANE_BOARD_SIDE_TEXT " \u00D7 " ORVANE_BOARD_SIDE_TEXT
+         " board against the computer.";
 }
 
 std::vector<KeysRow> WindowKeys() {

@@ -79,6 +79,15 @@ std::string CommandTip(Command command);
 // The window's first message: how to start, or how the kept game was resumed.
 std::string FirstMessage(const std::optional<std::string>& restored, int32_t movesResumed);
 
+// The titles and texts of the window's own words: the move list, its dialogs.
+inline constexpr char kMoveListTitle[] = "Moves (click one to replay)";
+inline constexpr char kKeysTitle[] = "Orvane keys";
+inline constexpr char kHowToPlayTitle[] = "How to play Orvane";
+inline constexpr char kAboutTitle[] = "About Orvane";
+// "Orvane 1.0.0.1", and what it is in one sentence.
+std::string AboutHeading();
+std::string AboutText();
+
 // One row of the window's Keys box: the keys, and what they do.
 struct KeysRow {
   std::string keys;

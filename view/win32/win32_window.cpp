@@ -13,7 +13,6 @@
 #include "core/levels.h"
 #include "core/others_game.h"
 #include "core/settings.h"
-#include "orvane_version.h"
 #include "win32/win32_board_paint.h"
 #include "win32/win32_commands.h"
 #include "win32/win32_placement.h"
@@ -549,22 +548,19 @@ void Win32Window::ShowKeys() {
   std::string text;
   for (const KeysRow& row : WindowKeys())
     text += row.does + ":  " + row.keys + "\n";
-  MessageBoxW(m_window, Wide(text).c_str(), L"Orvane keys", MB_OK);
+  MessageBoxW(m_window, Wide(text).c_str(), Wide(kKeysTitle).c_str(), MB_OK);
 }
 
 void Win32Window::ShowHowToPlay() {
   std::string text;
   for (const HelpParagraph& paragraph : HowToPlay())
     text += std::string(paragraph.title) + "\n" + paragraph.text + "\n\n";
-  MessageBoxW(m_window, Wide(text).c_str(), L"How to play Orvane", MB_OK);
+  MessageBoxW(m_window, Wide(text).c_str(), Wide(kHowToPlayTitle).c_str(), MB_OK);
 }
 
 void Win32Window::ShowAbout() {
-  MessageBoxW(m_window,
-              Wide("Orvane " ORVANE_VERSION "\n\nFive in a row on a " ORVANE_BOARD_SIDE_TEXT
-                   " \u00D7 " ORVANE_BOARD_SIDE_TEXT " board against the computer.")
-                  .c_str(),
-              L"About Orvane", MB_OK);
+  MessageBoxW(m_window, Wide(AboutHeading() + "\n\n" + AboutText()).c_str(),
+              Wide(kAboutTitle).c_str(), MB_OK);
 }
 
 RECT Win32Window::BoardArea() const {
@@ -633,7 +629,7 @@ int Win32Window::PanelText(HDC dc, const WindowModel& model, bool draw) const {
   // Stays in view until the game is kept again, whatever the status line says meanwhile.
   lines(model.keptWarning, m_boldFont);
   lines(model.comment, m_font);
-  lines("Moves (click one to replay)", m_font);
+  lines(kMoveListTitle, m_font);
   return y - kMargin;
 }
 

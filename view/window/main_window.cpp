@@ -138,7 +138,7 @@ QWidget* MainWindow::BuildPanel() {
                           static_cast<QWidget*>(m_turn), static_cast<QWidget*>(m_strength),
                           static_cast<QWidget*>(m_keptWarning)})
     layout->addWidget(widget);
-  auto* movesTitle = new QLabel("Moves (click one to replay)");
+  auto* movesTitle = new QLabel(kMoveListTitle);
   layout->addWidget(movesTitle);
   layout->addWidget(m_moves, 1);
   // A record's comment on the move shown, hidden where there is none.
@@ -535,7 +535,7 @@ void MainWindow::ShowKeys() {
     text += "<tr><td><b>" + Q(row.keys).toHtmlEscaped() + "</b>&nbsp;&nbsp;</td><td>" +
             Q(row.does).toHtmlEscaped() + "</td></tr>";
   }
-  ShowOnce("Orvane keys", text + "</table>");
+  ShowOnce(kKeysTitle, text + "</table>");
 }
 
 void MainWindow::ShowHowToPlay() {
@@ -543,13 +543,12 @@ void MainWindow::ShowHowToPlay() {
   for (const HelpParagraph& paragraph : HowToPlay())
     text += "<h3>" + QString(paragraph.title).toHtmlEscaped() + "</h3><p>" +
             QString::fromStdString(paragraph.text).toHtmlEscaped() + "</p>";
-  ShowOnce("How to play Orvane", text);
+  ShowOnce(kHowToPlayTitle, text);
 }
 
 void MainWindow::ShowAbout() {
-  ShowOnce("About Orvane",
-           "<b>Orvane " ORVANE_VERSION "</b><p>Five in a row on a " ORVANE_BOARD_SIDE_TEXT
-           " \u00D7 " ORVANE_BOARD_SIDE_TEXT " board against the computer.</p>");
+  ShowOnce(kAboutTitle, "<b>" + Q(AboutHeading()).toHtmlEscaped() + "</b><p>" +
+                            Q(AboutText()).toHtmlEscaped() + "</p>");
 }
 
 // A dialog that never blocks the game; asked for again, the one already open comes to the front.
