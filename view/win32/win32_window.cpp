@@ -193,8 +193,12 @@ LRESULT Win32Window::Handle(UINT message, WPARAM w, LPARAM l) {
       OnChar(w);
       return 0;
     case kStoneReported: {
-      const std::lock_guard lock(m_reportLock);
-      if (Thinking() && m_reported) m_painted = m_reported;
+      std::shared_ptr<const PaintedGame> reported;
+      {
+        const std::lock_guard lock(m_reportLock);
+        reported = m_reported;
+      }
+      if (Thinking() && reported) m_painted = std::move(reported);
       Render();
       return 0;
     }
@@ -244,6 +248,7 @@ void Win32Window::EndThinking() {
   if (!Thinking()) return;
   m_computer.join();
   m_painted.reset();
+  // The computer's thread has ended: nothing else reaches the report.
   m_reported.reset();
   Refresh();
 }
