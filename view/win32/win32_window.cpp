@@ -1,8 +1,10 @@
 #include "win32/win32_window.h"
 
+#include <commctrl.h>
 #include <commdlg.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <tuple>
 #include <vector>
@@ -26,6 +28,8 @@ constexpr int kPanelWidth = 260;
 constexpr int kStatusHeight = 24;
 constexpr int kMargin = 12;
 constexpr int kButtonHeight = 28;
+// The panel shows at most this many lines of a record's comment.
+constexpr int kCommentLines = 4;
 // Between the panel's lines.
 constexpr int kLineGap = 8;
 const wchar_t* const kClassName = L"OrvaneBoard";
@@ -68,15 +72,37 @@ HWND Control(HWND parent, const wchar_t* kind, const wchar_t* text, DWORD style,
   return control;
 }
 
+// Each replay button names its command and keys when the pointer rests on it.
+void AddTips(HWND window, const std::array<HWND, 4>& buttons) {
+  HWND tips = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
+  for (size_t k = 0; k < buttons.size(); ++k) {
+    std::wstring text = Wide(CommandTip(kReplayButtons[k].second));
+    TTTOOLINFOW tip{};
+    tip.cbSize = TTTOOLINFOW_V1_SIZE;
+    tip.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tip.hwnd = window;
+    tip.uId = reinterpret_cast<UINT_PTR>(buttons[k]);
+    tip.lpszText = text.data();  // copied by the tooltip
+    SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tip));
+  }
+}
+
 // Draws the text wrapped within the rectangle's width from its top, or only measures it; answers
-// the height it takes.
-int WrappedText(HDC dc, const std::string& text, RECT area, bool draw, UINT align = DT_LEFT) {
+// the height it takes, at most `most` lines of it.
+int WrappedText(HDC dc, const std::string& text, RECT area, bool draw, UINT align = DT_LEFT,
+                int most = INT32_MAX) {
   if (text.empty()) return 0;
   const std::wstring wide = Wide(text);
   RECT measured = area;
   DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &measured,
             DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT | align);
-  const int height = measured.bottom - measured.top;
+  TEXTMETRICW metrics;
+  GetTextMetricsW(dc, &metrics);
+  const int lineHeight = static_cast<int>(metrics.tmHeight);
+  const int height =
+      std::min<int64_t>(measured.bottom - measured.top, static_cast<int64_t>(most) * lineHeight);
   if (draw) {
     RECT place{area.left, area.top, area.right, area.top + height};
     DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &place,
@@ -142,6 +168,7 @@ void Win32Window::CreateControls() {
     m_replayButtons[k] =
         Control(m_window, L"BUTTON", glyph, WS_VISIBLE | BS_PUSHBUTTON, CommandId(command), m_font);
   }
+  AddTips(m_window, m_replayButtons);
   for (size_t k = 0; k < m_bannerButtons.size(); ++k) {
     const Command command = kBannerButtons[k];
     m_bannerButtons[k] = Control(m_window, L"BUTTON", Wide(PlainLabel(CommandOf(command))).c_str(),
@@ -620,9 +647,10 @@ int Win32Window::PanelText(HDC dc, const WindowModel& model, bool draw) const {
   GetClientRect(m_window, &client);
   const int left = client.right - kPanelWidth + kMargin;
   int y = kMargin;
-  const auto lines = [&](const std::string& text, HFONT font) {
+  const auto lines = [&](const std::string& text, HFONT font, int most = INT32_MAX) {
     const HGDIOBJ old = SelectObject(dc, font);
-    const int height = WrappedText(dc, text, {left, y, left + kPanelWidth - 2 * kMargin, y}, draw);
+    const int height =
+        WrappedText(dc, text, {left, y, left + kPanelWidth - 2 * kMargin, y}, draw, DT_LEFT, most);
     SelectObject(dc, old);
     if (height > 0) y += height + kLineGap;
   };
@@ -633,7 +661,8 @@ int Win32Window::PanelText(HDC dc, const WindowModel& model, bool draw) const {
   lines(model.strength + "\n" + model.strengthDetail, m_font);
   // Stays in view until the game is kept again, whatever the status line says meanwhile.
   lines(model.keptWarning, m_boldFont);
-  lines(model.comment, m_font);
+  // A record's comment on the move shown, in a few lines above the moves.
+  lines(model.comment, m_font, kCommentLines);
   lines(kMoveListTitle, m_font);
   return y - kMargin;
 }
