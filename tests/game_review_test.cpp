@@ -54,6 +54,97 @@ GameReview Review(const std::vector<Move>& moves, int32_t setUpStones = 0, int32
   return review.value_or(GameReview{});
 }
 
+// The engine's answer for a position: x the side to move's stones, o the other side's.
+struct PositionCase {
+  const char* what;
+  const char* x;
+  const char* o;
+  int32_t win;
+};
+
+std::vector<int32_t> BoardOf(const char* x, const char* o) {
+  std::vector<int32_t> board(kCells, 0);
+  for (const Move& move : MovesOf(x))
+    board[move.row * kSide + move.column] = 1;
+  for (const Move& move : MovesOf(o))
+    board[move.row * kSide + move.column] = 2;
+  return board;
+}
+
+OrvaneReviewRequest RequestFor(const std::vector<int32_t>& board, int32_t colour = 1) {
+  return {board.data(), colour, ORVANE_WIN_BY_FOURS_AND_THREES, 1, 200, 1, nullptr, nullptr};
+}
+
+TEST(ReviewPosition, ProvesTheWinsOfTheThreatSearchsOwnPositions) {
+  const PositionCase cases[] = {
+      {"four and open three", "g8 h8 i8 j9 j10", "f8 a1", ORVANE_WIN_BY_FOURS},
+      {"a sequence of fours", "h9 h8 i8 j8 h7 i7 f6 g6 h6 i6 f5",
+       "h10 i9 j9 g8 l8 j7 e6 j6 h5 i5 e4", ORVANE_WIN_BY_FOURS},
+      {"three and three", "h8 i8 j10 j11", "a1 a2 a3 o15", ORVANE_WIN_BY_FOURS_AND_THREES},
+      {"a single four is no win", "g8 h8 i8", "f8 a1 a2", ORVANE_WIN_NONE},
+  };
+  for (const PositionCase& test : cases) {
+    SCOPED_TRACE(test.what);
+    const std::vector<int32_t> board = BoardOf(test.x, test.o);
+    const OrvaneReviewRequest request = RequestFor(board);
+    OrvaneReview review{};
+    ASSERT_TRUE(ReviewPosition(&request, &review));
+    EXPECT_EQ(review.win, test.win);
+    EXPECT_EQ(review.fours_complete, 1);
+    EXPECT_EQ(review.stopped, 0);
+    if (test.win == ORVANE_WIN_NONE) {
+      EXPECT_LT(review.value, ORVANE_REVIEW_FORCED_VALUE);
+      continue;
+    }
+    EXPECT_GT(review.value, ORVANE_REVIEW_FORCED_VALUE);
+    ProvenLine line{
+        test.win == ORVANE_WIN_BY_FOURS ? WinKind::kByFours : WinKind::kByFoursAndThrees, {}};
+    for (int32_t k = 0; k < review.line_length; ++k)
+      line.cells.push_back({review.line[k] / kSide, review.line[k] % kSide});
+    std::vector<Move> stones;
+    for (int32_t cell = 0; cell < kCells; ++cell) {
+      if (board[cell] != 0) stones.push_back({cell / kSide, cell % kSide, board[cell], false});
+    }
+    EXPECT_TRUE(LinePlaysOut(stones, 1, line));
+  }
+}
+
+TEST(ReviewPosition, ReadsTheEnginesOwnPositionWithoutChangingIt) {
+  const std::vector<int32_t> board = BoardOf("g8 h8 i8 j9 j10", "f8 a1");
+  Initialize(board.data());
+  OrvaneReviewRequest request = RequestFor(board);
+  request.board = nullptr;
+  request.with_value = 0;
+  OrvaneReview review{};
+  ASSERT_TRUE(ReviewPosition(&request, &review));
+  EXPECT_EQ(review.win, ORVANE_WIN_BY_FOURS);
+  EXPECT_FALSE(Back(7, 9)) << "j8, the first stone of the line, was left on the engine's board";
+  EXPECT_TRUE(Back(7, 6));
+  Initialize(nullptr);
+}
+
+TEST(ReviewPosition, RefusesWhatItCannotAnswerAndStopsWhenAsked) {
+  const std::vector<int32_t> board = BoardOf("g8 h8 i8 j9 j10", "f8 a1");
+  OrvaneReview review{};
+  OrvaneReviewRequest request = RequestFor(board, 3);
+  EXPECT_FALSE(ReviewPosition(&request, &review));
+  EXPECT_FALSE(ReviewPosition(nullptr, &review));
+  request = RequestFor(board);
+  EXPECT_FALSE(ReviewPosition(&request, nullptr));
+  std::vector<int32_t> strange = board;
+  strange[0] = 7;
+  request = RequestFor(strange);
+  EXPECT_FALSE(ReviewPosition(&request, &review));
+  const std::vector<int32_t> five = BoardOf("g8 h8 i8 j8 k8", "f8 a1");
+  request = RequestFor(five, 2);
+  EXPECT_FALSE(ReviewPosition(&request, &review));
+  request = RequestFor(board);
+  request.stopped = [](void*) -> int32_t { return 1; };
+  ASSERT_TRUE(ReviewPosition(&request, &review));
+  EXPECT_EQ(review.stopped, 1);
+  EXPECT_EQ(review.win, ORVANE_WIN_NONE);
+}
+
 // A game of Novice (black) against Master from self-play: black's h10 leaves white's open three
 // d10 e10 f10 free to become an open four at c10.
 constexpr char kLetIn[] = "h8 f10 f8 e9 d8 e10 e7 d10 h10";
@@ -113,6 +204,12 @@ std::vector<ReviewCase> Cases() {
        0,
        0,
        {{9, "allows c10 held c10"}, {10, "missed c10 allows g9 held g9"}}},
+      {"the winner's quiet move after which every defence fails (Master against Master)",
+       MovesOf("h8 f6 i7 g5 i8 e7 h4 g9 i9 i6 g8 j8 i10 i11 j10 g7 k11 l12 h10 d8 c9 g10 h9 f7 "
+               "h11 h12 h7"),
+       0,
+       1,
+       {{21, "decides 1 threes"}}},
       {"a win already forced at the start is no one's mistake",
        Joined(LostStart(), MovesOf(kLetInToFive, 2)),
        9,

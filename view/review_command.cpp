@@ -1,6 +1,10 @@
 #include "review_command.h"
 
+#ifdef _WIN32
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <atomic>
 #include <chrono>
@@ -19,6 +23,14 @@ namespace orvane::view {
 
 namespace {
 
+bool ErrorsGoToATerminal() {
+#ifdef _WIN32
+  return _isatty(_fileno(stderr)) != 0;
+#else
+  return isatty(STDERR_FILENO) == 1;
+#endif
+}
+
 void Say(const std::string& line) {
   std::fprintf(stderr, "%s\n", line.c_str());
 }
@@ -36,7 +48,7 @@ int32_t WinnerOf(const GameRecord& record) {
 
 // On a terminal the progress stays on one line; elsewhere a line at every tenth of the review.
 void ShowProgress(const ReviewProgress& progress) {
-  const bool terminal = isatty(STDERR_FILENO) == 1;
+  const bool terminal = ErrorsGoToATerminal();
   const int32_t step = std::max(1, progress.positions / 10);
   const bool last = progress.positionsDone == progress.positions;
   if (terminal) {
