@@ -61,13 +61,11 @@ void SetMaxMemory(int64_t max_memory);
    a four), or else by fours and open threes, within the search's depth and `budget_ms`, with its
    winning line; and, when asked, the position's value from the strong search. A win is claimed
    only where the threat search found one against every defence it knows; a search cut short by
-   its budget or by `stopped` claims nothing. It answers false, writing nothing, for a NULL
-   request or answer, a colour other than 1 or 2, or a board that already holds five. */
-enum {
-  ORVANE_WIN_NONE = 0,
-  ORVANE_WIN_BY_FOURS = 1,
-  ORVANE_WIN_BY_FOURS_AND_THREES = 2
-};
+   its budget proves no absence of a win (its _complete stays 0), and one ended by `stopped`
+   claims nothing at all. It answers false, writing nothing, for a NULL
+   request or answer, a colour other than 1 or 2, a cell other than 0, 1 or 2, or a board that
+   already holds five. */
+enum { ORVANE_WIN_NONE = 0, ORVANE_WIN_BY_FOURS = 1, ORVANE_WIN_BY_FOURS_AND_THREES = 2 };
 enum { ORVANE_REVIEW_LINE_CELLS = 64 };
 typedef struct OrvaneReviewRequest {
   const int32_t* board; /* 225 cells, or NULL for the engine's position */
@@ -82,17 +80,17 @@ typedef struct OrvaneReviewRequest {
   void* stopped_context;
 } OrvaneReviewRequest;
 typedef struct OrvaneReview {
-  int32_t win;            /* ORVANE_WIN_*: the proven win of the side to move, if any */
-  int32_t line_length;    /* cells in line */
+  int32_t win;         /* ORVANE_WIN_*: the proven win of the side to move, if any */
+  int32_t line_length; /* cells in line */
   /* The winning line as cells (row * 15 + column): the winner's first stone, the defender's
      answer, and so on, ending with the winner's five; cut at ORVANE_REVIEW_LINE_CELLS. */
   int32_t line[ORVANE_REVIEW_LINE_CELLS];
-  int32_t fours_complete; /* 1: the search for a win by fours ran to its full depth */
+  int32_t fours_complete;  /* 1: the search for a win by fours ran to its full depth */
   int32_t threes_complete; /* 1: so did the one by fours and threes (0 when not asked) */
   /* With with_value: the position's value for the side to move, from the search: above 0 it
      stands better; beyond ORVANE_REVIEW_FORCED_VALUE (or below its negative) a forced five. */
   int32_t value;
-  int32_t stopped;        /* 1: ended by `stopped` before it finished */
+  int32_t stopped; /* 1: ended by `stopped` before it finished */
 } OrvaneReview;
 enum { ORVANE_REVIEW_FORCED_VALUE = 999000 };
 typedef bool (*ReviewPositionFn)(const OrvaneReviewRequest* request, OrvaneReview* review);

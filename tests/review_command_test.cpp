@@ -54,7 +54,8 @@ TEST(ReviewCommand, WritesTheReviewedRecordAndTellsItsProgress) {
   const std::string input = Write("game.sgf", kGame);
   const std::string output = Folder() + "reviewed.sgf";
   std::filesystem::remove(output);
-  const ProgramRun run = RunOrvane("--review '" + input + "' --output '" + output + "' --budget 100");
+  const ProgramRun run =
+      RunOrvane("--review '" + input + "' --output '" + output + "' --budget 100");
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_NE(run.errors.find("Orvane: reviewing position 13 of 13"), std::string::npos)
       << run.errors;
