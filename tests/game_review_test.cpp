@@ -349,6 +349,13 @@ TEST(ReviewRecord, MarksTheWinnersDecidingMoveAndAMissedWin) {
   EXPECT_EQ(cleared.info.tree->FirstValue(cleared.info.stones[0].node, "C"), std::nullopt);
   EXPECT_EQ(cleared.info.tree->FirstValue(cleared.info.stones[2].node, "TE"), std::nullopt);
   EXPECT_FALSE(ReviewInRecord(ReadRecord(RecordText()).info).has_value());
+  // A game that comes from no record is written as a new one, with the marks on its moves.
+  GameRecord fresh;
+  fresh.moves = record.moves;
+  const auto freshBack = ReviewInRecord(ReadRecord(WriteReviewedSgf(fresh, review)).info);
+  ASSERT_TRUE(freshBack.has_value());
+  EXPECT_EQ(MarksOf(freshBack->moves[0]), "missed a1");
+  EXPECT_EQ(MarksOf(freshBack->moves[2]), "decides 1 threes");
 }
 
 TEST(ReviewRecord, ACommentThatOnlyLooksLikeAClaimIsThePlayers) {
