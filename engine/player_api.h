@@ -62,9 +62,8 @@ void SetMaxMemory(int64_t max_memory);
    winning line; and, when asked, the position's value from the strong search. A win is claimed
    only where the threat search found one against every defence it knows; a search cut short by
    its budget proves no absence of a win (its _complete stays 0), and one ended by `stopped`
-   claims nothing at all. It answers false, writing nothing, for a NULL
-   request or answer, a colour other than 1 or 2, a cell other than 0, 1 or 2, or a board that
-   already holds five. */
+   claims nothing at all. It answers false, writing nothing, for a NULL request or answer, a
+   colour other than 1 or 2, a cell other than 0, 1 or 2, or a board that already holds five. */
 enum { ORVANE_WIN_NONE = 0, ORVANE_WIN_BY_FOURS = 1, ORVANE_WIN_BY_FOURS_AND_THREES = 2 };
 enum { ORVANE_REVIEW_LINE_CELLS = 64 };
 typedef struct OrvaneReviewRequest {
