@@ -59,6 +59,11 @@ TEST(ReviewCommand, WritesTheReviewedRecordAndTellsItsProgress) {
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_NE(run.errors.find("Orvane: reviewing position 13 of 13"), std::string::npos)
       << run.errors;
+  EXPECT_NE(run.errors.find("Orvane: move 9, black h10: Allows a win by fours at c10. The line: "
+                            "c10 b10 g10. Held by c10.\nOrvane: move 9, black h10: The deciding "
+                            "move: from here on White wins by fours.\n"),
+            std::string::npos)
+      << run.errors;
   EXPECT_NE(run.errors.find("1 move that allows a win; the deciding move is move 9."),
             std::string::npos)
       << run.errors;

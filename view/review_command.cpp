@@ -111,6 +111,9 @@ int RunReviewCommand(const ReviewCommand& command, ReviewPositionFn search) {
     return kReviewFailed;
   }
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  std::fputs(
+      ReviewClaimLines(*review, record.moves, static_cast<size_t>(record.info.setUpStones)).c_str(),
+      stderr);
   Say(ReviewSummary(*review, took.count()));
   const auto failure =
       WriteRecordText(PathOfUtf8(command.output), WriteReviewedSgf(record, *review, true));

@@ -1,5 +1,6 @@
 #include "core/review_messages.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -157,6 +158,25 @@ std::string ReviewSummary(const GameReview& review, double seconds) {
          " s: " + Plural(missed, "missed win", "missed wins") + ", " +
          Plural(allowed, "move that allows a win", "moves that allow a win") +
          (deciding.empty() ? "; no deciding move proven" : deciding) + ".";
+}
+
+std::string ReviewClaimLines(const GameReview& review, const std::vector<Move>& moves,
+                             size_t setUpStones) {
+  std::string lines;
+  for (size_t k = 0; k < review.moves.size() && setUpStones + k < moves.size(); ++k) {
+    const Move& move = moves[setUpStones + k];
+    const std::string where = "Orvane: move " + std::to_string(k + 1) + ", " +
+                              (move.colour == 1 ? "black " : "white ") +
+                              FormatCellName(move.row, move.column) + ": ";
+    const std::string comment = ReviewCommentOf(review.moves[k]);
+    size_t start = 0;
+    while (start < comment.size()) {
+      const size_t end = std::min(comment.find('\n', start), comment.size());
+      lines += where + comment.substr(start, end - start) + "\n";
+      start = end + 1;
+    }
+  }
+  return lines;
 }
 
 std::string ReviewWrittenLine(const std::string& path) {

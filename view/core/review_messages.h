@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/game_review.h"
 
@@ -21,6 +22,10 @@ bool ReadReviewLine(std::string_view line, MoveReview& move);
 // The command line
 std::string ReviewProgressLine(const ReviewProgress& progress);
 std::string ReviewSummary(const GameReview& review, double seconds);
+// Each marked move with its claims, as "Orvane: move 9, black h10: Allows a win by ...", one
+// line a claim; `moves` are the game's, the first `setUpStones` its starting position.
+std::string ReviewClaimLines(const GameReview& review, const std::vector<Move>& moves,
+                             size_t setUpStones);
 std::string ReviewWrittenLine(const std::string& path);
 std::string ReviewCannotSearch();
 std::string ReviewCouldNotRead(const std::string& reason);
