@@ -90,6 +90,7 @@ TEST_F(ViewCoreTest, PersonsWinEndsTheGameAndATakeBackReopensIt) {
     EXPECT_TRUE(winning[7 * kSide + column]);
   EXPECT_FALSE(winning[7 * kSide + 8]);
   EXPECT_EQ(core.PlacePersonStone(0, 0), Status::kGameOver);
+  EXPECT_EQ(core.PlacePersonStone(7, 7), Status::kGameOver) << "the game's end, not the stone";
   EXPECT_EQ(core.ComputerMove(), Status::kGameOver);
 
   // The computer did not answer the winning stone, so it goes back alone.

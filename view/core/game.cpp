@@ -99,6 +99,8 @@ void Game::BeginRequest(PlaySettings& settings) {
 
 Status Game::CanPlaceOnShown(int32_t row, int32_t column) const {
   if (!IsOnBoard(row, column)) return Status::kOffBoard;
+  // At the end of the live game its end is what stops a stone, wherever it goes.
+  if (!Replaying() && IsOver()) return Status::kGameOver;
   return ShownStoneAt(row, column) != 0 ? Status::kOccupied : Status::kDone;
 }
 

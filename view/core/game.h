@@ -77,7 +77,8 @@ class Game {
   // Requests
   // Every request starts here: the hint goes, and a replayed position becomes the live one.
   void BeginRequest(PlaySettings& settings);
-  // Whether the cell is on the board and free in the position shown, replayed or live.
+  // Whether a stone may go on the cell in the position shown, replayed or live: on the board,
+  // free, and not after the end of the live game.
   Status CanPlaceOnShown(int32_t row, int32_t column) const;
   Status PlaceOnLiveBoard(int32_t row, int32_t column);
   // The computer plays the colour to move; letting it play is a choice of sides.

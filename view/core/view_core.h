@@ -45,7 +45,8 @@ class ViewCore {
 
   // Requests of the user; each leaves a message for the user in Message().
   Status PlacePersonStone(int32_t row, int32_t column);
-  // Whether the cell is on the board and free in the position shown, replayed or live.
+  // Whether a stone may go on the cell in the position shown, replayed or live: on the board,
+  // free, and not after the end of the live game.
   Status CanPlaceOnShown(int32_t row, int32_t column) const {
     return m_game.CanPlaceOnShown(row, column);
   }
