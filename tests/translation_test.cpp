@@ -132,7 +132,8 @@ TEST(Translation, NamesTheCatalogsToTryForALanguage) {
   const std::map<std::string, std::vector<std::string>> cases = {
       {"de", {"de"}},
       {"zh_TW.UTF-8", {"zh_TW", "zh"}},
-      {"sr_RS@latin", {"sr_RS", "sr"}},
+      {"sr_RS@latin", {"sr_RS@latin", "sr@latin", "sr_RS", "sr"}},
+      {"en@pseudo", {"en@pseudo", "en"}},
       {"pt-BR", {"pt_BR", "pt"}},
       {"C", {"en"}},
       {"C.UTF-8", {"en"}},

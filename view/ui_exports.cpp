@@ -1,8 +1,11 @@
 // The four view operations, and the optional hand-overs of the engine's SetPlay and SetMaxMemory.
-// UIRun chooses a face and lets it play; a face that cannot start leaves its exit status in the
-// block's first reserved field for the program.
+// UIRun puts the language in force, chooses a face and lets it play; a face that cannot start
+// leaves its exit status in the block's first reserved field for the program.
 #include <cstdio>
 
+#include "core/language_choice.h"
+#include "core/messages.h"
+#include "core/translation.h"
 #include "core/view_core.h"
 #include "face_choice.h"
 #include "ui_api.h"
@@ -15,6 +18,12 @@ ViewCore g_core;
 int32_t* g_block = nullptr;
 
 int RunChosenFace() {
+  const LanguageSources languages = LanguageSourcesNow();
+  if (!ChooseLanguage(languages, LocaleFolder())) {
+    std::fprintf(stderr, "%s\n",
+                 UnknownLanguageMessage(languages.chosen, ShippedLanguages()).c_str());
+    return kFaceCannotStart;
+  }
   const FaceChoice choice = ChooseFace(ReadSurroundings());
   if (!choice.note.empty()) std::fprintf(stderr, "%s\n", choice.note.c_str());
   if (choice.face == nullptr) return kFaceCannotStart;

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/messages.h"
+
 namespace orvane::view {
 
 namespace {
@@ -55,11 +57,11 @@ bool TerminalScreen::Start(std::string* why) {
   // letters.
   if (m_utf8) setenv("NCURSES_NO_UTF8_ACS", "1", 0);
   const char* type = std::getenv("TERM");
-  const std::string named = "the terminal type '" + std::string(type == nullptr ? "" : type) + "'";
+  const std::string named = type == nullptr ? "" : type;
   // Unlike initscr, newterm answers null for an unknown terminal instead of ending the program.
   SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) {
-    *why = named + " is unknown; set TERM to your terminal's type";
+    *why = UnknownTerminalType(named);
     return false;
   }
   // A terminal that cannot move its cursor (TERM=dumb, an editor's shell) would show the board as
@@ -68,7 +70,7 @@ bool TerminalScreen::Start(std::string* why) {
   if (moveCursor == nullptr || moveCursor == reinterpret_cast<char*>(-1)) {
     endwin();
     delscreen(screen);
-    *why = named + " cannot move its cursor; run Orvane in a full terminal";
+    *why = TerminalCannotMoveCursor(named);
     return false;
   }
   m_started = true;
