@@ -1,4 +1,4 @@
-# The pseudo-language en@pseudo from the template, for the tests: every text wrapped in ⟦ ⟧ with
+# The pseudo-language en@pseudo from the template, for the tests: every text wrapped in 【 】 with
 # its letters accented (pseudo.awk), so that a text left in English stands out on a screen.
 # Usage: cmake -DTEMPLATE=orvane.pot -DOUTPUT=orvane.mo -DSCRIPT=pseudo.awk -P make_pseudo.cmake
 find_program(MSGEN msgen REQUIRED)

@@ -1,4 +1,5 @@
-# The pseudo-language's form of a text, for msgfilter: the text wrapped in ⟦ ⟧ and its letters
+# The pseudo-language's form of a text, for msgfilter: the text wrapped in 【 】 (wide brackets, two
+# columns each on a terminal, as Chinese and Japanese characters are) and its letters
 # accented, but for the names of values in braces ({count}), which the game fills in.
 BEGIN {
   split("a e i o u y n c s z r w A E I O U Y N C S Z R W", plain, " ")
@@ -20,5 +21,5 @@ END {
     else if (depth == 0 && c in accent) c = accent[c]
     out = out c
   }
-  printf "%s", "⟦" out "⟧"
+  printf "%s", "【" out "】"
 }

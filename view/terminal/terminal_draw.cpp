@@ -22,12 +22,35 @@ namespace {
 constexpr const char* kSmallestSize = "80 x 24";
 // The columns of the key lines below the board, as wide as the smallest layout.
 constexpr int32_t kFooterWidth = 80;
+// The lines the layout has for the footer's keys.
+constexpr size_t kFooterLines = 3;
 // The most lines the warning that the game is not kept takes at the panel's foot.
 constexpr int32_t kWarningLines = 3;
 
 // A line of the panel, shortened to its width: a longer one would run into the next line.
 std::string PanelLine(const std::string& text) {
   return ShortenMiddle(text, TerminalLayout::kPanelWidth);
+}
+
+// The footer's entries on lines of the footer's width, the entries apart by the separator.
+std::vector<std::string> PackedFooter(const char* separator) {
+  std::vector<std::string> lines(1);
+  for (const std::string& footer : TerminalFooter()) {
+    if (!lines.back().empty() &&
+        Columns(lines.back()) + Columns(separator) + Columns(footer) >= kFooterWidth)
+      lines.emplace_back();
+    lines.back() += (lines.back().empty() ? "" : separator) + footer;
+  }
+  return lines;
+}
+
+// The footer on at most its lines: closer together when longer words need it, and what fits
+// then where even that is too long (the key listing has every key).
+std::vector<std::string> FooterLines() {
+  std::vector<std::string> lines = PackedFooter("  ");
+  if (lines.size() > kFooterLines) lines = PackedFooter(" ");
+  lines.resize(std::min(lines.size(), kFooterLines));
+  return lines;
 }
 
 }  // namespace
@@ -248,19 +271,11 @@ void TerminalFace::DrawFooter() {
       mvaddstr(line++, left, part.c_str());
     attroff(A_BOLD);
   }
-  // The keys' short forms, on as many lines as they need.
+  // The keys' short forms, on the lines the layout has for them.
   int line = messageLine + 2;
-  std::string text;
-  for (const std::string& footer : TerminalFooter()) {
-    if (!text.empty() && Columns(text) + 2 + Columns(footer) >= kFooterWidth) {
-      mvaddstr(line++, left, text.c_str());
-      text.clear();
-    }
-    if (!text.empty()) text += "  ";
-    text += footer;
-  }
-  mvaddstr(line, left, text.c_str());
-  mvaddstr(line + 1, left, CursorLine({m_cursorRow, m_cursorColumn}).c_str());
+  for (const std::string& text : FooterLines())
+    mvaddstr(line++, left, text.c_str());
+  mvaddstr(line, left, CursorLine({m_cursorRow, m_cursorColumn}).c_str());
   if (m_prompting) move(messageLine, left + Columns(CellPromptLabel()) + Columns(typed));
 }
 
