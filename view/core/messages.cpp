@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "core/fill_in.h"
+#include "core/game_record.h"
 #include "game_facts.h"
 
 namespace orvane::view {
@@ -527,6 +528,25 @@ std::string SettingsUnreadableMessage(const std::string& file, const std::string
 
 std::string NotAFileReason(const std::string& what) {
   return FillIn(Translate("it is {kind}, not a file"), {{"kind", what}});
+}
+
+const char* NoPersonFolderReason() {
+  return Translate("no home folder is set (HOME) to keep it in");
+}
+
+const char* EveryPlaceTakenReason() {
+  return Translate("every place to keep it is taken by other copies of Orvane");
+}
+
+std::string SettingTooLongReason(size_t kibibytes) {
+  return FillIn(
+      Translate("a value longer than {kibibytes} KiB, or with a line break, cannot be kept"),
+      {{"kibibytes", std::to_string(kibibytes)}});
+}
+
+std::string CommentLine(const std::string& comment) {
+  return FillIn(Translate("{title}: {comment}"),
+                {{"title", Translate(kCommentTitle)}, {"comment", comment}});
 }
 
 const char* FileKindWords(std::filesystem::file_type type) {

@@ -150,6 +150,12 @@ std::string KeptInMessage(const std::string& file);
 std::string SettingsLeftOutMessage(const std::string& file);
 std::string SettingsUnreadableMessage(const std::string& file, const std::string& reason);
 std::string NotAFileReason(const std::string& what);  // "it is a folder, not a file"
+// Why the game or the settings cannot be kept: no home folder, every slot taken, a value too long.
+const char* NoPersonFolderReason();
+const char* EveryPlaceTakenReason();
+std::string SettingTooLongReason(size_t kibibytes);
+// A move's comment in a record, under its title, as the faces show it.
+std::string CommentLine(const std::string& comment);
 // What a path holds that is not a file: "a folder", "a named pipe (FIFO)".
 const char* FileKindWords(std::filesystem::file_type type);
 
