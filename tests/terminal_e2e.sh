@@ -4,38 +4,9 @@
 set -u
 program=$1
 socket="orvane-e2e-$$"
-# -u: the panes speak UTF-8 whatever locale the test runs under.
-tmux_() { LC_ALL=C.UTF-8 tmux -u -L "$socket" "$@"; }
+# shellcheck source=tests/tmux_helpers.sh
+source "$(dirname "$0")/tmux_helpers.sh"
 errors=$(mktemp)
-
-screen() { tmux_ capture-pane -p -t game; }
-
-fail() {
-  echo "FAIL: $1" >&2
-  echo "--- screen ---" >&2
-  screen >&2
-  exit 1
-}
-
-# Waits up to 10 s for the screen to show a fixed string.
-wait_for() {
-  for _ in $(seq 100); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  fail "the screen never showed '$1'"
-}
-
-# Waits until the screen no longer shows a fixed string.
-wait_gone() {
-  for _ in $(seq 100); do
-    screen | grep -qF -- "$1" || return 0
-    sleep 0.1
-  done
-  fail "the screen still shows '$1'"
-}
-
-keys() { tmux_ send-keys -t game "$@"; }
 
 # The board's rows without the side panel.
 board_area() { screen | head -17 | perl -CS -ne 'print substr($_, 0, 35), "\n"'; }

@@ -7,27 +7,10 @@
 set -u
 program=$1
 socket="orvane-language-$$"
-tmux_() { LC_ALL=C.UTF-8 tmux -u -L "$socket" "$@"; }
+# shellcheck source=tests/tmux_helpers.sh
+source "$(dirname "$0")/tmux_helpers.sh"
 home=$(mktemp -d)
 trap 'tmux_ kill-server 2>/dev/null; rm -rf "$home"' EXIT
-
-screen() { tmux_ capture-pane -p -t game; }
-keys() { tmux_ send-keys -t game "$@"; }
-
-fail() {
-  echo "FAIL: $1" >&2
-  echo "--- screen ---" >&2
-  screen >&2
-  exit 1
-}
-
-wait_for() {
-  for _ in $(seq 100); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  fail "the screen never showed '$1'"
-}
 
 # The words of two letters or more written in plain ASCII letters only, but for the names of
 # keys, which stay as the keyboard has them, and the pieces of a word shortened with "…".
@@ -48,24 +31,28 @@ no_english() {
   echo "ok: $1"
 }
 
-# Each line no wider than the terminal, and a box's right edge in one column on every line,
-# counting a wide character as two columns.
+# Each line no wider than the terminal, and a box whole, its right edge in one column on every
+# line, counting a wide character as two columns.
 lined_up() {
   screen | perl -CS -e '
+    sub columns {
+      my $text = shift;
+      my $wide = () = $text =~ /[\x{1100}-\x{115F}\x{2E80}-\x{A4CF}\x{AC00}-\x{D7A3}\x{F900}-\x{FAFF}\x{FF00}-\x{FF60}\x{FFE0}-\x{FFE6}]/g;
+      return length($text) + $wide;
+    }
     my ($status, @edges) = (0);
     while (my $line = <STDIN>) {
       chomp $line;
-      my $wide = () = $line =~ /[\x{1100}-\x{115F}\x{2E80}-\x{A4CF}\x{AC00}-\x{D7A3}\x{F900}-\x{FAFF}\x{FF00}-\x{FF60}\x{FFE0}-\x{FFE6}]/g;
-      my $columns = length($line) + $wide;
+      my $columns = columns($line);
       if ($columns > 80) { print "line $. is $columns columns wide\n"; $status = 1; }
-      if ($line =~ /^(.*)[\x{2502}\x{2510}\x{2518}]/) {
-        my $before = $1;
-        my $w = () = $before =~ /[\x{1100}-\x{115F}\x{2E80}-\x{A4CF}\x{AC00}-\x{D7A3}\x{F900}-\x{FAFF}\x{FF00}-\x{FF60}\x{FFE0}-\x{FFE6}]/g;
-        push @edges, length($before) + $w;
-      }
+      my @borders;
+      push @borders, pos($line) - 1 while $line =~ /[\x{250C}\x{2502}\x{2514}\x{2510}\x{2518}]/g;
+      next unless @borders;
+      if (@borders < 2) { print "line $. of a box has no right edge\n"; $status = 1; next; }
+      push @edges, columns(substr($line, 0, $borders[-1]));
     }
     my %columns = map { $_ => 1 } @edges;
-    if (keys(%columns) > 1) { print "the right edges are at columns ", join(" ", @edges), "\n"; $status = 1; }
+    if (keys(%columns) > 1) { print "the right edges are at columns @edges\n"; $status = 1; }
     exit $status;' || fail "$1 does not line up"
   echo "ok: $1 lines up"
 }
