@@ -75,7 +75,7 @@ int TerminalFace::ColourAttribute(short pair) const {
   return m_screen.Colours() ? static_cast<int>(COLOR_PAIR(pair)) : 0;
 }
 
-std::string TerminalFace::Describe(int32_t colour) const {
+std::string TerminalFace::TurnLine(int32_t colour) const {
   return PanelTurn(StoneSymbol(colour), colour == m_core.PersonColour());
 }
 
@@ -146,7 +146,7 @@ void TerminalFace::DrawPanel() {
 
   // A game opened from a record names its event and its players.
   const RecordInfo& record = m_core.Info();
-  mvaddstr(top + 1, left, ShortenMiddle(GameTitle(record), TerminalLayout::kPanelWidth).c_str());
+  mvaddstr(top + 1, left, PanelLine(GameTitle(record)).c_str());
   const int32_t person = m_core.PersonColour();
   const bool othersGame = m_core.ShowsOthersGame();
   for (const int32_t colour : {person, 3 - person}) {
@@ -157,11 +157,11 @@ void TerminalFace::DrawPanel() {
   }
   const std::string result = othersGame ? ResultInNames(m_core) : std::string();
   if (!result.empty()) {
-    mvaddstr(top + 4, left, ShortenMiddle(result, TerminalLayout::kPanelWidth).c_str());
+    mvaddstr(top + 4, left, PanelLine(result).c_str());
   } else if (m_core.IsOver()) {
     mvaddstr(top + 4, left, PanelLine(OutcomeSummary(m_core.GameOutcome())).c_str());
   } else {
-    mvaddstr(top + 4, left, PanelLine(Describe(m_core.Turn())).c_str());
+    mvaddstr(top + 4, left, PanelLine(TurnLine(m_core.Turn())).c_str());
   }
   mvaddstr(top + 5, left, PanelLine(PanelStrength(m_core.StrengthText())).c_str());
   if (m_core.Replaying()) {
