@@ -93,23 +93,13 @@ wait_for "【Ŕépláý    móvé 0 óf 2"
 no_english "replay"
 keys End
 
-# Playing along the bottom edge loses: the game ends with the computer's five.
+# The end of a game: the computer's five.
 keys n
 wait_for "【Štáŕt á ñéŵ gámé áñd dŕóp thíš óñé óf 2 móvéš?】"
 no_english "the question before a game is dropped"
 keys y
 wait_for "【Móvéš (0)】"
-moves=0
-for cell in a1 c1 e1 g1 i1 k1 m1 o1 a3 c3 e3 g3; do
-  screen | grep -qF "【Gámé óvéŕ" && break
-  keys : "${cell:0:1}" "${cell:1}" Enter
-  moves=$((moves + 2))
-  for _ in $(seq 100); do
-    screen | grep -qE "【Móvéš \($moves\)】|【Gámé óvéŕ" && break
-    sleep 0.1
-  done
-done
-wait_for "【Gámé óvéŕ: thé çómpútéŕ ŵíñš】"
+lose_along_the_bottom '【Móvéš \(%d\)】' "【Gámé óvéŕ: thé çómpútéŕ ŵíñš】"
 no_english "the end of a game"
 lined_up "the end of a game"
 keys q
