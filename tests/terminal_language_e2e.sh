@@ -3,7 +3,8 @@
 # reach (the board and its panel, the keys' box, how to play, the cell prompt, a refused move,
 # replay, a key that does nothing, the end of a game) no English word is left, every text being
 # wrapped in the wide brackets 【 】 with its letters accented; and the boxes line up, counting
-# the brackets' two columns each.
+# the brackets' two columns each. Under a UTF-8 locale the system has not generated, the texts
+# and the stones show all the same.
 set -u
 program=$1
 socket="orvane-language-$$"
@@ -57,9 +58,15 @@ lined_up() {
   echo "ok: $1 lines up"
 }
 
+# Starts the program in the pseudo-language, in a new game, with the locale settings given.
+start_game() {
+  rm -rf "$home/state" "$home/config"
+  keys "clear; env -u DISPLAY -u WAYLAND_DISPLAY -u LC_ALL -u LANG ORVANE_VIEW= XDG_STATE_HOME=$home/state XDG_CONFIG_HOME=$home/config $* '$program' --language en@pseudo" Enter
+  wait_for "【Móvéš (0)】"
+}
+
 tmux_ new-session -d -s game -x 80 -y 24
-keys "clear; env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 ORVANE_VIEW= XDG_STATE_HOME=$home/state XDG_CONFIG_HOME=$home/config '$program' --language en@pseudo" Enter
-wait_for "【Móvéš (0)】"
+start_game LC_ALL=C.UTF-8
 no_english "the board and the panel"
 lined_up "the board and the panel"
 
@@ -102,4 +109,11 @@ wait_for "【Móvéš (0)】"
 lose_along_the_bottom '【Móvéš \(%d\)】' "【Gámé óvéŕ: thé çómpútéŕ ŵíñš】"
 no_english "the end of a game"
 lined_up "the end of a game"
+keys q
+wait_gone "【Óŕváñé - fívé íñ á ŕóŵ】"
+
+# A UTF-8 locale the system has not generated still shows the texts and the stones.
+start_game LANG=xx_YY.UTF-8
+screen | grep -qF "【Ýóú       ● 】" || fail "the text and the stones do not show without the locale"
+lined_up "a locale not generated"
 keys q
