@@ -7,7 +7,7 @@
 // openings, with one search keeping its table and threads through the games as the engine does, and
 // prints the time per move (median, 99th percentile, maximum) and the nodes per second. Then it
 // builds positions with a known win by fours from seeded games of the weak play, and times the
-// threat search on each.
+// threat search on each, and the review of a position at its default budget.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -17,6 +17,7 @@
 
 #include "player.h"
 #include "strong/fallible_play.h"
+#include "strong/position_review.h"
 #include "strong/strong_search.h"
 #include "strong/threat_search.h"
 
@@ -98,10 +99,17 @@ void TimeGames(const SearchOptions& options, int games) {
       Percentile(timings.moveMs, 1.0), 1000.0 * timings.nodes / timings.totalMs);
 }
 
-// Positions where the side to move wins by fours in five or more stones, from seeded games.
+// The review's budget for a position, as the command line's default.
+constexpr int kReviewMs = 300;
+
+// Positions where the side to move wins by fours in five or more stones, from seeded games, and
+// what the review of each position proves of them.
 void TimeThreatSearch(int positions) {
   std::mt19937_64 random(18);
+  StrongSearch search;
   std::vector<double> ms;
+  std::vector<double> reviewMs;
+  int reviewFound = 0;
   int64_t nodes = 0;
   size_t longest = 0;
   while (static_cast<int>(ms.size()) < positions) {
@@ -119,6 +127,10 @@ void TimeThreatSearch(int positions) {
       ms.push_back(took);
       nodes += result.nodes;
       longest = std::max(longest, result.line.size());
+      const Clock::time_point reviewStart = Clock::now();
+      const PositionFindings review = ReviewBoard(board, {mover, true, true, kReviewMs, 1}, search);
+      reviewMs.push_back(MillisecondsSince(reviewStart));
+      reviewFound += review.win == ProvenWin::kByFours ? 1 : 0;
       break;
     }
   }
@@ -126,6 +138,10 @@ void TimeThreatSearch(int positions) {
       "threat search on %d positions with a win by fours (lines up to %zu stones): median "
       "%.3f ms, max %.3f ms, %lld nodes in all\n",
       positions, longest, Percentile(ms, 0.5), Percentile(ms, 1.0), static_cast<long long>(nodes));
+  std::printf(
+      "the review of a position (%d ms) proves %d of them won by fours: median %.2f ms, max %.2f "
+      "ms\n",
+      kReviewMs, reviewFound, Percentile(reviewMs, 0.5), Percentile(reviewMs, 1.0));
 }
 
 }  // namespace

@@ -2,11 +2,12 @@
 # Linux version scripts, the Windows .def files (with names, and by ordinal only for the
 # program's imports) and the tests' expected export lists are all made. The program binds the
 # first seven of the engine and the first four of the view when it loads; SetPlay,
-# SetMaxMemory, UIAttachPlay and UIAttachMaxMemory are Orvane's own additions, which it looks up
-# at run time and may find missing.
+# SetMaxMemory, ReviewPosition, UIAttachPlay, UIAttachMaxMemory and UIAttachReview are Orvane's
+# own additions, which it looks up at run time and may find missing.
 set(ORVANE_EXPORTS_Player Initialize@1 Go@2 Back@3 GetBestPos@4 IsWin@5 SetClass@6 GetClass@7 SetPlay@8
-                          SetMaxMemory@9)
-set(ORVANE_EXPORTS_UI UIAttach@1 UIShowStone@3 UIGameOver@4 UIRun@6 UIAttachPlay@8 UIAttachMaxMemory@9)
+                          SetMaxMemory@9 ReviewPosition@10)
+set(ORVANE_EXPORTS_UI UIAttach@1 UIShowStone@3 UIGameOver@4 UIRun@6 UIAttachPlay@8 UIAttachMaxMemory@9
+                      UIAttachReview@10)
 # The window face's own entry, loaded by name at run time; not part of the fixed interface.
 set(ORVANE_EXPORTS_UIWindow OrvaneRunWindow@1)
 # Besides its C interface, libUI.so shares the view core with the window face, on Linux, where

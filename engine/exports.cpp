@@ -8,6 +8,7 @@
 #include "player.h"
 #include "player_api.h"
 #include "strong/play_styles.h"
+#include "strong/position_review.h"
 
 namespace {
 orvane::engine::CPlayer g_player;
@@ -58,6 +59,12 @@ void SetPlay(const OrvanePlay* play) {
 
 void SetMaxMemory(int64_t max_memory) {
   g_strongSearch.LimitMemory(max_memory);
+}
+
+bool ReviewPosition(const OrvaneReviewRequest* request, OrvaneReview* review) {
+  return request != nullptr && review != nullptr &&
+         orvane::engine::strong::ReviewRequestedPosition(g_player, *request, g_strongSearch,
+                                                         *review);
 }
 
 }  // extern "C"

@@ -1,5 +1,5 @@
-/* The C interface of libPlayer.so: the move engine's seven exports, and an eighth and a ninth of
-   Orvane's own that a caller may look up and use or leave alone. */
+/* The C interface of libPlayer.so: the move engine's seven exports, and an eighth, a ninth and a
+   tenth of Orvane's own that a caller may look up and use or leave alone. */
 #ifndef ORVANE_PLAYER_API_H
 #define ORVANE_PLAYER_API_H
 
@@ -53,6 +53,47 @@ void SetPlay(const OrvanePlay* play);
    Until it is called the table takes 16 MiB. The classes' search is not touched. */
 typedef void (*SetMaxMemoryFn)(int64_t max_memory);
 void SetMaxMemory(int64_t max_memory);
+
+/* What Orvane's own search proves about a position, for reviewing a game (the tenth export,
+   Windows ordinal 10). For the board given (225 cells in row-major order as Initialize takes
+   them; NULL: the engine's own position, which is not changed either way) and the side `colour`
+   to move, it answers whether that side has a forced win by fours alone (every attacking stone
+   a four), or else by fours and open threes, within the search's depth and `budget_ms`, with its
+   winning line; and, when asked, the position's value from the strong search. A win is claimed
+   only where the threat search found one against every defence it knows; a search cut short by
+   its budget proves no absence of a win (its _complete stays 0), and one ended by `stopped`
+   claims nothing at all. It answers false, writing nothing, for a NULL request or answer, a
+   colour other than 1 or 2, a cell other than 0, 1 or 2, or a board that already holds five. */
+enum { ORVANE_WIN_NONE = 0, ORVANE_WIN_BY_FOURS = 1, ORVANE_WIN_BY_FOURS_AND_THREES = 2 };
+enum { ORVANE_REVIEW_LINE_CELLS = 64 };
+typedef struct OrvaneReviewRequest {
+  const int32_t* board; /* 225 cells, or NULL for the engine's position */
+  int32_t colour;       /* the side to move, whose win is looked for */
+  int32_t threats;      /* ORVANE_WIN_BY_FOURS: fours only; ORVANE_WIN_BY_FOURS_AND_THREES: both */
+  int32_t with_value;   /* 1: also the strong search's value, which takes most of the budget */
+  int32_t budget_ms;    /* the whole answer's time, clamped to 1 to 60000 */
+  int32_t threads;      /* threads of the value's search, 1 to the machine's cores (0 is 1) */
+  /* Asked between the searches and while the threat searches run (the value's search ends by
+     its share of the budget): non-zero ends the answer soon, with nothing claimed. NULL: never. */
+  int32_t (*stopped)(void* context);
+  void* stopped_context;
+} OrvaneReviewRequest;
+typedef struct OrvaneReview {
+  int32_t win;         /* ORVANE_WIN_*: the proven win of the side to move, if any */
+  int32_t line_length; /* cells in line */
+  /* The winning line as cells (row * 15 + column): the winner's first stone, the defender's
+     answer, and so on, ending with the winner's five; cut at ORVANE_REVIEW_LINE_CELLS. */
+  int32_t line[ORVANE_REVIEW_LINE_CELLS];
+  int32_t fours_complete;  /* 1: the search for a win by fours ran to its full depth */
+  int32_t threes_complete; /* 1: so did the one by fours and threes (0 when not asked) */
+  /* With with_value: the position's value for the side to move, from the search: above 0 it
+     stands better; beyond ORVANE_REVIEW_FORCED_VALUE (or below its negative) a forced five. */
+  int32_t value;
+  int32_t stopped; /* 1: ended by `stopped` before it finished */
+} OrvaneReview;
+enum { ORVANE_REVIEW_FORCED_VALUE = 999000 };
+typedef bool (*ReviewPositionFn)(const OrvaneReviewRequest* request, OrvaneReview* review);
+bool ReviewPosition(const OrvaneReviewRequest* request, OrvaneReview* review);
 
 #ifdef __cplusplus
 }

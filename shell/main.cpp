@@ -1,7 +1,9 @@
-// Start-up: answers --help and --version and takes --view, then gives the game block its start-up
-// values, resets the engine, hands the block and GameCommandProc to the view (and the engine's
-// SetPlay and SetMaxMemory, when both offer them), and lets the view run the game.
+// Start-up: answers --help and --version and takes --view, --language or --review, then gives the
+// game block its start-up values, resets the engine, hands the block and GameCommandProc to the
+// view (and the engine's SetPlay, SetMaxMemory and ReviewPosition, when both offer them), and lets
+// the view run the game.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "controller.h"
@@ -18,6 +20,7 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: Orvane [--view window|terminal|protocol] [--language CODE] | --help | --version\n"
+    "       Orvane --review IN.sgf --output OUT.sgf [--budget MS]\n"
     "\n"
     "Five in a row on a " ORVANE_BOARD_SIDE_TEXT " x " ORVANE_BOARD_SIDE_TEXT
     " board against the computer.\n"
@@ -37,6 +40,14 @@ constexpr const char* kUsage =
     "  --view V        play in view V\n"
     "  --language L    speak language L (as de, ja or zh_TW) in place of the one the\n"
     "                  settings or the environment choose\n"
+    "  --review IN     review the first game of the record IN: every position is searched for\n"
+    "                  forced wins, and each missed win, each move that allows a win and the\n"
+    "                  deciding move are marked; needs no display or terminal, and tells its\n"
+    "                  progress on standard error\n"
+    "  --output OUT    with --review: where the reviewed record is written (SGF: C, BM, TE\n"
+    "                  and V on the moves); OUT may be IN\n"
+    "  --budget MS     with --review: the search's time per position, 1 to 60000 ms\n"
+    "                  (default 300)\n"
     "  -h, --help      show this help and exit\n"
     "  -v, --version   show the version and exit\n"
     "\n"
@@ -47,8 +58,8 @@ constexpr const char* kUsage =
     "                  settings name one\n"
     "  NO_COLOR        the terminal view draws without colour\n"
     "\n"
-    "Exit status: 0 when the game was closed, 2 on a wrong argument or when the view cannot "
-    "start.\n";
+    "Exit status: 0 when the game was closed or the review written, 1 when the record could\n"
+    "not be read, reviewed or written, 2 on a wrong argument or when the view cannot start.\n";
 
 constexpr int kUsageError = 2;
 
@@ -67,6 +78,8 @@ void OfferOwnPlay() {
                       ORVANE_ORDINAL_UIAttachPlay);
   HandOver<SetMaxMemoryFn>("SetMaxMemory", ORVANE_ORDINAL_SetMaxMemory, "UIAttachMaxMemory",
                            ORVANE_ORDINAL_UIAttachMaxMemory);
+  HandOver<ReviewPositionFn>("ReviewPosition", ORVANE_ORDINAL_ReviewPosition, "UIAttachReview",
+                             ORVANE_ORDINAL_UIAttachReview);
 }
 
 int RunGame() {
@@ -89,6 +102,41 @@ int UsageError(const char* problem, const char* argument) {
   return kUsageError;
 }
 
+// --review IN --output OUT [--budget MS], in any order: the view reads them from the
+// environment, as it reads --view. Answers the usage error's status, or 0 when they are right.
+int TakeReviewArguments(int argc, char** argv) {
+  const char* values[3] = {nullptr, nullptr, nullptr};
+  constexpr const char* kOptions[3] = {"--review", "--output", "--budget"};
+  for (int k = 1; k < argc; k += 2) {
+    int option = 0;
+    while (option < 3 && std::strcmp(argv[k], kOptions[option]) != 0)
+      ++option;
+    if (option == 3) return UsageError("unknown argument", argv[k]);
+    if (k + 1 >= argc) return UsageError("a value is missing after", argv[k]);
+    if (values[option] != nullptr) return UsageError("given twice:", argv[k]);
+    values[option] = argv[k + 1];
+  }
+  if (values[0] == nullptr)
+    return UsageError("--output and --budget go with --review, not alone:", argv[1]);
+  if (values[1] == nullptr)
+    return UsageError("--review needs --output FILE for the reviewed record, after", values[0]);
+  if (values[2] != nullptr) {
+    char* end = nullptr;
+    const long budget = std::strtol(values[2], &end, 10);
+    if (*values[2] == '\0' || *end != '\0' || budget < 1 || budget > 60000)
+      return UsageError("--budget needs milliseconds from 1 to 60000, not", values[2]);
+    SetEnvironment("ORVANE_REVIEW_BUDGET_MS", values[2]);
+  }
+  SetEnvironment("ORVANE_REVIEW_INPUT", values[0]);
+  SetEnvironment("ORVANE_REVIEW_OUTPUT", values[1]);
+  return 0;
+}
+
+bool AsksForReview(const char* argument) {
+  return std::strcmp(argument, "--review") == 0 || std::strcmp(argument, "--output") == 0 ||
+         std::strcmp(argument, "--budget") == 0;
+}
+
 // Started under the managers' name, the program is an engine for them, whatever its input is.
 bool StartedAsManagerEngine(const char* path) {
   return ProgramName(path) == ORVANE_MANAGER_NAME;
@@ -107,6 +155,11 @@ int main(int argc, char** argv) {
   if (argc == 2 && IsOption(argv[1], "--version", "-v")) {
     std::printf("Orvane %s\n", ORVANE_VERSION);
     return 0;
+  }
+  if (argc > 1 && AsksForReview(argv[1])) {
+    const int status = TakeReviewArguments(argc, argv);
+    if (status != 0) return status;
+    return RunGame();
   }
   // The view's interface takes no arguments: the choices reach it through the environment.
   for (int k = 1; k < argc; k += 2) {

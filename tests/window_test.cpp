@@ -23,6 +23,7 @@
 #include "core/commands.h"
 #include "core/game_record.h"
 #include "core/levels.h"
+#include "core/window_model.h"
 #include "core_harness.h"
 #include "game_block.h"
 #include "window/board_widget.h"
@@ -71,6 +72,7 @@ class WindowTest : public QObject {
   void aWindowGoneWhileTheComputerThinksKeepsTheWholeGame();
   void theBoardStaysPutWhateverThePanelAndStatusShow_data();
   void theBoardStaysPutWhateverThePanelAndStatusShow();
+  void theWindowShowsWhatItsModelSays();
 
  private:
   // Answers the dialogs that come up, in order: a question with the next answer (No when none is
@@ -755,6 +757,42 @@ void WindowTest::theBoardStaysPutWhateverThePanelAndStatusShow() {
   QCOMPARE(boardPlace(), atStart);
   FindAction("The game as it stands")->trigger();
   QCOMPARE(boardPlace(), atStart);
+}
+
+// In each state of a game the window shows the model's lines, list, items, banner and title.
+void WindowTest::theWindowShowsWhatItsModelSays() {
+  const auto check = [this](const char* state) {
+    const WindowModel model = ModelOfWindow(*m_core, {false, "", ""});
+    QStringList labels;
+    for (const QLabel* label : m_window->findChildren<QLabel*>()) {
+      if (label->isVisible()) labels << label->text();
+    }
+    for (const std::string& line :
+         {model.turn, model.sides.front(), model.strength + "\n" + model.strengthDetail})
+      QVERIFY2(labels.contains(QString::fromStdString(line)), state);
+    const auto* moves = m_window->findChild<QListWidget*>();
+    QCOMPARE(moves->count(), static_cast<int>(model.moves.size()));
+    for (int k = 0; k < moves->count(); ++k)
+      QCOMPARE(moves->item(k)->text(), QString::fromStdString(model.moves[static_cast<size_t>(k)]));
+    for (const CommandInfo& info : Commands()) {
+      QAction* action = FindAction(QString::fromStdString(PlainLabel(info)));
+      QVERIFY2(action != nullptr && action->isEnabled() == model.Available(info.command),
+               qPrintable(QString(state) + ": " + PlainLabel(info).c_str()));
+    }
+    QCOMPARE(m_window->Banner()->Text(), QString::fromStdString(model.banner.text));
+    QCOMPARE(m_window->windowTitle(), QString::fromStdString(model.title));
+  };
+  check("new game");
+  QTest::mouseClick(m_window->Board(), Qt::LeftButton, {}, CellPoint(7, 7));
+  check("mid-game");
+  FindAction("Back one move")->trigger();
+  check("replay");
+  m_answers << QMessageBox::Yes;
+  FindAction("New game")->trigger();
+  PutFourInARow(*m_core, 1, 7);
+  QTest::mouseClick(m_window->Board(), Qt::LeftButton, {}, CellPoint(7, 7));
+  QVERIFY(m_core->IsOver());
+  check("over");
 }
 
 QTEST_MAIN(WindowTest)

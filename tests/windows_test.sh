@@ -3,8 +3,9 @@
 # version resources, the search signature and protocol sessions under wine, the loader's refusal
 # of a UI.dll without ordinal 4, the window's menus against the command table, records under
 # names outside ASCII, the installer's silent install, Start menu entry and uninstall, and the
-# Win32 window under wine and a virtual display, keeping and resuming its game under a profile
-# folder whose name is outside ASCII.
+# Win32 window under wine and a virtual display: its greyed items, banner and quitting during a
+# search, keeping and resuming its game under a profile folder whose name is outside ASCII, and
+# its size and place kept.
 # Usage: windows_test.sh BUILD_WIN_DIR SOURCE_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -222,6 +223,15 @@ quit_window() {
   wait "$pid" || status=$?
   [ "$status" -eq 0 ] || fail "closing the window ended the program with status $status"
 }
+# The window driven from a second thread of a program of its own, with the real controller and
+# engine: the greyed items mid-game and after a five, the banner and the title, and WM_CLOSE
+# posted during a Grandmaster move: the window goes at once, the program ends once the search
+# does, within a bound meant to catch a hang, and the game is whole.
+rm -rf "$local_data/Orvane"
+checked=$(cd "$work" && in_profile timeout 120 wine "$build/tests/windows/win32_window_check.exe" | tr -d '\r') ||
+  fail "the window's check: $checked"
+step "the window driven under wine: $(grep -c '^ok' <<<"$checked") checks; $(grep 'ended' <<<"$checked")"
+
 rm -rf "$local_data/Orvane"
 start_window
 import -window root "$work/before.png"
@@ -246,4 +256,16 @@ damaged=$(ls "$local_data/Orvane" | grep damaged || true)
 [ -z "$damaged" ] || fail "the kept game was set aside as damaged: $damaged"
 grep -qF ';B[hh]' "$kept" || fail "the kept game is gone after it was resumed"
 step "started again, the window resumed the kept game under C:\\users\\$profile_user"
+
+# The window's place and size, changed by the person, come back at the next start.
+start_window
+xdotool windowsize "$window" 1000 720
+xdotool windowmove "$window" 100 50
+sleep 1
+quit_window
+start_window
+[ "$WIDTH x $HEIGHT at $X,$Y" = "1000 x 720 at 100,50" ] ||
+  fail "the window came back at $WIDTH x $HEIGHT at $X,$Y, not 1000 x 720 at 100,50"
+quit_window
+step "the window's size and place came back at the next start: $WIDTH x $HEIGHT at $X,$Y"
 echo "windows_test: passed"

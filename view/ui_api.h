@@ -2,6 +2,7 @@
 #ifndef ORVANE_UI_API_H
 #define ORVANE_UI_API_H
 
+#include <stdbool.h>
 #include <stdint.h>
 
 #ifdef __cplusplus
@@ -50,6 +51,14 @@ void UIAttachPlay(void (*setPlay)(const struct OrvanePlay* play));
    hands the view the engine's SetMaxMemory (see player_api.h), when both have it, so that a
    gomoku manager's INFO max_memory bounds the engine's own search. */
 void UIAttachMaxMemory(void (*setMaxMemory)(int64_t max_memory));
+
+/* Orvane's own addition, optional on both sides (Windows ordinal 10): before UIRun the program
+   hands the view the engine's ReviewPosition (see player_api.h), when both have it, so that the
+   view can review a game. A view never handed it offers no review. */
+struct OrvaneReviewRequest;
+struct OrvaneReview;
+void UIAttachReview(bool (*reviewPosition)(const struct OrvaneReviewRequest* request,
+                                           struct OrvaneReview* review));
 
 #ifdef __cplusplus
 }

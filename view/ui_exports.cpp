@@ -1,6 +1,8 @@
-// The four view operations, and the optional hand-overs of the engine's SetPlay and SetMaxMemory.
-// UIRun puts the language in force, chooses a face and lets it play; a face that cannot start
-// leaves its exit status in the block's first reserved field for the program.
+// The four view operations, and the optional hand-overs of the engine's SetPlay, SetMaxMemory and
+// ReviewPosition. UIRun puts the language in force, chooses a face and lets it play, or reviews
+// a record when the program asked for that (in English, as the record's marks are); a face that
+// cannot start, or a review that fails, leaves its exit status in the block's first reserved
+// field for the program.
 #include <cstdio>
 
 #include "core/language_choice.h"
@@ -8,6 +10,7 @@
 #include "core/translation.h"
 #include "core/view_core.h"
 #include "face_choice.h"
+#include "review_command.h"
 #include "ui_api.h"
 
 using namespace orvane::view;
@@ -16,6 +19,7 @@ namespace {
 
 ViewCore g_core;
 int32_t* g_block = nullptr;
+ReviewPositionFn g_reviewPosition = nullptr;
 
 int RunChosenFace() {
   const LanguageSources languages = LanguageSourcesNow();
@@ -55,8 +59,14 @@ void UIAttachMaxMemory(void (*setMaxMemory)(int64_t max_memory)) {
   g_core.AttachMaxMemory(setMaxMemory);
 }
 
+void UIAttachReview(bool (*reviewPosition)(const struct OrvaneReviewRequest* request,
+                                           struct OrvaneReview* review)) {
+  g_reviewPosition = reviewPosition;
+}
+
 void UIRun(void) {
-  const int status = RunChosenFace();
+  const std::optional<ReviewCommand> review = ReviewCommandFromEnvironment();
+  const int status = review ? RunReviewCommand(*review, g_reviewPosition) : RunChosenFace();
   if (status != 0) g_block[UI_EXIT_STATUS_INDEX] = status;
 }
 

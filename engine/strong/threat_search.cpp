@@ -31,10 +31,12 @@ class ThreatSearch {
   std::vector<int> Defences(Threat threat);
   int ThreeDirections(int cell);
   bool IsThreat(int cell);
-  // Out of nodes, or past the deadline, which is read every 256 nodes.
+  // Out of nodes, or past the deadline or stopped, which are read every 256 nodes.
   bool OutOfNodes() {
     if (++m_nodes > m_limits.nodeAllowance) return true;
-    if ((m_nodes & 255) == 0 && std::chrono::steady_clock::now() >= m_limits.deadline)
+    if ((m_nodes & 255) == 0 &&
+        (std::chrono::steady_clock::now() >= m_limits.deadline ||
+         (m_limits.stopped != nullptr && m_limits.stopped(m_limits.stoppedContext))))
       m_limits.nodeAllowance = 0;
     return m_nodes > m_limits.nodeAllowance;
   }

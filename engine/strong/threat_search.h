@@ -21,6 +21,9 @@ struct ThreatLimits {
   int depth = 12;                 // attacking stones at most
   int64_t nodeAllowance = 20000;  // positions visited at most
   std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+  // Asked with the deadline: true ends the search as the deadline does. Null: never.
+  bool (*stopped)(void* context) = nullptr;
+  void* stoppedContext = nullptr;
 };
 
 struct ThreatResult {

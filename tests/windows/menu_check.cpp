@@ -55,7 +55,9 @@ void CheckCommands(HMENU menu, Menu which, const std::string& title) {
     const auto& [id, text] = items[next++];
     const std::vector<std::string> keys = KeyNames(info, kWindowFace);
     const size_t tab = text.find('\t');
-    Expect(text.substr(0, tab), info.label, what + ", its label");
+    Expect(text.substr(0, tab),
+           tab == std::string::npos ? info.label : info.label + std::string(kGapBeforeKey),
+           what + ", its label");
     Expect(tab == std::string::npos ? "" : text.substr(tab + 1), keys.empty() ? "" : keys.front(),
            what + ", its key");
     Expect(std::to_string(id), std::to_string(kFirstCommandId + static_cast<int>(info.command)),

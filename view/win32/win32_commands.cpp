@@ -84,7 +84,7 @@ void AppendStrengthChoices(HMENU strength) {
 
 std::string MenuText(const CommandInfo& info) {
   const std::vector<std::string> keys = KeyNames(info, kWindowFace);
-  return keys.empty() ? info.label : std::string(info.label) + "\t" + keys.front();
+  return keys.empty() ? info.label : std::string(info.label) + kGapBeforeKey + "\t" + keys.front();
 }
 
 HMENU BuildMenuBar() {

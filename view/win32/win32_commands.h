@@ -20,7 +20,9 @@ constexpr int kFirstWidthId = 2100;
 constexpr int kFirstDepthId = 2200;
 
 HMENU BuildMenuBar();
-// A command's menu item: its label, a tab, and its first key in the window.
+// Menus place the keys' column just past the widest label; this keeps the widest off its key.
+inline constexpr char kGapBeforeKey[] = "   ";
+// A command's menu item: its label, the gap, a tab, and its first key in the window.
 std::string MenuText(const CommandInfo& info);
 // The command a key runs: a key going down (Ctrl+O, F1, Home, arrows, Return, Space), or a
 // character typed (n, ?, {, +).

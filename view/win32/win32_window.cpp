@@ -1,22 +1,23 @@
 #include "win32/win32_window.h"
 
+#include <commctrl.h>
 #include <commdlg.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <cstdint>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "core/atomic_file.h"
-#include "core/board_look.h"
-#include "core/drop_questions.h"
 #include "core/game_record.h"
 #include "core/how_to_play.h"
 #include "core/levels.h"
 #include "core/others_game.h"
-#include "core/wrapped_text.h"
-#include "orvane_version.h"
+#include "core/settings.h"
+#include "win32/win32_board_paint.h"
 #include "win32/win32_commands.h"
+#include "win32/win32_placement.h"
 #include "win32/win32_text.h"
 
 namespace orvane::view {
@@ -25,70 +26,102 @@ namespace {
 
 constexpr int kPanelWidth = 260;
 constexpr int kStatusHeight = 24;
+constexpr int kMargin = 12;
+constexpr int kButtonHeight = 28;
+// The panel shows at most this many lines of a record's comment.
+constexpr int kCommentLines = 4;
+// Between the panel's lines.
+constexpr int kLineGap = 8;
 const wchar_t* const kClassName = L"OrvaneBoard";
 // The icon the programs carry as their first resource.
 constexpr WORD kProgramIcon = 1;
 
-// GDI paints opaque colours only: a colour that lets the wood show through is mixed with it.
-COLORREF ColourRef(Rgb rgb) {
-  const Rgb seen = Over(rgb, kWoodColour);
-  return RGB(seen.red, seen.green, seen.blue);
-}
+// What the computer's thread tells the window's thread: a stone was shown, the request returned.
+constexpr UINT kStoneReported = WM_APP + 1;
+constexpr UINT kRequestReturned = WM_APP + 2;
+// The move list's id; the buttons carry their command's menu id.
+constexpr int kMovesId = 3000;
 
-// GDI objects live as long as they are selected; this one is deleted with its scope.
-class Selected {
- public:
-  Selected(HDC dc, HGDIOBJ object) : m_dc(dc), m_object(object), m_old(SelectObject(dc, object)) {}
-  ~Selected() {
-    SelectObject(m_dc, m_old);
-    DeleteObject(m_object);
-  }
-  Selected(const Selected&) = delete;
-  Selected& operator=(const Selected&) = delete;
+// The replay buttons: the empty board, one back, one forward, the game as it stands.
+constexpr std::pair<const wchar_t*, Command> kReplayButtons[] = {
+    {L"\u00AB", Command::kReplayFirst},
+    {L"\u2039", Command::kReplayBack},
+    {L"\u203A", Command::kReplayForward},
+    {L"\u00BB", Command::kReplayLive}};
+constexpr Command kBannerButtons[] = {Command::kNewGame, Command::kTakeBack};
 
- private:
-  HDC m_dc;
-  HGDIOBJ m_object;
-  HGDIOBJ m_old;
-};
-
-void Circle(HDC dc, PixelPoint centre, double radius) {
-  Ellipse(dc, static_cast<int>(centre.x - radius), static_cast<int>(centre.y - radius),
-          static_cast<int>(centre.x + radius) + 1, static_cast<int>(centre.y + radius) + 1);
-}
-
-void Text(HDC dc, int x, int y, const std::string& text) {
-  const std::wstring wide = Wide(text);
-  TextOutW(dc, x, y, wide.c_str(), static_cast<int>(wide.size()));
+int CommandId(Command command) {
+  return kFirstCommandId + static_cast<int>(command);
 }
 
 // The font Windows uses for messages, which has the stones' glyphs; the stock font has not.
-HFONT MessageFont() {
+HFONT MessageFont(bool bold) {
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof metrics;
   SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+  if (bold) metrics.lfMessageFont.lfWeight = FW_BOLD;
   return CreateFontIndirectW(&metrics.lfMessageFont);
 }
 
-const char* StoneName(int32_t colour) {
-  return colour == 1 ? "black" : "white";
+HWND Control(HWND parent, const wchar_t* kind, const wchar_t* text, DWORD style, int id,
+             HFONT font) {
+  HWND control = CreateWindowW(kind, text, WS_CHILD | style, 0, 0, 0, 0, parent,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                               GetModuleHandleW(nullptr), nullptr);
+  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  return control;
 }
 
-// The panel's lines hold about this many characters; a record's longer texts lose their middle.
-constexpr int32_t kPanelCharacters = 34;
-// The panel shows at most this many lines of a record's comment.
-constexpr int32_t kCommentLines = 4;
+// Each replay button names its command and keys when the pointer rests on it.
+void AddTips(HWND window, const std::array<HWND, 4>& buttons) {
+  HWND tips = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
+  for (size_t k = 0; k < buttons.size(); ++k) {
+    std::wstring text = Wide(CommandTip(kReplayButtons[k].second));
+    TTTOOLINFOW tip{};
+    tip.cbSize = TTTOOLINFOW_V1_SIZE;
+    tip.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tip.hwnd = window;
+    tip.uId = reinterpret_cast<UINT_PTR>(buttons[k]);
+    tip.lpszText = text.data();  // copied by the tooltip
+    SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tip));
+  }
+}
 
-// "black, Alice": a side's stones and, in a game opened from a record, its player's name.
-std::string SideText(const RecordInfo& record, int32_t colour) {
-  const std::string name = PlayerName(record, colour);
-  const int32_t room = kPanelCharacters - Columns("Computer: white, ");
-  return StoneName(colour) + (name.empty() ? "" : ", " + ShortenMiddle(name, room));
+// Draws the text wrapped within the rectangle's width from its top, or only measures it; answers
+// the height it takes, at most `most` lines of it.
+int WrappedText(HDC dc, const std::string& text, RECT area, bool draw, UINT align = DT_LEFT,
+                int most = INT32_MAX) {
+  if (text.empty()) return 0;
+  const std::wstring wide = Wide(text);
+  RECT measured = area;
+  DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &measured,
+            DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT | align);
+  TEXTMETRICW metrics;
+  GetTextMetricsW(dc, &metrics);
+  const int lineHeight = static_cast<int>(metrics.tmHeight);
+  const int height =
+      std::min<int64_t>(measured.bottom - measured.top, static_cast<int64_t>(most) * lineHeight);
+  if (draw) {
+    RECT place{area.left, area.top, area.right, area.top + height};
+    DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &place,
+              DT_WORDBREAK | DT_NOPREFIX | align);
+  }
+  return height;
 }
 
 }  // namespace
 
+Win32Window::~Win32Window() {
+  for (HFONT font : {m_font, m_boldFont}) {
+    if (font != nullptr) DeleteObject(font);
+  }
+}
+
 bool Win32Window::Run() {
+  const GdiPlusSession gdiPlus;
+  m_windowThread = GetCurrentThreadId();
   WNDCLASSW windowClass{};
   windowClass.lpfnWndProc = Procedure;
   windowClass.hInstance = GetModuleHandleW(nullptr);
@@ -97,23 +130,50 @@ bool Win32Window::Run() {
   windowClass.lpszClassName = kClassName;
   // A class that failed to register makes CreateWindowW fail, which is answered below.
   RegisterClassW(&windowClass);
-  m_window = CreateWindowW(kClassName, L"Orvane", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
-                           900, 700, nullptr, BuildMenuBar(), windowClass.hInstance, this);
+  m_font = MessageFont(false);
+  m_boldFont = MessageFont(true);
+  m_window =
+      CreateWindowW(kClassName, L"Orvane", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
+                    CW_USEDEFAULT, 900, 700, nullptr, BuildMenuBar(), windowClass.hInstance, this);
   if (m_window == nullptr) return false;
+  CreateControls();
   m_core.SetListener(this);
   m_core.GetStrength();
-  if (const auto restored = m_kept.Restore(m_core)) {
-    m_message =
-        *restored + (m_core.MoveCount() > 0 ? "; Game \u25B8 New game starts a new one." : "");
-  }
-  ShowWindow(m_window, SW_SHOWNORMAL);
+  const auto restored = m_kept.Restore(m_core);
+  Refresh();
+  ShowMessage(FirstMessage(restored, m_core.MoveCount()));
+  const auto placement = PlacementOf(m_kept.Choices().Get(kWindowGeometryKey));
+  if (placement) SetWindowPlacement(m_window, &*placement);
+  ShowWindow(m_window, placement ? placement->showCmd : SW_SHOWNORMAL);
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
+  // The window has gone at once; the search ends on its own, and the game is kept whole.
+  if (Thinking()) {
+    m_computer.join();
+    m_kept.Keep(m_core);
+  }
   m_core.SetListener(nullptr);
   return true;
+}
+
+void Win32Window::CreateControls() {
+  m_moves = Control(m_window, L"LISTBOX", L"",
+                    WS_VISIBLE | WS_VSCROLL | WS_BORDER | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
+                    kMovesId, m_font);
+  for (size_t k = 0; k < m_replayButtons.size(); ++k) {
+    const auto& [glyph, command] = kReplayButtons[k];
+    m_replayButtons[k] =
+        Control(m_window, L"BUTTON", glyph, WS_VISIBLE | BS_PUSHBUTTON, CommandId(command), m_font);
+  }
+  AddTips(m_window, m_replayButtons);
+  for (size_t k = 0; k < m_bannerButtons.size(); ++k) {
+    const Command command = kBannerButtons[k];
+    m_bannerButtons[k] = Control(m_window, L"BUTTON", Wide(PlainLabel(CommandOf(command))).c_str(),
+                                 BS_PUSHBUTTON, CommandId(command), m_font);
+  }
 }
 
 LRESULT CALLBACK Win32Window::Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
@@ -128,26 +188,13 @@ LRESULT CALLBACK Win32Window::Procedure(HWND window, UINT message, WPARAM w, LPA
 
 LRESULT Win32Window::Handle(UINT message, WPARAM w, LPARAM l) {
   switch (message) {
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(m_window, &paint);
-      RECT area;
-      GetClientRect(m_window, &area);
-      // Painted off screen first, so the board never flickers.
-      HDC buffer = CreateCompatibleDC(dc);
-      HBITMAP bitmap = CreateCompatibleBitmap(dc, area.right, area.bottom);
-      HGDIOBJ old = SelectObject(buffer, bitmap);
-      Paint(buffer, area);
-      BitBlt(dc, 0, 0, area.right, area.bottom, buffer, 0, 0, SRCCOPY);
-      SelectObject(buffer, old);
-      DeleteObject(bitmap);
-      DeleteDC(buffer);
-      EndPaint(m_window, &paint);
+    case WM_PAINT:
+      Paint();
       return 0;
-    }
     case WM_ERASEBKGND:
       return 1;
     case WM_SIZE:
+      LayOut();
       InvalidateRect(m_window, nullptr, FALSE);
       return 0;
     case WM_LBUTTONDOWN: {
@@ -157,10 +204,14 @@ LRESULT Win32Window::Handle(UINT message, WPARAM w, LPARAM l) {
       return 0;
     }
     case WM_COMMAND:
-      RunMenuItem(LOWORD(w));
-      return 0;
-    case WM_INITMENUPOPUP:
-      CheckStrength(GetMenu(m_window));
+      if (LOWORD(w) == kMovesId) {
+        const auto chosen = static_cast<int32_t>(SendMessageW(m_moves, LB_GETCURSEL, 0, 0));
+        if (HIWORD(w) == LBN_SELCHANGE && chosen >= 0) Replay(chosen + 1);
+      } else {
+        RunMenuItem(LOWORD(w));
+      }
+      // The keys go on reaching the window after a click on a button or the list.
+      if (l != 0) SetFocus(m_window);
       return 0;
     case WM_KEYDOWN:
       OnKey(w);
@@ -168,8 +219,21 @@ LRESULT Win32Window::Handle(UINT message, WPARAM w, LPARAM l) {
     case WM_CHAR:
       OnChar(w);
       return 0;
+    case kStoneReported: {
+      std::shared_ptr<const PaintedGame> reported;
+      {
+        const std::lock_guard lock(m_reportLock);
+        reported = m_reported;
+      }
+      if (Thinking() && reported) m_painted = std::move(reported);
+      Render();
+      return 0;
+    }
+    case kRequestReturned:
+      EndThinking();
+      return 0;
     case WM_CLOSE:
-      if (MayDrop(Dropping::kQuit)) DestroyWindow(m_window);
+      Close();
       return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
@@ -179,9 +243,39 @@ LRESULT Win32Window::Handle(UINT message, WPARAM w, LPARAM l) {
   }
 }
 
-// The search runs on the window's thread.
-void Win32Window::RunInCore(CoreAction act, bool) {
-  act(m_core);
+// While the computer thinks the window closes without asking: the core may not be read, and the
+// game is kept once the search ends.
+void Win32Window::Close() {
+  if (!Thinking() && !MayDrop(Dropping::kQuit)) return;
+  m_kept.Choices().Set(kWindowGeometryKey, PlacementText(m_window));
+  DestroyWindow(m_window);
+}
+
+void Win32Window::RunInCore(CoreAction act, bool searches) {
+  Ask([this, act] { act(m_core); }, searches);
+}
+
+// A search that may take long runs on the computer's thread while the board paints a copy of the
+// game, made before the thread starts.
+void Win32Window::Ask(std::function<void()> request, bool searches) {
+  if (!searches || m_core.IsOver() || !m_core.SearchMayTakeLong()) {
+    request();
+    return Refresh();
+  }
+  m_painted = std::make_shared<const PaintedGame>(m_core);
+  m_computer = std::thread([this, request = std::move(request)] {
+    request();
+    PostMessageW(m_window, kRequestReturned, 0, 0);
+  });
+  Render();
+}
+
+void Win32Window::EndThinking() {
+  if (!Thinking()) return;
+  m_computer.join();
+  m_painted.reset();
+  // The computer's thread has ended: nothing else reaches the report.
+  m_reported.reset();
   Refresh();
 }
 
@@ -190,12 +284,18 @@ void Win32Window::Quit() {
   PostMessageW(m_window, WM_CLOSE, 0, 0);
 }
 
+void Win32Window::RunTableCommand(Command command) {
+  if (Thinking() && !AnswersWhileThinking(command)) return;
+  RunCommand(command, *this);
+}
+
 void Win32Window::RunMenuItem(int id) {
   const auto levels = Levels();
+  if (id >= kFirstCommandId && id - kFirstCommandId < static_cast<int>(Commands().size()))
+    return RunTableCommand(Commands()[static_cast<size_t>(id - kFirstCommandId)].command);
+  if (Thinking()) return;
   const Strength now = m_core.KnownStrength();
-  if (id >= kFirstCommandId && id - kFirstCommandId < static_cast<int>(Commands().size())) {
-    RunCommand(Commands()[static_cast<size_t>(id - kFirstCommandId)].command, *this);
-  } else if (id >= kFirstLevelId && id - kFirstLevelId < static_cast<int>(levels.size())) {
+  if (id >= kFirstLevelId && id - kFirstLevelId < static_cast<int>(levels.size())) {
     m_core.SetLevel(levels[static_cast<size_t>(id - kFirstLevelId)]);
     Refresh();
   } else if (id > kFirstWidthId && id <= kFirstWidthId + kMaxWidth) {
@@ -207,13 +307,13 @@ void Win32Window::RunMenuItem(int id) {
 
 void Win32Window::OnKey(WPARAM key) {
   if (const auto command = CommandOfKey(key, GetKeyState(VK_CONTROL) < 0))
-    RunCommand(*command, *this);
+    RunTableCommand(*command);
 }
 
 void Win32Window::OnChar(WPARAM character) {
   if (GetKeyState(VK_CONTROL) < 0) return;
   if (const auto command = CommandOfCharacter(static_cast<wchar_t>(character)))
-    RunCommand(*command, *this);
+    RunTableCommand(*command);
 }
 
 void Win32Window::SetStrength(int32_t width, int32_t depth) {
@@ -222,41 +322,151 @@ void Win32Window::SetStrength(int32_t width, int32_t depth) {
   Refresh();
 }
 
-// The Strength menu marks the level, the width and the depth in play.
-void Win32Window::CheckStrength(HMENU menu) const {
-  const Strength now = m_core.KnownStrength();
-  const auto levels = Levels();
-  for (size_t k = 0; k < levels.size(); ++k) {
-    const bool current = std::string_view(levels[k].name) == m_core.LevelNameNow();
-    CheckMenuItem(menu, kFirstLevelId + static_cast<UINT>(k), current ? MF_CHECKED : MF_UNCHECKED);
-  }
-  CheckMenuRadioItem(menu, kFirstWidthId + 1, kFirstWidthId + kMaxWidth, kFirstWidthId + now.width,
-                     MF_BYCOMMAND);
-  CheckMenuRadioItem(menu, kFirstDepthId + 1, kFirstDepthId + kMaxDepth, kFirstDepthId + now.depth,
-                     MF_BYCOMMAND);
+void Win32Window::Replay(int32_t moves) {
+  if (Thinking()) return;
+  m_core.ShowMoves(moves);
+  Refresh();
 }
 
 void Win32Window::OnStoneShown() {
+  if (GetCurrentThreadId() != m_windowThread) {
+    // The core is still while it reports, so the copy is whole; the window paints it on its own
+    // thread.
+    auto painted = std::make_shared<const PaintedGame>(m_core);
+    {
+      const std::lock_guard lock(m_reportLock);
+      m_reported = std::move(painted);
+    }
+    PostMessageW(m_window, kStoneReported, 0, 0);
+    return;
+  }
   // The person's stone shows while the computer thinks; the answer is painted afterwards.
-  m_message = m_core.Message();
-  RedrawWindow(m_window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  m_status = m_core.Message();
+  Render();
+  RedrawWindow(m_window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
 void Win32Window::OnGameOver() {
-  m_message = OutcomeMessage(m_core.GameOutcome());
+  // On the computer's thread the message comes with the request's end.
+  if (GetCurrentThreadId() != m_windowThread) return;
+  m_status = OutcomeMessage(m_core.GameOutcome());
 }
 
-void Win32Window::Changed(const std::string& message) {
-  m_message = message;
+void Win32Window::ShowMessage(const std::string& message) {
+  m_status = message;
   InvalidateRect(m_window, nullptr, FALSE);
 }
 
-// After a request: the core's message, and the game and the class kept for the next start.
 void Win32Window::Refresh() {
   // The cursor goes to a hinted cell, so that Enter plays it.
   if (const auto& hint = m_core.HintCell()) m_cursor = *hint;
-  const auto problem = m_kept.Keep(m_core);
-  Changed(problem ? *problem : m_core.Message());
+  m_status = m_core.Message();
+  if (const auto problem = m_kept.Keep(m_core)) m_status = *problem;
+  Render();
+}
+
+WindowModel Win32Window::Model() const {
+  return ModelOfWindow(Shown(), {Thinking(), m_status, m_kept.Warning()});
+}
+
+void Win32Window::Render() {
+  const WindowModel model = Model();
+  SetWindowTextW(m_window, Wide(model.title).c_str());
+  RenderMenus(model);
+  RenderMoves(model);
+  RenderBanner(model);
+  LayOut();
+  InvalidateRect(m_window, nullptr, FALSE);
+}
+
+// Greys out what cannot act, and marks the level, the width and the depth in play.
+void Win32Window::RenderMenus(const WindowModel& model) {
+  HMENU menu = GetMenu(m_window);
+  for (const CommandInfo& info : Commands()) {
+    const UINT state = model.Available(info.command) ? MF_ENABLED : MF_GRAYED;
+    EnableMenuItem(menu, static_cast<UINT>(CommandId(info.command)), MF_BYCOMMAND | state);
+  }
+  const auto levels = Levels();
+  const UINT choices = model.takesRequests ? MF_ENABLED : MF_GRAYED;
+  for (size_t k = 0; k < levels.size(); ++k) {
+    const auto id = static_cast<UINT>(kFirstLevelId + static_cast<int>(k));
+    CheckMenuItem(menu, id, levels[k].name == model.levelName ? MF_CHECKED : MF_UNCHECKED);
+    EnableMenuItem(menu, id, MF_BYCOMMAND | choices);
+  }
+  for (const auto& [first, most, now] :
+       {std::tuple{kFirstWidthId, kMaxWidth, model.strengthInForce.width},
+        std::tuple{kFirstDepthId, kMaxDepth, model.strengthInForce.depth}}) {
+    CheckMenuRadioItem(menu, first + 1, first + most, first + now, MF_BYCOMMAND);
+    for (int32_t value = 1; value <= most; ++value)
+      EnableMenuItem(menu, static_cast<UINT>(first + value), MF_BYCOMMAND | choices);
+  }
+  for (size_t k = 0; k < m_replayButtons.size(); ++k)
+    EnableWindow(m_replayButtons[k], model.Available(kReplayButtons[k].second));
+}
+
+void Win32Window::RenderMoves(const WindowModel& model) {
+  SendMessageW(m_moves, WM_SETREDRAW, FALSE, 0);
+  SendMessageW(m_moves, LB_RESETCONTENT, 0, 0);
+  for (const std::string& move : model.moves)
+    SendMessageW(m_moves, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(move).c_str()));
+  const auto count = static_cast<WPARAM>(model.moves.size());
+  // The latest move, or the one replayed, stays in sight.
+  if (model.shownMove >= 0) {
+    SendMessageW(m_moves, LB_SETCURSEL, static_cast<WPARAM>(model.shownMove), 0);
+  } else if (count > 0) {
+    SendMessageW(m_moves, LB_SETTOPINDEX, count - 1, 0);
+  }
+  SendMessageW(m_moves, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(m_moves, nullptr, TRUE);
+  EnableWindow(m_moves, model.takesRequests);
+}
+
+// The banner's box sits in the middle of the board's top or bottom edge, with its text and the
+// buttons New game and Take back.
+void Win32Window::RenderBanner(const WindowModel& model) {
+  const bool shown = !model.banner.text.empty();
+  for (HWND button : m_bannerButtons)
+    ShowWindow(button, shown ? SW_SHOWNOACTIVATE : SW_HIDE);
+  if (!shown) {
+    m_bannerBox = m_bannerText = {};
+    return;
+  }
+  const RECT board = BoardArea();
+  const int width = std::min<int>(420, board.right - board.left - 2 * kMargin);
+  HDC dc = GetDC(m_window);
+  const HGDIOBJ old = SelectObject(dc, m_boldFont);
+  RECT text{0, 0, width - 2 * kMargin, 0};
+  const int height = WrappedText(dc, model.banner.text, text, false, DT_CENTER);
+  SelectObject(dc, old);
+  ReleaseDC(m_window, dc);
+  const int boxHeight = kMargin + height + kMargin / 2 + kButtonHeight + kMargin;
+  const int left = (board.left + board.right - width) / 2;
+  const int top = model.banner.atBottom ? board.bottom - kMargin - boxHeight : kMargin;
+  m_bannerBox = {left, top, left + width, top + boxHeight};
+  m_bannerText = {left + kMargin, top + kMargin, left + width - kMargin, top + kMargin + height};
+}
+
+void Win32Window::LayOut() {
+  RECT area;
+  GetClientRect(m_window, &area);
+  const int left = area.right - kPanelWidth + kMargin, width = kPanelWidth - 2 * kMargin;
+  HDC dc = GetDC(m_window);
+  const HGDIOBJ old = SelectObject(dc, m_font);
+  const int top = kMargin + PanelText(dc, Model(), false);
+  SelectObject(dc, old);
+  ReleaseDC(m_window, dc);
+  const int buttonsTop = area.bottom - kStatusHeight - kMargin - kButtonHeight;
+  MoveWindow(m_moves, left, top, width, std::max(0, buttonsTop - kMargin / 2 - top), TRUE);
+  const int buttonWidth = width / static_cast<int>(m_replayButtons.size());
+  for (size_t k = 0; k < m_replayButtons.size(); ++k) {
+    MoveWindow(m_replayButtons[k], left + static_cast<int>(k) * buttonWidth, buttonsTop,
+               buttonWidth - 4, kButtonHeight, TRUE);
+  }
+  const int buttonsLeft = (m_bannerBox.left + m_bannerBox.right) / 2 - 110;
+  for (size_t k = 0; k < m_bannerButtons.size(); ++k) {
+    MoveWindow(m_bannerButtons[k], buttonsLeft + static_cast<int>(k) * 116,
+               m_bannerBox.bottom - kMargin - kButtonHeight, 104, kButtonHeight, TRUE);
+  }
 }
 
 bool Win32Window::MayDrop(Dropping action) {
@@ -269,18 +479,18 @@ bool Win32Window::Confirmed(const std::string& question) {
 }
 
 void Win32Window::Place(int32_t row, int32_t column) {
+  if (Thinking()) return;
   m_cursor = {row, column};
   if (m_core.ShowsOthersGame()) {
     const int32_t person = AskForSide();
     if (person == 0) return;
-    const bool computerMoves = m_core.ComputerMovesOnChoosing(person);
+    if (m_core.ComputerMovesOnChoosing(person))
+      return Ask([this, person] { m_core.ChooseSide(person); }, true);
     m_core.ChooseSide(person);
-    if (computerMoves) return Refresh();
   }
   if (!Confirmed(QuestionBeforePlacing(m_core, row, column, m_kept.Safety(m_core))))
-    return Changed(m_message);
-  m_core.PlacePersonStone(row, column);
-  Refresh();
+    return Render();
+  Ask([this, row, column] { m_core.PlacePersonStone(row, column); }, true);
 }
 
 int32_t Win32Window::AskForSide() {
@@ -300,7 +510,7 @@ void Win32Window::NewGame() {
 
 void Win32Window::MoveCursor(int32_t rows, int32_t columns) {
   m_cursor = {(m_cursor.row + rows + kSide) % kSide, (m_cursor.column + columns + kSide) % kSide};
-  Changed(m_message);
+  InvalidateRect(m_window, nullptr, FALSE);
 }
 
 std::string Win32Window::PickFile(bool save) {
@@ -325,7 +535,7 @@ void Win32Window::SaveGame() {
   if (path.empty()) return;
   std::string message;
   if (SaveRecordFile(path, m_core, &message)) InRecord(path);
-  Changed(message);
+  ShowMessage(message);
 }
 
 void Win32Window::OpenGame() {
@@ -337,7 +547,7 @@ void Win32Window::OpenGame() {
   std::string message;
   if (OpenRecordFile(path, m_core, &message, game)) InRecord(path);
   Refresh();
-  Changed(message);
+  ShowMessage(message);
 }
 
 // A file of several games: the person picks one from a menu of them over the board.
@@ -363,191 +573,97 @@ void Win32Window::InRecord(const std::string& path) {
   m_kept.RememberRecordFolder(record);
 }
 
+// One key or group of keys a line, after what it does: a list of proportional text has no columns
+// that a tab could keep.
 void Win32Window::ShowKeys() {
   std::string text;
-  for (const CommandInfo& info : Commands()) {
-    const std::string keys = KeysText(info, kWindowFace);
-    if (!keys.empty()) text += keys + "\t" + PlainLabel(info) + "\n";
-  }
-  MessageBoxW(m_window, Wide(text).c_str(), L"Orvane keys", MB_OK);
+  for (const KeysRow& row : WindowKeys())
+    text += row.does + ":  " + row.keys + "\n";
+  MessageBoxW(m_window, Wide(text).c_str(), Wide(kKeysTitle).c_str(), MB_OK);
 }
 
 void Win32Window::ShowHowToPlay() {
   std::string text;
   for (const HelpParagraph& paragraph : HowToPlay())
     text += std::string(paragraph.title) + "\n" + paragraph.text + "\n\n";
-  MessageBoxW(m_window, Wide(text).c_str(), L"How to play Orvane", MB_OK);
+  MessageBoxW(m_window, Wide(text).c_str(), Wide(kHowToPlayTitle).c_str(), MB_OK);
 }
 
 void Win32Window::ShowAbout() {
-  MessageBoxW(m_window,
-              Wide("Orvane " ORVANE_VERSION "\n\nFive in a row on a " ORVANE_BOARD_SIDE_TEXT
-                   " \u00D7 " ORVANE_BOARD_SIDE_TEXT " board against the computer.")
-                  .c_str(),
-              L"About Orvane", MB_OK);
+  MessageBoxW(m_window, Wide(AboutHeading() + "\n\n" + AboutText()).c_str(),
+              Wide(kAboutTitle).c_str(), MB_OK);
+}
+
+RECT Win32Window::BoardArea() const {
+  RECT area;
+  GetClientRect(m_window, &area);
+  return {0, 0, std::max<LONG>(0, area.right - kPanelWidth),
+          std::max<LONG>(0, area.bottom - kStatusHeight)};
 }
 
 BoardGeometry Win32Window::Geometry() const {
+  const RECT board = BoardArea();
+  return BoardGeometry(board.right, board.bottom);
+}
+
+void Win32Window::Paint() {
+  PAINTSTRUCT paint;
+  HDC screen = BeginPaint(m_window, &paint);
   RECT area;
   GetClientRect(m_window, &area);
-  return BoardGeometry(std::max<LONG>(0, area.right - kPanelWidth),
-                       std::max<LONG>(0, area.bottom - kStatusHeight));
-}
-
-void Win32Window::Paint(HDC dc, RECT area) {
+  // Painted off screen first, so the board never flickers.
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, area.right, area.bottom);
+  const HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
   FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
-  RECT board{0, 0, area.right - kPanelWidth, area.bottom - kStatusHeight};
-  HBRUSH wood = CreateSolidBrush(ColourRef(kWoodColour));
-  FillRect(dc, &board, wood);
-  DeleteObject(wood);
   SetBkMode(dc, TRANSPARENT);
-  Selected font(dc, MessageFont());
-  PaintBoard(dc);
-  PaintMarks(dc);
-  PaintPanel(dc, area);
-}
-
-void Win32Window::PaintBoard(HDC dc) {
-  const BoardGeometry geometry = Geometry();
-  {
-    Selected pen(dc, CreatePen(PS_SOLID, 1, ColourRef(kLineColour)));
-    // LineTo stops short of its end: one pixel more along the line.
-    for (int32_t k = 0; k < kSide; ++k) {
-      const PixelPoint left = geometry.Centre(k, 0), right = geometry.Centre(k, kSide - 1);
-      MoveToEx(dc, static_cast<int>(left.x), static_cast<int>(left.y), nullptr);
-      LineTo(dc, static_cast<int>(right.x) + 1, static_cast<int>(left.y));
-      const PixelPoint top = geometry.Centre(0, k), bottom = geometry.Centre(kSide - 1, k);
-      MoveToEx(dc, static_cast<int>(top.x), static_cast<int>(top.y), nullptr);
-      LineTo(dc, static_cast<int>(top.x), static_cast<int>(bottom.y) + 1);
-    }
-    Selected brush(dc, CreateSolidBrush(ColourRef(kLineColour)));
-    for (const CellName& star : kStarPoints)
-      Circle(dc, geometry.Centre(star.row, star.column), geometry.Cell() / 9);
+  const HGDIOBJ oldFont = SelectObject(dc, m_font);
+  const WindowModel model = Model();
+  PaintBoard(dc, BoardArea(), Geometry(), Shown(), m_cursor);
+  if (!model.banner.text.empty()) {
+    PaintBannerBox(dc, m_bannerBox);
+    SelectObject(dc, m_boldFont);
+    SetTextColor(dc, RGB(0xFF, 0xFF, 0xFF));
+    WrappedText(dc, model.banner.text, m_bannerText, true, DT_CENTER);
+    SelectObject(dc, m_font);
   }
-  SetTextColor(dc, ColourRef(kLineColour));
-  SetTextAlign(dc, TA_CENTER | TA_BASELINE);
-  const double gap = geometry.Cell() * 0.8, lift = geometry.Cell() * 0.15;
-  for (int32_t k = 0; k < kSide; ++k) {
-    const std::string letter(1, static_cast<char>('a' + k)), number = std::to_string(kSide - k);
-    const PixelPoint top = geometry.Centre(0, k), bottom = geometry.Centre(kSide - 1, k);
-    const PixelPoint left = geometry.Centre(k, 0), right = geometry.Centre(k, kSide - 1);
-    Text(dc, static_cast<int>(top.x), static_cast<int>(top.y - gap + lift), letter);
-    Text(dc, static_cast<int>(bottom.x), static_cast<int>(bottom.y + gap + lift), letter);
-    Text(dc, static_cast<int>(left.x - gap), static_cast<int>(left.y + lift), number);
-    Text(dc, static_cast<int>(right.x + gap), static_cast<int>(right.y + lift), number);
-  }
-  SetTextAlign(dc, TA_LEFT | TA_TOP);
-  for (int32_t row = 0; row < kSide; ++row) {
-    for (int32_t column = 0; column < kSide; ++column) {
-      const int32_t stone = m_core.ShownStoneAt(row, column);
-      if (stone != 0) PaintStone(dc, {row, column}, stone);
-    }
-  }
-}
-
-void Win32Window::PaintStone(HDC dc, CellName cell, int32_t colour) {
-  const BoardGeometry geometry = Geometry();
-  const PixelPoint centre = geometry.Centre(cell.row, cell.column);
-  const double radius = geometry.Cell() * 0.46;
-  const StoneLook& look = StoneLookOf(colour);
-  Selected pen(dc, CreatePen(PS_SOLID, 1, ColourRef(kStoneOutlineColour)));
-  {
-    Selected brush(dc, CreateSolidBrush(ColourRef(look.body)));
-    Circle(dc, centre, radius);
-  }
-  // A little light from the upper left.
-  Selected shine(dc, CreateSolidBrush(ColourRef(look.highlight)));
-  Selected none(dc, CreatePen(PS_NULL, 0, 0));
-  Circle(dc, {centre.x - radius * 0.35, centre.y - radius * 0.35}, radius * 0.25);
-}
-
-void Win32Window::PaintMarks(HDC dc) {
-  const BoardGeometry geometry = Geometry();
-  Selected hollow(dc, GetStockObject(NULL_BRUSH));
-  const double ring = geometry.Cell() * 0.5;
-  const int width = std::max(2, static_cast<int>(geometry.Cell() / 12));
-  bool fives[kCells];
-  m_core.FindShownFives(fives);
-  {
-    Selected pen(dc, CreatePen(PS_SOLID, width, ColourRef(kWinningOutlineColour)));
-    for (int32_t cell = 0; cell < kCells; ++cell) {
-      if (fives[cell]) Circle(dc, geometry.Centre(cell / kSide, cell % kSide), ring);
-    }
-    if (const auto& hint = m_core.HintCell()) {
-      Selected green(dc, CreatePen(PS_SOLID, width, ColourRef(kHintOutlineColour)));
-      Circle(dc, geometry.Centre(hint->row, hint->column), ring);
-    }
-    Selected blue(dc, CreatePen(PS_DOT, 1, ColourRef(kCursorColour)));
-    const PixelPoint cursor = geometry.Centre(m_cursor.row, m_cursor.column);
-    Rectangle(dc, static_cast<int>(cursor.x - ring), static_cast<int>(cursor.y - ring),
-              static_cast<int>(cursor.x + ring), static_cast<int>(cursor.y + ring));
-  }
-  if (const Move* last = m_core.ShownLastMove()) {
-    Selected pen(dc, CreatePen(PS_NULL, 0, 0));
-    Selected brush(dc, CreateSolidBrush(ColourRef(kLastStoneMarkColour)));
-    Circle(dc, geometry.Centre(last->row, last->column), geometry.Cell() * 0.12);
-  }
-}
-
-void Win32Window::PaintPanel(HDC dc, RECT area) {
   SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-  const int left = area.right - kPanelWidth + 12;
-  const int32_t person = m_core.PersonColour();
-  const RecordInfo& record = m_core.Info();
-  // Players' names take a line each; lines left empty are not drawn.
-  const bool named = NamesPlayers(record);
-  const bool others = m_core.ShowsOthersGame();
-  const std::string result = others ? ResultInNames(m_core) : std::string();
-  std::vector<std::string> lines = {
-      ShortenMiddle(GameTitle(record), kPanelCharacters),
-      others ? ShortenMiddle(PlayerLabel(record, 1), kPanelCharacters)
-             : "You: " + SideText(record, person) +
-                   (named ? "" : ", computer: " + SideText(record, 3 - person)),
-      others  ? ShortenMiddle(PlayerLabel(record, 2), kPanelCharacters)
-      : named ? "Computer: " + SideText(record, 3 - person)
-              : "",
-      m_core.Replaying()
-          ? "Replay: move " + std::to_string(m_core.ShownMoveCount() - m_core.SetUpStones()) +
-                " of " + std::to_string(m_core.PlayedMoveCount())
-      : !result.empty() ? result
-      : m_core.IsOver() ? std::string(OutcomeSummary(m_core.GameOutcome()))
-                        : std::string("Turn: ") + StoneName(m_core.Turn()) +
-                              (m_core.Turn() == person ? " (you)" : " (computer)"),
-      "Strength: " + m_core.StrengthText()};
+  PanelText(dc, model, true);
+  RECT status{8, area.bottom - kStatusHeight + 4, area.right - 8, area.bottom};
+  const std::wstring line = Wide(model.status);
+  DrawTextW(dc, line.c_str(), static_cast<int>(line.size()), &status,
+            DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+  BitBlt(screen, 0, 0, area.right, area.bottom, dc, 0, 0, SRCCOPY);
+  SelectObject(dc, oldFont);
+  SelectObject(dc, oldBitmap);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  EndPaint(m_window, &paint);
+}
+
+int Win32Window::PanelText(HDC dc, const WindowModel& model, bool draw) const {
+  RECT client;
+  GetClientRect(m_window, &client);
+  const int left = client.right - kPanelWidth + kMargin;
+  int y = kMargin;
+  const auto lines = [&](const std::string& text, HFONT font, int most = INT32_MAX) {
+    const HGDIOBJ old = SelectObject(dc, font);
+    const int height =
+        WrappedText(dc, text, {left, y, left + kPanelWidth - 2 * kMargin, y}, draw, DT_LEFT, most);
+    SelectObject(dc, old);
+    if (height > 0) y += height + kLineGap;
+  };
+  lines(model.gameTitle, m_boldFont);
+  for (const std::string& side : model.sides)
+    lines(side, m_font);
+  lines(model.turn, m_font);
+  lines(model.strength + "\n" + model.strengthDetail, m_font);
   // Stays in view until the game is kept again, whatever the status line says meanwhile.
-  for (std::string& line : WrapWords(m_kept.Warning(), kPanelCharacters, 3))
-    lines.push_back(std::move(line));
-  int y = 12;
-  for (const std::string& line : lines) {
-    if (line.empty()) continue;
-    Text(dc, left, y, line);
-    y += 20;
-  }
+  lines(model.keptWarning, m_boldFont);
   // A record's comment on the move shown, in a few lines above the moves.
-  const std::string comment = ShownCommentLine(m_core);
-  if (!comment.empty()) {
-    for (const std::string& line : WrapWords(comment, kPanelCharacters, kCommentLines)) {
-      Text(dc, left, y, line);
-      y += 18;
-    }
-  }
-  Text(dc, left, y, "Moves:");
-  y += 20;
-  // The latest moves that fit, in two columns.
-  const int rows = std::max(1, static_cast<int>(area.bottom - kStatusHeight - y - 8) / 18);
-  const int32_t count = m_core.MoveCount();
-  const int32_t first = std::max(0, count - 2 * rows);
-  for (int32_t k = first; k < count; ++k) {
-    const Move& move = m_core.History()[k];
-    // The stones of the starting position come first, and the moves are numbered after them.
-    const std::string number = k < m_core.SetUpStones()
-                                   ? std::string(kStartingStoneMark)
-                                   : std::to_string(k + 1 - m_core.SetUpStones()) + ".";
-    const std::string text =
-        number + " " + (move.colour == 1 ? "B " : "W ") + FormatCellName(move.row, move.column);
-    Text(dc, left + (k - first) / rows * 120, y + (k - first) % rows * 18, text);
-  }
-  Text(dc, 8, area.bottom - kStatusHeight + 4, m_message);
+  lines(model.comment, m_font, kCommentLines);
+  lines(kMoveListTitle, m_font);
+  return y - kMargin;
 }
 
 }  // namespace orvane::view

@@ -1,35 +1,53 @@
-// The window face on Windows, in plain Win32: the board painted with GDI, the mouse and the keys,
-// menus made from the core's command table, as the Linux window's are, a side panel and a status
-// line. Every request goes to the view core; the window only shows what the core holds.
+// The window face on Windows, in plain Win32: the board painted with GDI+, the mouse and the
+// keys, menus made from the core's command table, as the Linux window's are, a side panel with
+// the move list and its replay buttons, the end-of-game banner and a status line. Every request
+// goes to the view core; the window renders the window's model (core/window_model.h). A search
+// that may take long runs on the computer's thread while the window paints a copy of the game.
 #pragma once
 
 #include <windows.h>
 
+#include <array>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "core/board_geometry.h"
 #include "core/command_face.h"
 #include "core/commands.h"
 #include "core/drop_questions.h"
 #include "core/kept_for_person.h"
+#include "core/painted_game.h"
 #include "core/view_core.h"
+#include "core/window_model.h"
 
 namespace orvane::view {
 
 class Win32Window : public ViewListener, public CommandFace {
  public:
   explicit Win32Window(ViewCore& core) : m_core(core) {}
+  ~Win32Window();
+  Win32Window(const Win32Window&) = delete;
+  Win32Window& operator=(const Win32Window&) = delete;
 
   // Opens the window and runs its message loop until it is closed; false when it cannot open.
+  // A search still running then ends first, and its game is kept whole.
   bool Run();
 
+  // Reports from the core, while the program is inside a command: on the computer's thread when
+  // the request runs there.
   void OnStoneShown() override;
   void OnGameOver() override;
 
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
   LRESULT Handle(UINT message, WPARAM w, LPARAM l);
+  void Paint();
+  void Close();
   void RunMenuItem(int id);
+  void RunTableCommand(Command command);
   void OnKey(WPARAM key);
   void OnChar(WPARAM character);
   // The commands of the table, as the window runs them
@@ -45,10 +63,29 @@ class Win32Window : public ViewListener, public CommandFace {
   void ShowAbout() override;
   void PlaceAtCursor() override { Place(m_cursor.row, m_cursor.column); }
   void SetStrength(int32_t width, int32_t depth);
-  void CheckStrength(HMENU menu) const;
   void Place(int32_t row, int32_t column);
+  void Replay(int32_t moves);
+
+  // Performs a request of the core; one whose search may take long runs on the computer's
+  // thread while the window paints a copy of the game and takes no other request.
+  void Ask(std::function<void()> request, bool searches);
+  bool Thinking() const { return m_computer.joinable(); }
+  void EndThinking();
+  // The game the window paints: the core, or the copy while the computer thinks.
+  const ViewCore& Shown() const { return m_painted ? m_painted->core : m_core; }
+
+  // After a request: the core's message, and the game and the class kept for the next start.
   void Refresh();
-  void Changed(const std::string& message);
+  void ShowMessage(const std::string& message);
+  WindowModel Model() const;
+  // Shows the model: the title, the menus' states, the list, the banner and the buttons.
+  void Render();
+  void RenderMenus(const WindowModel& model);
+  void RenderMoves(const WindowModel& model);
+  void RenderBanner(const WindowModel& model);
+  void CreateControls();
+  // Places the move list and the buttons beside and over the board.
+  void LayOut();
   // A record between two other people: the person chooses a side before playing on.
   // Which side the person takes in a game between others: 1 or 2, or 0 for neither.
   int32_t AskForSide();
@@ -58,19 +95,33 @@ class Win32Window : public ViewListener, public CommandFace {
   int32_t ChooseGame(const std::string& path);
   // After the game was saved to the record or opened from it.
   void InRecord(const std::string& path);
-  BoardGeometry Geometry() const;
-  void Paint(HDC dc, RECT area);
-  void PaintBoard(HDC dc);
-  void PaintStone(HDC dc, CellName cell, int32_t colour);
-  void PaintMarks(HDC dc);
-  void PaintPanel(HDC dc, RECT area);
   std::string PickFile(bool save);
+
+  RECT BoardArea() const;
+  BoardGeometry Geometry() const;
+  // The panel's text from its top; answers the height it takes. Measures only when `draw` is
+  // false.
+  int PanelText(HDC dc, const WindowModel& model, bool draw) const;
 
   ViewCore& m_core;
   KeptForPerson m_kept;
   HWND m_window = nullptr;
+  HFONT m_font = nullptr;
+  HFONT m_boldFont = nullptr;
+  HWND m_moves = nullptr;  // the move list; a click replays that move
+  std::array<HWND, 4> m_replayButtons{};
+  std::array<HWND, 2> m_bannerButtons{};
+  RECT m_bannerBox{};  // empty while no banner shows
+  RECT m_bannerText{};
   CellName m_cursor{kBoardCentre, kBoardCentre};
-  std::string m_message = "Your move: click a cell, or press c to let the computer open.";
+  std::string m_status;  // the last message for the status line
+
+  DWORD m_windowThread = 0;  // the thread of the message loop
+  std::thread m_computer;    // runs a request while the computer thinks
+  std::shared_ptr<const PaintedGame> m_painted;
+  // The copy the computer's thread made at its last report, for the window's thread to paint.
+  std::mutex m_reportLock;
+  std::shared_ptr<const PaintedGame> m_reported;
 };
 
 }  // namespace orvane::view

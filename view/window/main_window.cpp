@@ -27,7 +27,6 @@
 #include <cstdint>
 
 #include "core/atomic_file.h"
-#include "core/game_over.h"
 #include "core/game_record.h"
 #include "core/how_to_play.h"
 #include "core/levels.h"
@@ -42,22 +41,12 @@ namespace orvane::view {
 
 namespace {
 
-QString Glyph(int32_t colour) {
-  return QString::fromUtf8(StoneGlyph(colour));
+QString Q(const std::string& text) {
+  return QString::fromStdString(text);
 }
 
 // The longest word of a message the status line shows whole, at 640 pixels wide.
 constexpr int32_t kLongestWord = 60;
-
-// The longest name of a player the panel shows whole; longer ones lose their middle.
-constexpr int32_t kLongestName = 24;
-
-// "You ● Alice": a side, its stone and, in a game opened from a record, its player's name.
-QString SideText(const char* side, int32_t colour, const RecordInfo& record) {
-  const std::string name = ShortenMiddle(PlayerName(record, colour), kLongestName);
-  return QString(side) + " " + Glyph(colour) +
-         (name.empty() ? QString() : " " + QString::fromStdString(name));
-}
 
 QList<QKeySequence> Shortcuts(const CommandInfo& info) {
   QList<QKeySequence> shortcuts;
@@ -75,12 +64,6 @@ QList<QKeySequence> ActionShortcuts(const CommandInfo& info) {
       shortcuts.append(QKeySequence::fromString(QString("Shift+") + name.c_str()));
   }
   return shortcuts;
-}
-
-// What the window still does while the computer thinks: nothing that reaches the core.
-bool AnswersWhileThinking(Command command) {
-  return command == Command::kQuit || command == Command::kHowToPlay || command == Command::kKeys ||
-         command == Command::kAbout;
 }
 
 // The desktop entry's name, which docks and task switchers match the window to.
@@ -112,11 +95,7 @@ MainWindow::MainWindow(ViewCore& core) : m_core(core), m_board(new BoardWidget(c
   m_core.SetListener(this);
   const auto restored = m_kept.Restore(m_core);
   Refresh();
-  ShowMessage("Your move: click a cell, or choose Game \u25B8 Computer moves to let it open.");
-  if (restored) {
-    ShowMessage(QString::fromStdString(*restored) +
-                (m_core.MoveCount() > 0 ? "; Game \u25B8 New game starts a new one." : ""));
-  }
+  ShowMessage(Q(FirstMessage(restored, m_core.MoveCount())));
   resize(900, 660);
   restoreGeometry(
       QByteArray::fromBase64(QByteArray::fromStdString(m_kept.Choices().Get(kWindowGeometryKey))));
@@ -151,14 +130,14 @@ QWidget* MainWindow::BuildPanel() {
   m_moves->setFocusPolicy(Qt::NoFocus);
   // Just wide enough for the longest entry, "225. ● o15  computer", without a horizontal scroll
   // bar: the width a list asks for by default would take the board's room in a small window.
-  m_moves->setFixedWidth(m_moves->fontMetrics().horizontalAdvance(MoveText(kCells - 1)) +
-                         m_moves->verticalScrollBar()->sizeHint().width() +
-                         2 * m_moves->frameWidth() + 8);
+  m_moves->setFixedWidth(
+      m_moves->fontMetrics().horizontalAdvance(Q(MoveEntry(m_core, kCells - 1))) +
+      m_moves->verticalScrollBar()->sizeHint().width() + 2 * m_moves->frameWidth() + 8);
   for (QWidget* widget : {static_cast<QWidget*>(m_gameTitle), static_cast<QWidget*>(m_sides),
                           static_cast<QWidget*>(m_turn), static_cast<QWidget*>(m_strength),
                           static_cast<QWidget*>(m_keptWarning)})
     layout->addWidget(widget);
-  auto* movesTitle = new QLabel("Moves (click one to replay)");
+  auto* movesTitle = new QLabel(kMoveListTitle);
   layout->addWidget(movesTitle);
   layout->addWidget(m_moves, 1);
   // A record's comment on the move shown, hidden where there is none.
@@ -189,8 +168,7 @@ QWidget* MainWindow::BuildPanel() {
   for (const auto& [glyph, command] : replay) {
     auto* button = new QToolButton;
     button->setText(glyph);
-    button->setToolTip(QString::fromStdString(PlainLabel(CommandOf(command))) + " (" +
-                       QString::fromStdString(KeysText(CommandOf(command), kWindowFace)) + ")");
+    button->setToolTip(Q(CommandTip(command)));
     button->setFocusPolicy(Qt::NoFocus);
     connect(button, &QToolButton::clicked, this, [this, command] { Run(command); });
     buttons->addWidget(button);
@@ -289,17 +267,18 @@ void MainWindow::OnStoneShown() {
         this,
         [this, painted] {
           ShowPainted(painted);
-          ShowMessage(QString::fromStdString(painted->core.Message()));
+          m_status = painted->core.Message();
+          Render();
         },
         Qt::QueuedConnection);
     return;
   }
   // The program is inside a command and may go on to search: paint the person's stone now, so
   // it shows while the computer thinks. The answer is painted when the command returns.
-  RefreshAvailability();
   const Move* last = m_core.LastMove();
-  if (last == nullptr || last->byComputer) return;
-  ShowMessage(QString::fromStdString(m_core.Message()));
+  if (last == nullptr || last->byComputer) return RenderAvailability(Model());
+  m_status = m_core.Message();
+  Render();
   m_board->repaint();
   m_message->repaint();
 }
@@ -310,68 +289,63 @@ void MainWindow::OnGameOver() {
       this, [this, message] { ShowMessage(message); }, Qt::AutoConnection);
 }
 
+// A search that may take long runs on the computer's thread while the board paints a copy of the
+// game, made before the thread starts; only what reaches no core answers meanwhile.
 void MainWindow::Ask(std::function<void()> request, bool searches) {
   if (!searches || m_core.IsOver() || !m_core.SearchMayTakeLong()) {
     request();
     return Refresh();
   }
-  BeginThinking();
-  m_computerTurn.Start(std::move(request));
-}
-
-// Only the menus that reach no core stay; the board takes no stone.
-void MainWindow::BeginThinking() {
   ShowPainted(std::make_shared<const PaintedGame>(m_core));
-  ShowMessage(kThinkingMessage);
-  m_board->setEnabled(false);
-  for (const CommandInfo& info : Commands())
-    m_actions[static_cast<size_t>(info.command)]->setEnabled(AnswersWhileThinking(info.command));
-  for (const auto& [command, button] : m_replayButtons)
-    button->setEnabled(false);
-  for (QActionGroup* group : {m_levels, m_widths, m_depths})
-    group->setEnabled(false);
-  m_moves->setEnabled(false);
+  m_computerTurn.Start(std::move(request));
+  Render();
 }
 
 void MainWindow::EndThinking() {
   m_board->Show(m_core);
   m_painted.reset();
-  for (QActionGroup* group : {m_levels, m_widths, m_depths})
-    group->setEnabled(true);
-  m_moves->setEnabled(true);
-  m_board->setEnabled(true);
-  m_board->setFocus();
   Refresh();
+  m_board->setFocus();
 }
 
 void MainWindow::ShowPainted(std::shared_ptr<const PaintedGame> painted) {
   m_board->Show(painted->core);
   m_painted = std::move(painted);
-  RefreshPanel();
 }
 
 void MainWindow::Refresh() {
   // The cursor goes to a hinted cell, so that Enter plays it.
   if (const auto& hint = m_core.HintCell()) m_board->SetCursor(*hint);
-  ShowMessage(QString::fromStdString(m_core.Message()));
-  if (const auto problem = m_kept.Keep(m_core)) ShowMessage(QString::fromStdString(*problem));
-  // Stays in view until the game is kept again, whatever the status line says meanwhile.
-  const QString warning = QString::fromStdString(m_kept.Warning());
-  m_keptWarning->setText(warning);
-  m_keptWarning->setVisible(!warning.isEmpty());
-  RefreshPanel();
-  RefreshAvailability();
-  RefreshEnd();
+  m_status = m_core.Message();
+  if (const auto problem = m_kept.Keep(m_core)) m_status = *problem;
+  Render();
   m_board->update();
 }
 
-// A screen reader announces each new message: the computer's move, the end of the game.
+WindowModel MainWindow::Model() const {
+  return ModelOfWindow(m_board->Core(), {Thinking(), m_status, m_kept.Warning()});
+}
+
+void MainWindow::Render() {
+  const WindowModel model = Model();
+  RenderPanel(model);
+  RenderAvailability(model);
+  RenderEnd(model);
+  RenderStatus(model.status);
+}
+
 void MainWindow::ShowMessage(const QString& message) {
+  m_status = message.toStdString();
+  RenderStatus(Model().status);
+}
+
+// A screen reader announces each new message: the computer's move, the end of the game.
+void MainWindow::RenderStatus(const std::string& status) {
   // The message wraps between words, and a word too long for the narrowest window, such as a
   // path, loses its middle: the end of the message always shows.
   QStringList parts;
-  for (const std::string& part : WrapWords(message.toStdString(), kLongestWord, INT32_MAX))
-    parts << QString::fromStdString(part);
+  for (const std::string& part : WrapWords(status, kLongestWord, INT32_MAX))
+    parts << Q(part);
   const QString text = parts.join(' ');
   if (text == m_message->text()) return;
   m_message->setText(text);
@@ -380,95 +354,53 @@ void MainWindow::ShowMessage(const QString& message) {
   Announce(announcement);
 }
 
-void MainWindow::RefreshAvailability() {
+// Greys out what cannot act; while the computer thinks the board, the list and the Strength
+// menu's choices take no request.
+void MainWindow::RenderAvailability(const WindowModel& model) {
   for (const CommandInfo& info : Commands())
-    m_actions[static_cast<size_t>(info.command)]->setEnabled(IsAvailable(m_core, info.command));
+    m_actions[static_cast<size_t>(info.command)]->setEnabled(model.Available(info.command));
   for (const auto& [command, button] : m_replayButtons)
-    button->setEnabled(IsAvailable(m_core, command));
+    button->setEnabled(model.Available(command));
+  for (QActionGroup* group : {m_levels, m_widths, m_depths})
+    group->setEnabled(model.takesRequests);
+  m_moves->setEnabled(model.takesRequests);
+  m_board->setEnabled(model.takesRequests);
 }
 
-// Whether more stones of the fives on the board lie in its top half than in its bottom half: the
-// banner then goes to the bottom, so that it never hides the five it names.
-bool MainWindow::FiveMostlyInTopHalf() const {
-  bool fives[kCells];
-  m_core.FindShownFives(fives);
-  int32_t balance = 0;
-  for (int32_t cell = 0; cell < kCells; ++cell) {
-    if (fives[cell]) balance += cell / kSide < kSide / 2 ? 1 : -1;
-  }
-  return balance > 0;
+void MainWindow::RenderEnd(const WindowModel& model) {
+  m_banner->ShowText(Q(model.banner.text), model.banner.atBottom);
+  setWindowTitle(Q(model.title));
 }
 
-// A finished game shows on the board and in the title; a replayed position of it does not.
-void MainWindow::RefreshEnd() {
-  const bool shown = m_core.IsOver() && !m_core.Replaying() && m_core.MoveCount() > 0;
-  m_banner->ShowText(shown ? QString::fromStdString(GameOverText(m_core)) : QString(),
-                     FiveMostlyInTopHalf());
-  setWindowTitle(shown ? QString("Orvane \u2014 ") + QString::fromStdString(GameOverSummary(m_core))
-                       : QString("Orvane"));
-}
-
-void MainWindow::RefreshPanel() {
-  const ViewCore& shown = m_board->Core();
-  const int32_t person = shown.PersonColour();
-  const RecordInfo& record = shown.Info();
-  const QString title = QString::fromStdString(GameTitle(record));
-  m_gameTitle->setText("<b>" + title.toHtmlEscaped() + "</b>");
-  m_gameTitle->setVisible(!title.isEmpty());
-  // Names take a line each.
-  const bool named = NamesPlayers(record);
-  const bool othersGame = shown.ShowsOthersGame();
-  m_sides->setText(
-      othersGame ? QString::fromStdString(PlayerLabel(record, 1) + "\n" + PlayerLabel(record, 2))
-                 : SideText("You", person, record) + (named ? "\n" : "    ") +
-                       SideText("Computer", 3 - person, record));
-  const int32_t turn = shown.Turn();
-  const std::string result = othersGame ? ResultInNames(shown) : std::string();
-  m_turn->setText(!result.empty()  ? QString::fromStdString(result)
-                  : shown.IsOver() ? QString(OutcomeSummary(shown.GameOutcome()))
-                  : othersGame     ? "Turn " + Glyph(turn)
-                               : "Turn " + Glyph(turn) + (turn == person ? " you" : " computer"));
-  const QString comment = QString::fromStdString(ShownComment(shown));
+void MainWindow::RenderPanel(const WindowModel& model) {
+  m_gameTitle->setText("<b>" + Q(model.gameTitle).toHtmlEscaped() + "</b>");
+  m_gameTitle->setVisible(!model.gameTitle.empty());
+  QStringList sides;
+  for (const std::string& line : model.sides)
+    sides << Q(line);
+  m_sides->setText(sides.join('\n'));
+  m_turn->setText(Q(model.turn));
+  // Stays in view until the game is kept again, whatever the status line says meanwhile.
+  m_keptWarning->setText(Q(model.keptWarning));
+  m_keptWarning->setVisible(!model.keptWarning.empty());
+  const QString comment = Q(model.comment);
   if (m_comment->toPlainText() != comment) m_comment->setPlainText(comment);
   m_comment->setVisible(!comment.isEmpty());
-  const Strength strength = shown.KnownStrength();
-  m_strength->setText(QString("Strength: %1\n%2")
-                          .arg(shown.LevelNameNow())
-                          .arg(QString::fromStdString(shown.StrengthDetail())));
+  m_strength->setText(Q(model.strength + "\n" + model.strengthDetail));
   for (QAction* action : m_levels->actions())
-    action->setChecked(action->data().toString() == shown.LevelNameNow());
+    action->setChecked(action->data().toString() == Q(model.levelName));
   for (QAction* action : m_widths->actions())
-    action->setChecked(action->data().toInt() == strength.width);
+    action->setChecked(action->data().toInt() == model.strengthInForce.width);
   for (QAction* action : m_depths->actions())
-    action->setChecked(action->data().toInt() == strength.depth);
+    action->setChecked(action->data().toInt() == model.strengthInForce.depth);
   m_moves->clear();
-  for (int32_t k = 0; k < shown.MoveCount(); ++k)
-    m_moves->addItem(MoveText(k));
-  if (shown.Replaying()) {
-    m_moves->setCurrentRow(shown.ShownMoveCount() - 1);
-    m_turn->setText(QString("Replay: move %1 of %2")
-                        .arg(shown.ShownMoveCount() - shown.SetUpStones())
-                        .arg(shown.PlayedMoveCount()));
+  for (const std::string& move : model.moves)
+    m_moves->addItem(Q(move));
+  if (model.shownMove >= 0) {
+    m_moves->setCurrentRow(model.shownMove);
   } else {
     m_moves->scrollToBottom();
   }
-}
-
-// A move of the list; an index past the history gives the widest text an entry can have.
-QString MainWindow::MoveText(int32_t index) const {
-  const ViewCore& shown = m_board->Core();
-  const bool played = index < shown.MoveCount();
-  const Move move = played ? shown.History()[index] : Move{0, kSide - 1, 1, true};
-  // The stones of the starting position come first, and the moves are numbered after them.
-  const bool start = played && index < shown.SetUpStones();
-  const QString number =
-      start ? QString(kStartingStoneMark) : QString("%1.").arg(index + 1 - shown.SetUpStones(), 3);
-  const char* side = start || shown.ShowsOthersGame() ? "" : move.byComputer ? "computer" : "you";
-  return QString("%1 %2 %3  %4")
-      .arg(number)
-      .arg(Glyph(move.colour))
-      .arg(QString::fromStdString(FormatCellName(move.row, move.column)), -3)
-      .arg(side);
 }
 
 void MainWindow::Place(int32_t row, int32_t column) {
@@ -597,13 +529,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::ShowKeys() {
   QString text = "<table>";
-  for (const CommandInfo& info : Commands()) {
-    const QString keys = QString::fromStdString(KeysText(info, kWindowFace));
-    if (keys.isEmpty()) continue;
-    text += "<tr><td><b>" + keys.toHtmlEscaped() + "</b>&nbsp;&nbsp;</td><td>" +
-            QString::fromStdString(PlainLabel(info)).toHtmlEscaped() + "</td></tr>";
+  for (const KeysRow& row : WindowKeys()) {
+    text += "<tr><td><b>" + Q(row.keys).toHtmlEscaped() + "</b>&nbsp;&nbsp;</td><td>" +
+            Q(row.does).toHtmlEscaped() + "</td></tr>";
   }
-  ShowOnce("Orvane keys", text + "</table>");
+  ShowOnce(kKeysTitle, text + "</table>");
 }
 
 void MainWindow::ShowHowToPlay() {
@@ -611,13 +541,12 @@ void MainWindow::ShowHowToPlay() {
   for (const HelpParagraph& paragraph : HowToPlay())
     text += "<h3>" + QString(paragraph.title).toHtmlEscaped() + "</h3><p>" +
             QString::fromStdString(paragraph.text).toHtmlEscaped() + "</p>";
-  ShowOnce("How to play Orvane", text);
+  ShowOnce(kHowToPlayTitle, text);
 }
 
 void MainWindow::ShowAbout() {
-  ShowOnce("About Orvane",
-           "<b>Orvane " ORVANE_VERSION "</b><p>Five in a row on a " ORVANE_BOARD_SIDE_TEXT
-           " \u00D7 " ORVANE_BOARD_SIDE_TEXT " board against the computer.</p>");
+  ShowOnce(kAboutTitle, "<b>" + Q(AboutHeading()).toHtmlEscaped() + "</b><p>" +
+                            Q(AboutText()).toHtmlEscaped() + "</p>");
 }
 
 // A dialog that never blocks the game; asked for again, the one already open comes to the front.

@@ -1,12 +1,11 @@
 // The window face's main window: the board, a side panel with the sides, the turn, the strength
 // and the move list, a status bar with the view core's messages, and the menus. Every request
-// goes to the view core; the window only shows what the core holds.
+// goes to the view core; the window renders the window's model (core/window_model.h).
 #pragma once
 
 #include <QMainWindow>
 #include <QMap>
 #include <QPointer>
-#include <array>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -16,7 +15,9 @@
 #include "core/commands.h"
 #include "core/drop_questions.h"
 #include "core/kept_for_person.h"
+#include "core/painted_game.h"
 #include "core/view_core.h"
+#include "core/window_model.h"
 #include "window/computer_turn.h"
 
 class QAction;
@@ -32,17 +33,6 @@ namespace orvane::view {
 
 class BoardWidget;
 class GameOverBanner;
-
-// The game as it stood at one moment, with its own copy of the game block: what the window paints
-// while a request runs on the computer's thread.
-struct PaintedGame {
-  explicit PaintedGame(const ViewCore& live) : core(live.CopyShowing(block.data())) {}
-  PaintedGame(const PaintedGame&) = delete;
-  PaintedGame& operator=(const PaintedGame&) = delete;
-
-  std::array<int32_t, UI_BLOCK_SIZE> block{};
-  ViewCore core;
-};
 
 class MainWindow : public QMainWindow, public ViewListener, public CommandFace {
   Q_OBJECT
@@ -94,9 +84,8 @@ class MainWindow : public QMainWindow, public ViewListener, public CommandFace {
   // thread while the window paints a copy of the game and takes no other request.
   void Ask(std::function<void()> request, bool searches);
   bool Thinking() const { return m_computerTurn.Running(); }
-  void BeginThinking();
   void EndThinking();
-  // Paints the copy and shows it in the panel.
+  // Paints the copy; the panel shows it at the next Render.
   void ShowPainted(std::shared_ptr<const PaintedGame> painted);
   void SetStrength(int32_t width, int32_t depth);
   void BuildMenus();
@@ -106,14 +95,14 @@ class MainWindow : public QMainWindow, public ViewListener, public CommandFace {
   QWidget* BuildPanel();
   // Shows the core's message and everything the last request may have changed.
   void Refresh();
-  // The panel shows the game the board paints.
-  void RefreshPanel();
-  // Greys out what cannot act on the game as shown.
-  void RefreshAvailability();
-  void RefreshEnd();
-  bool FiveMostlyInTopHalf() const;
+  // The model of the game the board paints, with the window's own state.
+  WindowModel Model() const;
+  void Render();
+  void RenderPanel(const WindowModel& model);
+  void RenderAvailability(const WindowModel& model);
+  void RenderEnd(const WindowModel& model);
+  void RenderStatus(const std::string& status);
   void ShowMessage(const QString& message);
-  QString MoveText(int32_t index) const;
   void ShowOnce(const QString& title, const QString& text);
 
   ViewCore& m_core;
@@ -134,6 +123,7 @@ class MainWindow : public QMainWindow, public ViewListener, public CommandFace {
   std::vector<QAction*> m_actions;  // the table's commands, in its order
   std::vector<std::pair<Command, QToolButton*>> m_replayButtons;
   QMap<QString, QPointer<QMessageBox>> m_dialogs;  // by title
+  std::string m_status;                            // the last message for the status line
   ComputerTurn m_computerTurn;
   std::shared_ptr<const PaintedGame> m_painted;  // while the computer thinks
 };

@@ -1,0 +1,250 @@
+// The window's model: for each state of a game, the side panel's lines, the move list, which
+// commands can act, the status line, the banner and the title both windows render; with the real
+// controller and engine behind the view core.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "core/kept_for_person.h"
+#include "core/window_model.h"
+#include "core_harness.h"
+
+using namespace orvane::view;
+
+namespace {
+
+// The commands whose availability each case states, in this order, as '1' (can act) or '0'.
+constexpr Command kStated[] = {
+    Command::kTakeBack,   Command::kHint,          Command::kComputerMove, Command::kReplayFirst,
+    Command::kReplayBack, Command::kReplayForward, Command::kReplayLive,   Command::kNewGame,
+    Command::kSaveGame,   Command::kLevelUp,       Command::kQuit,         Command::kKeys,
+};
+
+std::string Availability(const WindowModel& model) {
+  std::string states;
+  for (Command command : kStated)
+    states += model.Available(command) ? '1' : '0';
+  return states;
+}
+
+// The game and the person's files of one case, in a folder of its own.
+struct Game {
+  ViewCore core;
+  WindowState state;
+  std::filesystem::path folder;
+};
+
+struct WindowCase {
+  const char* name = "";
+  std::function<void(Game&)> play = nullptr;
+  std::string turn = "";
+  size_t moves = 0;
+  std::string lastMove = "";  // the list's last entry
+  int32_t shownMove = -1;
+  std::string availability = "";  // kStated's commands
+  std::string statusStart = "";
+  std::string banner = "";
+  std::string title = "Orvane";
+  std::string keptWarning = "";
+};
+
+void PrintTo(const WindowCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+// The person's stone on h8 and the computer's answer, then the message the window shows.
+void PlayOneExchange(Game& game) {
+  game.core.PlacePersonStone(7, 7);
+  game.state.message = game.core.Message();
+}
+
+const std::vector<std::string> kUnnamedSides = {"You \u25CF    Computer \u25CB"};
+
+// Fields left out are empty: no banner, no warning, the title "Orvane".
+const WindowCase kCases[] = {
+    {.name = "new_game",
+     .play = [](Game& game) { game.state.message = FirstMessage(std::nullopt, 0); },
+     .turn = "Turn \u25CF you",
+     .moves = 0,
+     .shownMove = -1,
+     .availability = "011000011111",
+     .statusStart =
+         "Your move: click a cell, or choose Game \u203A Computer moves to let it open."},
+    {.name = "mid_game",
+     .play = PlayOneExchange,
+     .turn = "Turn \u25CF you",
+     .moves = 2,
+     .lastMove = "  2. \u25CB g9   computer",
+     .shownMove = -1,
+     .availability = "111110011111",
+     .statusStart = "Computer played g9. Your move."},
+    // Only what reaches no game acts; the status says so.
+    {.name = "thinking",
+     .play =
+         [](Game& game) {
+           PlayOneExchange(game);
+           game.state.thinking = true;
+         },
+     .turn = "Turn \u25CF you",
+     .moves = 2,
+     .lastMove = "  2. \u25CB g9   computer",
+     .shownMove = -1,
+     .availability = "000000000011",
+     .statusStart = "Thinking\u2026"},
+    {.name = "replay",
+     .play =
+         [](Game& game) {
+           PlayOneExchange(game);
+           game.core.ShowMoves(1);
+         },
+     .turn = "Replay: move 1 of 2",
+     .moves = 2,
+     .lastMove = "  2. \u25CB g9   computer",
+     .shownMove = 0,
+     .availability = "111111111111",
+     .statusStart = "Computer played g9. Your move."},
+    // No hint and no computer move after a five, and the banner names where it lies.
+    {.name = "over",
+     .play =
+         [](Game& game) {
+           PutFourInARow(game.core, 1, 7);
+           game.core.PlacePersonStone(7, 7);
+         },
+     .turn = "Game over: you win",
+     .moves = 5,
+     .lastMove = "  5. \u25CF h8   you",
+     .shownMove = -1,
+     .availability = "100110011111",
+     .banner = "You win: five in a row from d8 to h8.",
+     .title = "Orvane \u2014 Game over: you win"},
+    // A replayed position of a finished game can go on, and shows no banner.
+    {.name = "over_replayed",
+     .play =
+         [](Game& game) {
+           PutFourInARow(game.core, 1, 7);
+           game.core.PlacePersonStone(7, 7);
+           game.core.ShowMoves(2);
+         },
+     .turn = "Replay: move 2 of 5",
+     .moves = 5,
+     .lastMove = "  5. \u25CF h8   you",
+     .shownMove = 1,
+     .availability = "111111111111"},
+    // The game's folder is a file: the warning stays in the panel, the status tells it once.
+    {.name = "failed_write",
+     .play =
+         [](Game& game) {
+           const std::filesystem::path blocking = game.folder / "state";
+           std::ofstream(blocking) << "in the way";
+           KeptForPerson kept(Settings(game.folder / "settings"), SavedGame(blocking / "game.sgf"));
+           game.core.PlacePersonStone(7, 7);
+           game.state.message = kept.Keep(game.core).value_or(game.core.Message());
+           game.state.keptWarning = kept.Warning();
+         },
+     .turn = "Turn \u25CF you",
+     .moves = 2,
+     .lastMove = "  2. \u25CB g9   computer",
+     .shownMove = -1,
+     .availability = "111110011111",
+     .statusStart = "Could not keep your game in ",
+     .keptWarning = "Your game is not kept: Not a directory."},
+};
+
+class WindowModelTest : public ::testing::TestWithParam<WindowCase> {
+ protected:
+  void SetUp() override {
+    game.folder = std::filesystem::path(::testing::TempDir()) /
+                  ("window_model_" + std::string(GetParam().name));
+    std::filesystem::remove_all(game.folder);
+    std::filesystem::create_directories(game.folder);
+    AttachToFreshGame(game.core);
+    game.core.GetStrength();  // as a window asks at its start
+  }
+  void TearDown() override { std::filesystem::remove_all(game.folder); }
+  Game game;
+};
+
+TEST_P(WindowModelTest, GivesThePanelTheItemsTheStatusAndTheBanner) {
+  const WindowCase& expected = GetParam();
+  expected.play(game);
+  const WindowModel model = ModelOfWindow(game.core, game.state);
+  EXPECT_EQ(model.sides, kUnnamedSides);
+  EXPECT_EQ(model.turn, expected.turn);
+  EXPECT_EQ(model.strength, "Strength: Club");
+  EXPECT_EQ(model.strengthDetail, "width 3, depth 6");
+  EXPECT_EQ(model.levelName, "Club");
+  EXPECT_EQ(model.moves.size(), expected.moves);
+  EXPECT_EQ(model.shownMove, expected.shownMove);
+  EXPECT_EQ(Availability(model), expected.availability);
+  EXPECT_EQ(model.status.rfind(expected.statusStart, 0), 0u) << model.status;
+  EXPECT_EQ(model.banner.text, expected.banner);
+  EXPECT_EQ(model.title, expected.title);
+  EXPECT_EQ(model.keptWarning, expected.keptWarning);
+  EXPECT_EQ(model.thinking, !model.takesRequests);
+  EXPECT_TRUE(model.gameTitle.empty() && model.comment.empty());
+  if (expected.moves > 0) {
+    EXPECT_EQ(model.moves.back(), expected.lastMove);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(GameStates, WindowModelTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A record's players take a line each and its event heads the panel; the stones of its starting
+// position are marked in the list, and the moves numbered after them.
+TEST(WindowModel, ShowsARecordsPlayersEventAndStartingStones) {
+  ViewCore core;
+  AttachToFreshGame(core);
+  const Move moves[] = {{7, 7, 1, false}, {6, 6, 2, true}, {8, 8, 1, false}};
+  RecordInfo info;
+  info.blackName = "Alice";
+  info.whiteName = kOrvanePlayerName;
+  info.event = "Club night";
+  info.gameName = "Round 2";
+  info.setUpStones = 1;
+  core.OpenRecord(moves, 3, info);
+  const WindowModel model = ModelOfWindow(core, {});
+  EXPECT_EQ(model.gameTitle, "Club night, Round 2");
+  EXPECT_EQ(model.sides, (std::vector<std::string>{"You \u25CF Alice", "Computer \u25CB"}));
+  // The computer is to move after the record's stones, and answers.
+  ASSERT_EQ(model.moves.size(), 4u);
+  EXPECT_EQ(model.moves[0], "start \u25CF h8   ");
+  EXPECT_EQ(model.moves[1], "  1. \u25CB g9   computer");
+}
+
+// A game between two other people is shown in their names, with no "you" and no "computer".
+TEST(WindowModel, ShowsAGameOfOthersInThePlayersNames) {
+  ViewCore core;
+  AttachToFreshGame(core);
+  const Move moves[] = {{7, 7, 1, false}, {6, 6, 2, false}};
+  RecordInfo info;
+  info.blackName = "Alice";
+  info.whiteName = "Bob";
+  core.OpenRecord(moves, 2, info);
+  ASSERT_TRUE(core.ShowsOthersGame());
+  const WindowModel model = ModelOfWindow(core, {});
+  EXPECT_EQ(model.sides, (std::vector<std::string>{"\u25CF Alice", "\u25CB Bob"}));
+  EXPECT_EQ(model.turn, "Turn \u25CF");
+  EXPECT_EQ(model.moves[1], "  2. \u25CB g9   ");
+}
+
+TEST(WindowModel, TextsNameMenusAndKeysInCharactersEveryFontHas) {
+  EXPECT_EQ(MenuPath(Command::kNewGame), "Game \u203A New game");
+  EXPECT_EQ(MenuPath(Command::kReplayLive), "Replay \u203A The game as it stands");
+  EXPECT_EQ(CommandTip(Command::kReplayFirst), "Empty board (Home)");
+  EXPECT_EQ(FirstMessage(std::string("Resumed your game of 2 moves"), 2),
+            "Resumed your game of 2 moves; Game \u203A New game starts a new one.");
+  const std::vector<KeysRow> keys = WindowKeys();
+  ASSERT_FALSE(keys.empty());
+  EXPECT_EQ(keys.back().keys, "Return, Enter, Space");
+  EXPECT_EQ(keys.back().does, "Place a stone at the cursor");
+  // The widest entry of the move list is as wide as any entry.
+  ViewCore core;
+  AttachToFreshGame(core);
+  EXPECT_EQ(MoveEntry(core, kCells - 1), "225. \u25CF o15  computer");
+}
+
+}  // namespace

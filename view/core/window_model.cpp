@@ -1,0 +1,155 @@
+#include "core/window_model.h"
+
+#include <cstdio>
+
+#include "core/game_over.h"
+#include "core/game_record.h"
+#include "core/others_game.h"
+#include "core/wrapped_text.h"
+#include "orvane_version.h"
+
+namespace orvane::view {
+
+namespace {
+
+// The longest name of a player the panel shows whole; longer ones lose their middle.
+constexpr int32_t kLongestName = 24;
+
+// "You ● Alice": a side, its stone and, in a game opened from a record, its player's name.
+std::string SideText(const char* side, int32_t colour, const RecordInfo& record) {
+  const std::string name = ShortenMiddle(PlayerName(record, colour), kLongestName);
+  return std::string(side) + " " + StoneGlyph(colour) + (name.empty() ? "" : " " + name);
+}
+
+// Names take a line each; a game between others shows its players as the record names them.
+std::vector<std::string> SideLines(const ViewCore& shown) {
+  const RecordInfo& record = shown.Info();
+  if (shown.ShowsOthersGame()) return {PlayerLabel(record, 1), PlayerLabel(record, 2)};
+  const int32_t person = shown.PersonColour();
+  const std::string you = SideText("You", person, record);
+  const std::string computer = SideText("Computer", 3 - person, record);
+  if (NamesPlayers(record)) return {you, computer};
+  return {you + "    " + computer};
+}
+
+std::string TurnLine(const ViewCore& shown) {
+  if (shown.Replaying()) {
+    return "Replay: move " + std::to_string(shown.ShownMoveCount() - shown.SetUpStones()) + " of " +
+           std::to_string(shown.PlayedMoveCount());
+  }
+  const bool others = shown.ShowsOthersGame();
+  const std::string result = others ? ResultInNames(shown) : std::string();
+  if (!result.empty()) return result;
+  if (shown.IsOver()) return OutcomeSummary(shown.GameOutcome());
+  const int32_t turn = shown.Turn();
+  const std::string line = std::string("Turn ") + StoneGlyph(turn);
+  if (others) return line;
+  return line + (turn == shown.PersonColour() ? " you" : " computer");
+}
+
+// Whether more stones of the fives on the board lie in its top half than in its bottom half.
+bool FiveMostlyInTopHalf(const ViewCore& shown) {
+  bool fives[kCells];
+  shown.FindShownFives(fives);
+  int32_t balance = 0;
+  for (int32_t cell = 0; cell < kCells; ++cell) {
+    if (fives[cell]) balance += cell / kSide < kSide / 2 ? 1 : -1;
+  }
+  return balance > 0;
+}
+
+std::string MenuTitle(Menu menu) {
+  std::string title = kMenuTitles[static_cast<size_t>(menu)];
+  std::erase(title, '&');
+  return title;
+}
+
+}  // namespace
+
+WindowModel ModelOfWindow(const ViewCore& shown, const WindowState& state) {
+  WindowModel model;
+  // A finished game shows on the board and in the title; a replayed position of it does not.
+  const bool ended = shown.IsOver() && !shown.Replaying() && shown.MoveCount() > 0;
+  model.title = ended ? "Orvane \u2014 " + GameOverSummary(shown) : "Orvane";
+  if (ended) model.banner = {GameOverText(shown), FiveMostlyInTopHalf(shown)};
+
+  model.gameTitle = GameTitle(shown.Info());
+  model.sides = SideLines(shown);
+  model.turn = TurnLine(shown);
+  model.strength = std::string("Strength: ") + shown.LevelNameNow();
+  model.strengthDetail = shown.StrengthDetail();
+  model.keptWarning = state.keptWarning;
+  model.comment = ShownComment(shown);
+  for (int32_t k = 0; k < shown.MoveCount(); ++k)
+    model.moves.push_back(MoveEntry(shown, k));
+  if (shown.Replaying()) model.shownMove = shown.ShownMoveCount() - 1;
+  model.levelName = shown.LevelNameNow();
+  model.strengthInForce = shown.KnownStrength();
+
+  model.thinking = state.thinking;
+  model.takesRequests = !state.thinking;
+  model.status = state.thinking ? std::string(kThinkingMessage) : state.message;
+  for (const CommandInfo& info : Commands()) {
+    model.available[static_cast<size_t>(info.command)] =
+        state.thinking ? AnswersWhileThinking(info.command) : IsAvailable(shown, info.command);
+  }
+  return model;
+}
+
+bool AnswersWhileThinking(Command command) {
+  return command == Command::kQuit || command == Command::kHowToPlay || command == Command::kKeys ||
+         command == Command::kAbout;
+}
+
+std::string MoveEntry(const ViewCore& shown, int32_t index) {
+  const bool played = index < shown.MoveCount();
+  const Move move = played ? shown.History()[index] : Move{0, kSide - 1, 1, true};
+  // The stones of the starting position come first, and the moves are numbered after them.
+  const bool start = played && index < shown.SetUpStones();
+  char number[16];
+  std::snprintf(number, sizeof number, "%3d.", index + 1 - shown.SetUpStones());
+  std::string cell = FormatCellName(move.row, move.column);
+  cell.resize(3, ' ');
+  const char* side = start || shown.ShowsOthersGame() ? "" : move.byComputer ? "computer" : "you";
+  return (start ? std::string(kStartingStoneMark) : std::string(number)) + " " +
+         StoneGlyph(move.colour) + " " + cell + "  " + side;
+}
+
+std::string MenuPath(Command command) {
+  const CommandInfo& info = CommandOf(command);
+  return MenuTitle(info.menu) + " \u203A " + PlainLabel(info);
+}
+
+std::string CommandTip(Command command) {
+  const CommandInfo& info = CommandOf(command);
+  return PlainLabel(info) + " (" + KeysText(info, kWindowFace) + ")";
+}
+
+std::string FirstMessage(const std::optional<std::string>& restored, int32_t movesResumed) {
+  if (!restored) {
+    return "Your move: click a cell, or choose " + MenuPath(Command::kComputerMove) +
+           " to let it open.";
+  }
+  if (movesResumed == 0) return *restored;
+  return *restored + "; " + MenuPath(Command::kNewGame) + " starts a new one.";
+}
+
+std::string AboutHeading() {
+  return "Orvane " ORVANE_VERSION;
+}
+
+std::string AboutText() {
+  return "Five in a row on a " ORVANE_BOARD_SIDE_TEXT " \u00D7 " ORVANE_BOARD_SIDE_TEXT
+         " board against the computer.";
+}
+
+std::vector<KeysRow> WindowKeys() {
+  std::vector<KeysRow> rows;
+  for (const CommandInfo& info : Commands()) {
+    const std::string keys = KeysText(info, kWindowFace);
+    if (!keys.empty()) rows.push_back({keys, PlainLabel(info)});
+  }
+  return rows;
+}
+
+}  // namespace orvane::view
