@@ -1,5 +1,7 @@
-# The template of the translations, po/orvane.pot, made from every text a player reads: the
-# desktop entry's and the AppStream metadata's texts.
+# The template of the translations, po/orvane.pot, made from every text a player reads: the texts
+# the view's and the program's C++ sources mark (Translate, TranslateIn with its context,
+# TranslatePlural and the messages' Counted with both forms, ORVANE_N_ in tables), the desktop entry's and the AppStream
+# metadata's texts.
 #   cmake -DSOURCE=DIR -DUPDATE=1 -P translations.cmake   writes the template anew and merges it
 #                                                          into every language's .po file
 #   cmake -DSOURCE=DIR -P translations.cmake              fails when the template is not current
@@ -23,13 +25,20 @@ function(run)
   endif()
 endfunction()
 
-set(common --no-wrap --sort-output --package-name=Orvane --msgid-bugs-address=https://orvane.org/
+# Each text names the files it is in, not their lines, so that the template changes only with the
+# texts.
+set(common --no-wrap --sort-output --add-location=file --package-name=Orvane --msgid-bugs-address=https://orvane.org/
            --copyright-holder=)
 run(${XGETTEXT} ${common} -L Desktop -k -kGenericName -kComment -kKeywords
     -o ${work}/desktop.pot data/orvane.desktop.in)
 run(${XGETTEXT} ${common} --its=/usr/share/gettext/its/metainfo.its -o ${work}/metainfo.pot
     data/orvane.metainfo.xml.in)
-run(${MSGCAT} --no-wrap --sort-output -o ${work}/orvane.pot ${work}/desktop.pot
+file(GLOB_RECURSE sources RELATIVE ${SOURCE} ${SOURCE}/view/*.cpp ${SOURCE}/view/*.h
+     ${SOURCE}/shell/*.cpp ${SOURCE}/shell/*.h)
+list(SORT sources)
+run(${XGETTEXT} ${common} -L C++ --from-code=UTF-8 -kTranslate -kTranslateIn:1c,2
+    -kTranslatePlural:1,2 -kCounted:1,2 -kORVANE_N_ -o ${work}/code.pot ${sources})
+run(${MSGCAT} --use-first --no-wrap --sort-output -o ${work}/orvane.pot ${work}/code.pot ${work}/desktop.pot
     ${work}/metainfo.pot)
 
 # The creation date changes at every run: the template is compared without it.

@@ -1,7 +1,7 @@
-// Start-up: answers --help and --version and takes --view or --review, then gives the game block
-// its start-up values, resets the engine, hands the block and GameCommandProc to the view (and the
-// engine's SetPlay, SetMaxMemory and ReviewPosition, when both offer them), and lets the view run
-// the game.
+// Start-up: answers --help and --version and takes --view, --language or --review, then gives the
+// game block its start-up values, resets the engine, hands the block and GameCommandProc to the
+// view (and the engine's SetPlay, SetMaxMemory and ReviewPosition, when both offer them), and lets
+// the view run the game.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,7 +19,7 @@ namespace orvane::shell {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: Orvane [--view window|terminal|protocol] | --help | --version\n"
+    "Usage: Orvane [--view window|terminal|protocol] [--language CODE] | --help | --version\n"
     "       Orvane --review IN.sgf --output OUT.sgf [--budget MS]\n"
     "\n"
     "Five in a row on a " ORVANE_BOARD_SIDE_TEXT " x " ORVANE_BOARD_SIDE_TEXT
@@ -38,6 +38,8 @@ constexpr const char* kUsage =
     "\n"
     "Options:\n"
     "  --view V        play in view V\n"
+    "  --language L    speak language L (as de, ja or zh_TW) in place of the one the\n"
+    "                  settings or the environment choose\n"
     "  --review IN     review the first game of the record IN: every position is searched for\n"
     "                  forced wins, and each missed win, each move that allows a win and the\n"
     "                  deciding move are marked; needs no display or terminal, and tells its\n"
@@ -51,6 +53,9 @@ constexpr const char* kUsage =
     "\n"
     "Environment:\n"
     "  ORVANE_VIEW=V   the view, as --view (which sets it)\n"
+    "  ORVANE_LANGUAGE=L  the language, as --language (which sets it)\n"
+    "  LANGUAGE, LC_ALL, LC_MESSAGES, LANG  the language, when neither --language nor the\n"
+    "                  settings name one\n"
     "  NO_COLOR        the terminal view draws without colour\n"
     "\n"
     "Exit status: 0 when the game was closed or the review written, 1 when the record could\n"
@@ -151,17 +156,21 @@ int main(int argc, char** argv) {
     std::printf("Orvane %s\n", ORVANE_VERSION);
     return 0;
   }
-  if (argc >= 2 && std::strcmp(argv[1], "--view") == 0) {
-    if (argc != 3)
-      return UsageError("--view needs one of window|terminal|protocol after", "--view");
-    // The view's interface takes no arguments: the choice reaches it through the environment.
-    SetEnvironment("ORVANE_VIEW", argv[2]);
-  } else if (argc > 1 && AsksForReview(argv[1])) {
+  if (argc > 1 && AsksForReview(argv[1])) {
     const int status = TakeReviewArguments(argc, argv);
     if (status != 0) return status;
     return RunGame();
-  } else if (argc > 1) {
-    return UsageError("unknown argument", argv[1]);
+  }
+  // The view's interface takes no arguments: the choices reach it through the environment.
+  for (int k = 1; k < argc; k += 2) {
+    const bool view = std::strcmp(argv[k], "--view") == 0;
+    if (!view && std::strcmp(argv[k], "--language") != 0)
+      return UsageError("unknown argument", argv[k]);
+    if (k + 1 == argc) {
+      return view ? UsageError("--view needs one of window|terminal|protocol after", argv[k])
+                  : UsageError("--language needs a language's code after", argv[k]);
+    }
+    SetEnvironment(view ? "ORVANE_VIEW" : "ORVANE_LANGUAGE", argv[k + 1]);
   }
   if (argc > 0 && StartedAsManagerEngine(argv[0])) SetEnvironment("ORVANE_VIEW", "protocol");
   return RunGame();

@@ -4,38 +4,9 @@
 set -u
 program=$1
 socket="orvane-e2e-$$"
-# -u: the panes speak UTF-8 whatever locale the test runs under.
-tmux_() { LC_ALL=C.UTF-8 tmux -u -L "$socket" "$@"; }
+# shellcheck source=tests/tmux_helpers.sh
+source "$(dirname "$0")/tmux_helpers.sh"
 errors=$(mktemp)
-
-screen() { tmux_ capture-pane -p -t game; }
-
-fail() {
-  echo "FAIL: $1" >&2
-  echo "--- screen ---" >&2
-  screen >&2
-  exit 1
-}
-
-# Waits up to 10 s for the screen to show a fixed string.
-wait_for() {
-  for _ in $(seq 100); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  fail "the screen never showed '$1'"
-}
-
-# Waits until the screen no longer shows a fixed string.
-wait_gone() {
-  for _ in $(seq 100); do
-    screen | grep -qF -- "$1" || return 0
-    sleep 0.1
-  done
-  fail "the screen still shows '$1'"
-}
-
-keys() { tmux_ send-keys -t game "$@"; }
 
 # The board's rows without the side panel.
 board_area() { screen | head -17 | perl -CS -ne 'print substr($_, 0, 35), "\n"'; }
@@ -390,19 +361,7 @@ wait_gone "Orvane - five in a row"
 # it. The terminal is a vt100 with colour turned off: the five stands out all the same, bold and
 # underlined.
 start_game TERM=vt100 NO_COLOR=1
-# Each stone waits for the computer's answer or the end of the game, so no key arrives after the
-# five and replaces the message that announces it.
-moves=0
-for cell in a1 c1 e1 g1 i1 k1 m1 o1 a3 c3 e3 g3; do
-  screen | grep -qF "Game over: the computer wins" && break
-  keys : "${cell:0:1}" "${cell:1}" Enter
-  moves=$((moves + 2))
-  for _ in $(seq 100); do
-    screen | grep -qE "Moves \($moves\)|Game over: the computer wins" && break
-    sleep 0.1
-  done
-done
-wait_for "Game over: the computer wins"
+lose_along_the_bottom 'Moves \(%d\)' "Game over: the computer wins"
 wait_for "Five in a row: the computer wins."
 underlined=$(tmux_ capture-pane -e -p -t game | grep -oP '\e\[([0-9;]*;)?4(;[0-9;]*)?m(\e\[[0-9;]*m)*○' | wc -l)
 [ "$underlined" -ge 5 ] || fail "the winning five is not marked without colour ($underlined stones)"

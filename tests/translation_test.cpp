@@ -1,12 +1,16 @@
 // The catalogs of translations: the plural rules of the languages shipped, a compiled catalog read
 // and looked up, catalogs that are not whole refused, and the language chosen from the
-// environment.
+// environment, the settings, the program's option and the system, and the messages' counts in the
+// language's forms.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <map>
 
+#include "core/fill_in.h"
+#include "core/language_choice.h"
 #include "core/message_catalog.h"
+#include "core/messages.h"
 #include "core/plural_rule.h"
 #include "core/translation.h"
 
@@ -132,7 +136,8 @@ TEST(Translation, NamesTheCatalogsToTryForALanguage) {
   const std::map<std::string, std::vector<std::string>> cases = {
       {"de", {"de"}},
       {"zh_TW.UTF-8", {"zh_TW", "zh"}},
-      {"sr_RS@latin", {"sr_RS", "sr"}},
+      {"sr_RS@latin", {"sr_RS@latin", "sr@latin", "sr_RS", "sr"}},
+      {"en@pseudo", {"en@pseudo", "en"}},
       {"pt-BR", {"pt_BR", "pt"}},
       {"C", {"en"}},
       {"C.UTF-8", {"en"}},
@@ -163,6 +168,52 @@ TEST(Translation, TakesTheLanguagesFromTheEnvironmentAsGettextDoes) {
     };
     EXPECT_EQ(LanguagesOfEnvironment(variable), languages);
   }
+}
+
+TEST(Translation, ChoosesTheFirstLanguageWithACatalog) {
+  struct Case {
+    const char* name;
+    LanguageSources sources;
+    bool chosenFound;
+    const char* inForce;
+  };
+  const Case cases[] = {
+      {"nothing asks: English", {}, true, "en"},
+      {"the option", {"cs_CZ", "de", {"fr"}, "pl-PL"}, true, "cs"},
+      {"the option in English over the settings' Czech", {"en", "cs", {}, ""}, true, "en"},
+      {"an option without a catalog: the rest choose", {"xx", "", {"cs"}, ""}, false, "cs"},
+      {"an option without a catalog and nothing else: English", {"xx", "", {}, ""}, false, "en"},
+      {"the settings", {"", "cs", {"de"}, ""}, true, "cs"},
+      {"settings without a catalog: the environment", {"", "xx", {"de", "cs"}, ""}, true, "cs"},
+      {"the environment's C locale is English", {"", "", {"C.UTF-8"}, "cs-CZ"}, true, "en"},
+      {"the system's language last", {"", "", {"xx_YY.UTF-8"}, "cs-CZ"}, true, "cs"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ChooseLanguage(c.sources, kTestLocale), c.chosenFound) << c.name;
+    EXPECT_EQ(LanguageInForce(), c.inForce) << c.name;
+  }
+  UseLanguage("en", kTestLocale);
+}
+
+TEST(Translation, CountsMovesInTheLanguagesForms) {
+  ASSERT_TRUE(UseLanguage("cs", kTestLocale));
+  EXPECT_EQ(MovesText(1), "1 tah");
+  EXPECT_EQ(MovesText(3), "3 tahy");
+  EXPECT_EQ(MovesText(14), "14 tahů");
+  UseLanguage("en", kTestLocale);
+  EXPECT_EQ(MovesText(1), "1 move");
+  EXPECT_EQ(MovesText(14), "14 moves");
+}
+
+TEST(FillIn, PutsEachValueInItsBlankInTheTranslationsOrder) {
+  EXPECT_EQ(FillIn("Move {shown} of {played}", {{"shown", "3"}, {"played", "9"}}), "Move 3 of 9");
+  EXPECT_EQ(FillIn("{played} の {shown}", {{"shown", "3"}, {"played", "9"}}), "9 の 3");
+  EXPECT_EQ(FillIn("{cell} and {cell}", {{"cell", "h8"}}), "h8 and h8");
+  // A value is never read for blanks: braces in it stay as they are.
+  EXPECT_EQ(FillIn("'{file}' exists", {{"file", "{cell}.sgf"}, {"cell", "h8"}}),
+            "'{cell}.sgf' exists");
+  EXPECT_EQ(FillIn("{unknown} {cell", {{"cell", "h8"}}), "{unknown} {cell");
+  EXPECT_EQ(FillIn("", {}), "");
 }
 
 }  // namespace

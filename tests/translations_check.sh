@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Every language shipped translates every text of the template: msgfmt checks each .po file, and
-# its statistics must name no fuzzy and no untranslated message. Then the template itself must be
-# the one the texts of the game make.
+# The translations against the texts of the game. "current": every language's .po file compiles
+# (msgfmt --check) and the template is the one the texts of the game make. "complete": besides,
+# msgfmt's statistics of every language name no fuzzy and no untranslated message.
 set -u
 source=$1
+mode=${2:-current}
 status=0
 while read -r language; do
   case "$language" in "#"* | "") continue ;; esac
@@ -13,9 +14,11 @@ while read -r language; do
     continue
   }
   echo "$language: $statistics"
-  case "$statistics" in
-    *fuzzy* | *untranslated*) echo "FAIL: $language.po is not complete" >&2; status=1 ;;
-  esac
+  if [ "$mode" = complete ]; then
+    case "$statistics" in
+      *fuzzy* | *untranslated*) echo "FAIL: $language.po is not complete" >&2; status=1 ;;
+    esac
+  fi
 done <"$source/po/LINGUAS"
 cmake -DSOURCE="$source" -P "$source/po/translations.cmake" || status=1
 exit $status

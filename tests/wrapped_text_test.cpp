@@ -1,6 +1,7 @@
 // Messages fitted into the few lines a terminal has for them.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,49 @@ TEST(TypedText, KeepsWholeCharacters) {
   typed.clear();
   RemoveLastCharacter(typed);
   EXPECT_EQ(typed, "");
+}
+
+// In a terminal's UTF-8 locale the wide characters of Chinese, Japanese and Korean take two columns
+// each, as wcwidth counts them, and lines break between them, which those languages write without
+// spaces.
+class WideCharacters : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_before = std::setlocale(LC_CTYPE, nullptr);
+    if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) GTEST_SKIP() << "no C.UTF-8 locale";
+  }
+  void TearDown() override { std::setlocale(LC_CTYPE, m_before.c_str()); }
+
+ private:
+  std::string m_before;
+};
+
+TEST_F(WideCharacters, TakeTwoColumns) {
+  EXPECT_EQ(Columns("五目並べ"), 8);
+  EXPECT_EQ(Columns("오목 h8"), 7);
+  EXPECT_EQ(Columns("【x】"), 5);    // the pseudo-language's brackets
+  EXPECT_EQ(Columns("e\u0301"), 1);  // a combining accent takes none
+  EXPECT_EQ(Columns("● é"), 3);
+  EXPECT_EQ(PadToColumns("手", 4), "手  ");
+  EXPECT_EQ(PadToColumns("abcdef", 4), "abcdef");
+}
+
+TEST_F(WideCharacters, ShortenByColumns) {
+  // 一二三四五六七八 in 7 columns: as much as fits in three columns of head, an ellipsis, and as
+  // much as fits in three of tail: no character is cut in half.
+  const std::string numbers = "一二三四五六七八";
+  EXPECT_EQ(ShortenMiddle(numbers, 7), "一…八");
+  EXPECT_LE(Columns(ShortenMiddle(numbers, 7)), 7);
+  EXPECT_EQ(ShortenStart(numbers, 5), "…七八");
+}
+
+TEST_F(WideCharacters, BreakBetweenThemWithoutSpaces) {
+  // "Your move. Place a stone." in lines of 10 columns: four lines of five characters, of which
+  // the first goes, marked as cut, so that the end always shows.
+  const std::string text = "あなたの番です。石を置いてください。";
+  const std::vector<std::string> expected = {"…す。石を", "置いてくだ", "さい。"};
+  EXPECT_EQ(WrapWords(text, 10, 3), expected);
+  EXPECT_EQ(WrapWords("h8 です ok", 6, 2), (std::vector<std::string>{"h8 で", "す ok"}));
 }
 
 }  // namespace

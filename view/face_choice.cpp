@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/messages.h"
+
 namespace orvane::view {
 
 namespace {
@@ -53,14 +55,6 @@ const FaceEntry* FindFace(const char* name) {
   return nullptr;
 }
 
-// Speaking the protocol to a person at a terminal is rarely what they meant: say so, once.
-std::string ProtocolNote(const char* whatIsPiped) {
-  return std::string("Orvane: standard ") + whatIsPiped +
-         " is not a terminal, so Orvane speaks the gomoku protocol; choose another view with "
-         "--view " +
-         FaceNames();
-}
-
 }  // namespace
 
 Surroundings ReadSurroundings() {
@@ -73,21 +67,18 @@ FaceChoice ChooseFace(const Surroundings& surroundings) {
   if (surroundings.forced != nullptr) {
     const FaceEntry* face = FindFace(surroundings.forced);
     if (face != nullptr) return {face, ""};
-    return {nullptr, std::string("Orvane: unknown view '") + surroundings.forced +
-                         "': choose one of " + FaceNames()};
+    return {nullptr, UnknownViewMessage(surroundings.forced, FaceNames())};
   }
   if (surroundings.input == Input::kManager) {
-    return {FindFace("protocol"), surroundings.outputIsTerminal ? ProtocolNote("input") : ""};
+    return {FindFace("protocol"),
+            surroundings.outputIsTerminal ? ProtocolNote(true, FaceNames()) : ""};
   }
   if (surroundings.display) return {FindFace("window"), ""};
   if (surroundings.input == Input::kNothing) {
-    return {nullptr,
-            "Orvane: nothing to play through: standard input is neither a terminal nor a "
-            "manager's pipe, and no display is set; start Orvane in a terminal, on a desktop or "
-            "from a gomoku manager"};
+    return {nullptr, NothingToPlayThrough()};
   }
   if (surroundings.outputIsTerminal) return {FindFace("terminal"), ""};
-  return {FindFace("protocol"), ProtocolNote("output")};
+  return {FindFace("protocol"), ProtocolNote(false, FaceNames())};
 }
 
 std::string FaceNames() {

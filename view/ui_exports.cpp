@@ -1,9 +1,13 @@
 // The four view operations, and the optional hand-overs of the engine's SetPlay, SetMaxMemory and
-// ReviewPosition. UIRun chooses a face and lets it play, or reviews a record when the program
-// asked for that; a face that cannot start, or a review that fails, leaves its exit status in the
-// block's first reserved field for the program.
+// ReviewPosition. UIRun puts the language in force, chooses a face and lets it play, or reviews
+// a record when the program asked for that (in English, as the record's marks are); a face that
+// cannot start, or a review that fails, leaves its exit status in the block's first reserved
+// field for the program.
 #include <cstdio>
 
+#include "core/language_choice.h"
+#include "core/messages.h"
+#include "core/translation.h"
 #include "core/view_core.h"
 #include "face_choice.h"
 #include "review_command.h"
@@ -18,6 +22,12 @@ int32_t* g_block = nullptr;
 ReviewPositionFn g_reviewPosition = nullptr;
 
 int RunChosenFace() {
+  const LanguageSources languages = LanguageSourcesNow();
+  if (!ChooseLanguage(languages, LocaleFolder())) {
+    std::fprintf(stderr, "%s\n",
+                 UnknownLanguageMessage(languages.chosen, ShippedLanguages()).c_str());
+    return kFaceCannotStart;
+  }
   const FaceChoice choice = ChooseFace(ReadSurroundings());
   if (!choice.note.empty()) std::fprintf(stderr, "%s\n", choice.note.c_str());
   if (choice.face == nullptr) return kFaceCannotStart;

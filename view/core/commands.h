@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/translation.h"
 #include "core/view_core.h"
 
 namespace orvane::view {
@@ -43,7 +44,9 @@ enum class Command {
 };
 
 enum class Menu { kFile, kGame, kStrength, kReplay, kHelp, kNone };
-constexpr const char* kMenuTitles[] = {"&File", "&Game", "&Strength", "&Replay", "&Help"};
+constexpr const char* kMenuTitles[] = {ORVANE_N_("&File"), ORVANE_N_("&Game"),
+                                       ORVANE_N_("&Strength"), ORVANE_N_("&Replay"),
+                                       ORVANE_N_("&Help")};
 
 // The faces a key works in, as bits.
 enum KeyFaces : unsigned { kWindowFace = 1, kTerminalFace = 2, kEveryFace = 3 };
@@ -70,7 +73,8 @@ enum CommandTraits : unsigned {
 
 struct CommandInfo {
   Command command;
-  Menu menu;            // kNone: keys only
+  Menu menu;  // kNone: keys only
+  // The texts are English, marked for the catalogs, and translated where they are shown.
   const char* label;    // as the menu shows it, '&' before the mnemonic
   const char* listing;  // what a key listing says it does; null: listed with the entry before
   const char* footer;   // the listing's row in the terminal's footer, in a word or two; null: none

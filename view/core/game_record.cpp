@@ -330,7 +330,7 @@ std::string ShownComment(const ViewCore& core) {
 
 std::string ShownCommentLine(const ViewCore& core) {
   const std::string comment = ShownComment(core);
-  return comment.empty() ? comment : std::string(kCommentTitle) + ": " + SimpleText(comment);
+  return comment.empty() ? comment : CommentLine(SimpleText(comment));
 }
 
 GameRecord RecordOf(const ViewCore& core) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/record_info.h"
+#include "core/translation.h"
 #include "core/view_core.h"
 
 namespace orvane::view {
@@ -38,7 +39,7 @@ std::string WriteSgf(const GameRecord& record, bool wholeFile = false);
 std::string ShownComment(const ViewCore& core);
 // The same on one line, for a message line: "Comment: ...", or empty.
 std::string ShownCommentLine(const ViewCore& core);
-inline constexpr char kCommentTitle[] = "Comment";
+inline constexpr char kCommentTitle[] = ORVANE_N_("Comment");
 
 // How many of the first moves are the record's stones as read.
 size_t MatchingStones(const std::vector<Move>& moves, const std::vector<RecordStone>& stones);

@@ -14,7 +14,10 @@ struct HelpParagraph {
 
 std::vector<HelpParagraph> HowToPlay();
 
-// What the width and the depth mean, in a sentence each, as a window explains its menus.
+// What the width and the depth mean, in a sentence each, as a window explains its menus: in the
+// language in force, and in English.
+std::string WidthMeaning();
+std::string DepthMeaning();
 extern const char* const kWidthMeaning;
 extern const char* const kDepthMeaning;
 

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/messages.h"
+#include "core/translation.h"
 #include "strong/time_manager.h"
 
 namespace orvane::view {
@@ -31,13 +32,13 @@ bool SameName(std::string_view a, std::string_view b) {
 
 std::span<const Level> Levels() {
   static const Level kLevels[] = {
-      {"Child", {1, 1}, Fallible(40, true)},
-      {"Novice", {1, 1}, Fallible(20, false)},
-      {"Beginner", {1, 1}, kClassPlay},
-      {"Club", {3, 6}, kClassPlay},
-      {"Expert", {4, 10}, kClassPlay},
-      {"Master", {4, 10}, Strong(timing::kMasterMs, true, 1)},
-      {"Grandmaster", {4, 10}, Strong(timing::kGrandmasterMs, false, 2)},
+      {ORVANE_N_("Child"), {1, 1}, Fallible(40, true)},
+      {ORVANE_N_("Novice"), {1, 1}, Fallible(20, false)},
+      {ORVANE_N_("Beginner"), {1, 1}, kClassPlay},
+      {ORVANE_N_("Club"), {3, 6}, kClassPlay},
+      {ORVANE_N_("Expert"), {4, 10}, kClassPlay},
+      {ORVANE_N_("Master"), {4, 10}, Strong(timing::kMasterMs, true, 1)},
+      {ORVANE_N_("Grandmaster"), {4, 10}, Strong(timing::kGrandmasterMs, false, 2)},
   };
   return kLevels;
 }
@@ -74,7 +75,7 @@ const char* LevelName(Strength strength) {
         level.strength.depth == strength.depth)
       return level.name;
   }
-  return "Custom";
+  return ORVANE_N_("Custom");
 }
 
 }  // namespace orvane::view

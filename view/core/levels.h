@@ -15,7 +15,7 @@
 namespace orvane::view {
 
 struct Level {
-  const char* name;
+  const char* name;   // in English, as the settings keep it; translated where it is shown
   Strength strength;  // the class, kept in the engine beside an own play too
   OrvanePlay play;    // ORVANE_PLAY_CLASS for a level that is a class
 };

@@ -2,20 +2,42 @@
 
 #include <cctype>
 
+#include "core/fill_in.h"
+#include "core/game_record.h"
 #include "game_facts.h"
 
 namespace orvane::view {
+
+namespace {
+
+std::string Cell(CellName cell) {
+  return FormatCellName(cell.row, cell.column);
+}
+
+// The form of a sentence with a count that the language gives the count, with the count in it.
+std::string Counted(const char* singular, const char* plural, int32_t count) {
+  return FillIn(TranslatePlural(singular, plural, static_cast<uint64_t>(count)),
+                {{"count", std::to_string(count)}});
+}
+
+// A sentence that follows another, after a space.
+std::string AfterASpace(std::string sentence) {
+  sentence.insert(0, 1, ' ');
+  return sentence;
+}
+
+}  // namespace
 
 const char* StoneGlyph(int32_t colour) {
   return colour == 1 ? "\u25CF" : "\u25CB";
 }
 
 const char* StoneInWords(int32_t colour) {
-  return colour == 1 ? "black stone" : "white stone";
+  return colour == 1 ? Translate("black stone") : Translate("white stone");
 }
 
 std::string MovesText(int32_t count) {
-  return std::to_string(count) + (count == 1 ? " move" : " moves");
+  return Counted("{count} move", "{count} moves", count);
 }
 
 const char* StatusMessage(Status status) {
@@ -23,19 +45,19 @@ const char* StatusMessage(Status status) {
     case Status::kDone:
       return "";
     case Status::kOffBoard:
-      return "That cell is off the board.";
+      return Translate("That cell is off the board.");
     case Status::kOccupied:
-      return "That cell is taken: choose an empty one.";
+      return Translate("That cell is taken: choose an empty one.");
     case Status::kGameOver:
-      return "The game is over: take back a move or start a new game.";
+      return Translate("The game is over: take back a move or start a new game.");
     case Status::kNothingToTakeBack:
-      return "There is nothing to take back.";
+      return Translate("There is nothing to take back.");
     case Status::kNotAStone:
-      return "There is no stone on that cell.";
+      return Translate("There is no stone on that cell.");
     case Status::kRefused:
-      return "The engine refused that move.";
+      return Translate("The engine refused that move.");
     case Status::kStartingStone:
-      return "That stone is part of the starting position: it cannot be taken back.";
+      return Translate("That stone is part of the starting position: it cannot be taken back.");
   }
   return "";
 }
@@ -45,11 +67,11 @@ const char* OutcomeMessage(Outcome outcome) {
     case Outcome::kInPlay:
       return "";
     case Outcome::kPersonWon:
-      return "Five in a row: you win!";
+      return Translate("Five in a row: you win!");
     case Outcome::kComputerWon:
-      return "Five in a row: the computer wins.";
+      return Translate("Five in a row: the computer wins.");
     case Outcome::kNoMoveLeft:
-      return "The computer has no move left: the game is over without a winner.";
+      return Translate("The computer has no move left: the game is over without a winner.");
   }
   return "";
 }
@@ -57,463 +79,634 @@ const char* OutcomeMessage(Outcome outcome) {
 const char* OutcomeSummary(Outcome outcome) {
   switch (outcome) {
     case Outcome::kPersonWon:
-      return "Game over: you win";
+      return Translate("Game over: you win");
     case Outcome::kComputerWon:
-      return "Game over: the computer wins";
+      return Translate("Game over: the computer wins");
     case Outcome::kNoMoveLeft:
-      return "Game over: no move left, no winner";
+      return Translate("Game over: no move left, no winner");
     case Outcome::kInPlay:
       break;
   }
-  return "Game over";
+  return Translate("Game over");
 }
 
 std::string PlayMessage(bool sidesChanged, int32_t personColour, int32_t computerColour,
                         const Move* computersMove, Outcome outcome) {
   std::string message;
   if (sidesChanged) {
-    message = std::string("Sides changed: you now play ") + StoneGlyph(personColour) +
-              ", the computer plays " + StoneGlyph(computerColour) + ". ";
+    message =
+        FillIn(Translate("Sides changed: you now play {you}, the computer plays {computer}."),
+               {{"you", StoneGlyph(personColour)}, {"computer", StoneGlyph(computerColour)}}) +
+        " ";
   }
-  if (computersMove != nullptr)
-    message +=
-        "Computer played " + FormatCellName(computersMove->row, computersMove->column) + ". ";
+  if (computersMove != nullptr) {
+    message += FillIn(Translate("Computer played {cell}."),
+                      {{"cell", FormatCellName(computersMove->row, computersMove->column)}}) +
+               " ";
+  }
   return message + (outcome != Outcome::kInPlay ? OutcomeMessage(outcome) : YourMoveMessage());
 }
 
 const char* YourMoveMessage() {
-  return "Your move.";
+  return Translate("Your move.");
 }
 
 const char* TakenBackMessage() {
-  return "Taken back. Your move.";
+  return Translate("Taken back. Your move.");
 }
 
 const char* NewGameMessage() {
-  return "New game: place a stone, or let the computer open.";
+  return Translate("New game: place a stone, or let the computer open.");
 }
 
 std::string OpenedMessage(int32_t playedMoves) {
-  return "Opened a game of " + MovesText(playedMoves) + ". ";
+  return Counted("Opened a game of {count} move.", "Opened a game of {count} moves.", playedMoves) +
+         " ";
 }
 
 std::string HintMessage(CellName cell, bool wins) {
-  return "Hint: " + FormatCellName(cell.row, cell.column) +
-         (wins ? " wins: it makes five in a row." : ".");
+  return FillIn(
+      wins ? Translate("Hint: {cell} wins: it makes five in a row.") : Translate("Hint: {cell}."),
+      {{"cell", Cell(cell)}});
 }
 
 const char* NoHintMessage() {
-  return "No hint: the computer sees no move.";
+  return Translate("No hint: the computer sees no move.");
 }
 
 std::string ReplayMessage(bool live, int32_t shown, int32_t played, bool startingPosition) {
-  if (live) return "The game as it stands.";
-  if (shown == 0 && startingPosition) return "The starting position: playing goes on from here.";
-  return "Move " + std::to_string(shown) + " of " + std::to_string(played) +
-         ": playing goes on from here.";
+  if (live) return Translate("The game as it stands.");
+  if (shown == 0 && startingPosition)
+    return Translate("The starting position: playing goes on from here.");
+  return FillIn(Translate("Move {shown} of {played}: playing goes on from here."),
+                {{"shown", std::to_string(shown)}, {"played", std::to_string(played)}});
 }
 
 std::string StrengthMessage(const std::string& strengthText) {
-  return "Strength: " + strengthText + ".";
+  return FillIn(Translate("Strength: {strength}."), {{"strength", strengthText}});
 }
 
 std::string StrengthLimitMessage(int32_t widthStep, int32_t depthStep,
                                  const std::string& strengthText) {
-  const char* limit = widthStep > 0   ? "Already the widest search: "
-                      : widthStep < 0 ? "Already the narrowest search: "
-                      : depthStep > 0 ? "Already the deepest search: "
-                                      : "Already the shallowest search: ";
-  return limit + strengthText + ".";
+  const char* limit = widthStep > 0   ? Translate("Already the widest search: {strength}.")
+                      : widthStep < 0 ? Translate("Already the narrowest search: {strength}.")
+                      : depthStep > 0 ? Translate("Already the deepest search: {strength}.")
+                                      : Translate("Already the shallowest search: {strength}.");
+  return FillIn(limit, {{"strength", strengthText}});
 }
 
 std::string LevelLimitMessage(int32_t step, const std::string& strengthText) {
-  return std::string(step > 0 ? "Already the strongest level: " : "Already the weakest level: ") +
-         strengthText + ".";
+  return FillIn(step > 0 ? Translate("Already the strongest level: {strength}.")
+                         : Translate("Already the weakest level: {strength}."),
+                {{"strength", strengthText}});
 }
 
 std::string LevelNeedsOwnPlayMessage(const char* level) {
-  return std::string("The level ") + level + " needs the engine's own play.";
+  return FillIn(Translate("The level {level} needs the engine's own play."), {{"level", level}});
 }
 
 std::string ClassDetail(Strength strength) {
-  return "width " + std::to_string(strength.width) + ", depth " + std::to_string(strength.depth);
+  return FillIn(
+      Translate("width {width}, depth {depth}"),
+      {{"width", std::to_string(strength.width)}, {"depth", std::to_string(strength.depth)}});
 }
 
 std::string MistakesDetail(int32_t percent) {
-  return std::to_string(percent) + "% mistakes";
+  // xgettext:no-c-format
+  return FillIn(Translate("{percent}% mistakes"), {{"percent", std::to_string(percent)}});
 }
 
 std::string SearchTimeDetail(int32_t budgetMs) {
-  return std::to_string(budgetMs) + " ms search";
+  return FillIn(Translate("{milliseconds} ms search"),
+                {{"milliseconds", std::to_string(budgetMs)}});
 }
 
 std::string LevelAndDetail(const char* level, const std::string& detail) {
-  return std::string(level) + " (" + detail + ")";
+  return FillIn(Translate("{level} ({detail})"), {{"level", level}, {"detail", detail}});
 }
-
-namespace {
-
-std::string ThisGame(int32_t moves) {
-  return "this one of " + MovesText(moves);
-}
-
-}  // namespace
 
 std::string NewGameQuestion(int32_t moves) {
-  return "Start a new game and drop " + ThisGame(moves) + "?";
+  return Counted("Start a new game and drop this one of {count} move?",
+                 "Start a new game and drop this one of {count} moves?", moves);
 }
 
 std::string OpenRecordQuestion(int32_t moves) {
-  return "Open another game and drop " + ThisGame(moves) + "?";
+  return Counted("Open another game and drop this one of {count} move?",
+                 "Open another game and drop this one of {count} moves?", moves);
 }
 
 std::string QuitQuestion(int32_t moves) {
-  return "Quit and lose your game of " + MovesText(moves) + "? It could not be kept for next time.";
+  return Counted("Quit and lose your game of {count} move? It could not be kept for next time.",
+                 "Quit and lose your game of {count} moves? It could not be kept for next time.",
+                 moves);
 }
 
 std::string PlayOnQuestion(int32_t kept, int32_t dropped) {
-  const std::string from = kept == 0 ? "the empty board" : "move " + std::to_string(kept);
-  return "Play on from " + from + " and drop the " + MovesText(dropped) + " after it?";
+  const std::string question =
+      kept == 0
+          ? Counted("Play on from the empty board and drop the {count} move after it?",
+                    "Play on from the empty board and drop the {count} moves after it?", dropped)
+          : Counted("Play on from move {kept} and drop the {count} move after it?",
+                    "Play on from move {kept} and drop the {count} moves after it?", dropped);
+  return FillIn(question, {{"kept", std::to_string(kept)}});
 }
 
 std::string FiveFromTo(CellName first, CellName last) {
-  return " from " + FormatCellName(first.row, first.column) + " to " +
-         FormatCellName(last.row, last.column);
+  return FillIn(Translate(" from {first} to {last}"),
+                {{"first", Cell(first)}, {"last", Cell(last)}});
 }
 
 std::string FiveThrough(CellName cell) {
-  return " through " + FormatCellName(cell.row, cell.column);
+  return FillIn(Translate(" through {cell}"), {{"cell", Cell(cell)}});
 }
 
 std::string YouWinBanner(const std::string& where) {
-  return "You win: five in a row" + where + ".";
+  return FillIn(Translate("You win: five in a row{where}."), {{"where", where}});
 }
 
 std::string ComputerWinsBanner(const std::string& where) {
-  return "The computer wins: five in a row" + where + ".";
+  return FillIn(Translate("The computer wins: five in a row{where}."), {{"where", where}});
 }
 
 std::string ResultBanner(const std::string& result, const std::string& where) {
-  return result + where + ".";
+  return FillIn(Translate("{result}{where}."), {{"result", result}, {"where", where}});
 }
 
 std::string ResultSummary(const std::string& result) {
-  return "Game over: " + result;
+  return FillIn(Translate("Game over: {result}"), {{"result", result}});
 }
 
 const char* UnnamedPlayer(int32_t colour) {
-  return colour == 1 ? "Black" : "White";
+  return colour == 1 ? TranslateIn("player", "Black") : TranslateIn("player", "White");
 }
 
 std::string WinsWithFive(const std::string& name) {
-  return name + " wins with five in a row";
+  return FillIn(Translate("{name} wins with five in a row"), {{"name", name}});
 }
 
 std::string RecordedWin(const std::string& name, const std::string& how) {
-  const char* way = how == "R" || how == "Resign"    ? " by resignation"
-                    : how == "T" || how == "Time"    ? " on time"
-                    : how == "F" || how == "Forfeit" ? " by forfeit"
-                                                     : "";
-  return name + " wins" + way;
+  const char* win = how == "R" || how == "Resign"    ? Translate("{name} wins by resignation")
+                    : how == "T" || how == "Time"    ? Translate("{name} wins on time")
+                    : how == "F" || how == "Forfeit" ? Translate("{name} wins by forfeit")
+                                                     : Translate("{name} wins");
+  return FillIn(win, {{"name", name}});
 }
 
 const char* DrawResult() {
-  return "A draw";
+  return Translate("A draw");
 }
 
 const char* VoidResult() {
-  return "No result";
+  return Translate("No result");
 }
 
 std::string OthersGameMessage(const std::string& black, const std::string& white,
                               const std::string& result) {
-  return black + " played " + StoneGlyph(1) + ", " + white + " played " + StoneGlyph(2) +
-         (result.empty() ? "" : ": " + result) + ". To play on from a move, choose a side first.";
+  const char* text =
+      result.empty()
+          ? Translate(
+                "{black} played {blackStone}, {white} played {whiteStone}. To play on from a "
+                "move, choose a side first.")
+          : Translate(
+                "{black} played {blackStone}, {white} played {whiteStone}: {result}. To play "
+                "on from a move, choose a side first.");
+  return FillIn(text, {{"black", black},
+                       {"white", white},
+                       {"blackStone", StoneGlyph(1)},
+                       {"whiteStone", StoneGlyph(2)},
+                       {"result", result}});
 }
 
 std::string SideChosenMessage(const std::string& person, const std::string& computer) {
-  return "You play " + person + ", the computer plays " + computer + ".";
+  return FillIn(Translate("You play {you}, the computer plays {computer}."),
+                {{"you", person}, {"computer", computer}});
 }
 
 const char* SideQuestion() {
-  return "Play on from here as which side?";
+  return Translate("Play on from here as which side?");
 }
 
 std::string SideQuestionWithKeys(const std::string& black, const std::string& white,
                                  const char* blackKey, const char* whiteKey,
                                  const char* neitherKey) {
-  return std::string(SideQuestion()) + " " + blackKey + ": " + black + ", " + whiteKey + ": " +
-         white + ", " + neitherKey + ": neither.";
+  return std::string(SideQuestion()) + " " +
+         FillIn(Translate("{blackKey}: {black}, {whiteKey}: {white}, {neitherKey}: neither."),
+                {{"blackKey", blackKey},
+                 {"black", black},
+                 {"whiteKey", whiteKey},
+                 {"white", white},
+                 {"neitherKey", neitherKey}});
 }
 
 const char* RecordPasses() {
-  return "it passes, which five in a row does not allow";
+  return Translate("it passes, which five in a row does not allow");
 }
 
 std::string RecordMoveOffBoard(const std::string& value) {
-  return "move [" + value +
-         "] is off the " ORVANE_BOARD_SIDE_TEXT " x " ORVANE_BOARD_SIDE_TEXT " board";
+  return FillIn(Translate("move [{value}] is off the {side} x {side} board"),
+                {{"value", value}, {"side", ORVANE_BOARD_SIDE_TEXT}});
 }
 
 std::string RecordOfAnotherGame(const std::string& gameNumber) {
-  return gameNumber == "1" ? "this is a record of another game (go), not five in a row"
-                           : "this is a record of another game (GM[" + gameNumber +
-                                 "]), not five in a row (GM[4])";
+  return gameNumber == "1"
+             ? Translate("this is a record of another game (go), not five in a row")
+             : FillIn(Translate("this is a record of another game (GM[{game}]), not five in a row "
+                                "(GM[4])"),
+                      {{"game", gameNumber}});
 }
 
 std::string RecordOfAnotherBoard(const std::string& size) {
-  return "its board is " + size +
-         ", and Orvane plays on " ORVANE_BOARD_SIDE_TEXT " x " ORVANE_BOARD_SIDE_TEXT;
+  return FillIn(Translate("its board is {size}, and Orvane plays on {side} x {side}"),
+                {{"size", size}, {"side", ORVANE_BOARD_SIDE_TEXT}});
 }
 
 std::string RecordWhere(int32_t move) {
-  return move == 0 ? "in its starting position" : "at move " + std::to_string(move);
+  return move == 0 ? Translate("in its starting position")
+                   : FillIn(Translate("at move {move}"), {{"move", std::to_string(move)}});
 }
 
 std::string RecordGoesOnAfterFive(const std::string& where) {
-  return "it goes on after five in a row, " + where;
+  return FillIn(Translate("it goes on after five in a row, {where}"), {{"where", where}});
 }
 
 std::string RecordPlaysTwice(const std::string& cell, const std::string& where) {
-  return "it plays " + cell + " twice, " + where;
+  return FillIn(Translate("it plays {cell} twice, {where}"), {{"cell", cell}, {"where", where}});
 }
 
 std::string RecordSameColourAgain(int32_t move, const std::string& cell, int32_t colour) {
-  return "move " + std::to_string(move) + " (" + cell + ") is " +
-         (colour == 1 ? "black" : "white") + " again: the moves must alternate";
+  return FillIn(colour == 1
+                    ? Translate("move {move} ({cell}) is black again: the moves must alternate")
+                    : Translate("move {move} ({cell}) is white again: the moves must alternate"),
+                {{"move", std::to_string(move)}, {"cell", cell}});
 }
 
 const char* RecordTakesStonesOff() {
-  return "it takes stones off the board (AE) after the first move";
+  return Translate("it takes stones off the board (AE) after the first move");
 }
 
 std::string RecordHasNoSuchGame(int32_t games) {
-  return games == 1 ? "it holds one game only"
-                    : "it holds " + std::to_string(games) + " games: choose one from 1 to " +
-                          std::to_string(games);
+  return games == 1 ? Translate("it holds one game only")
+                    : FillIn(TranslatePlural("it holds {count} game: choose one from 1 to {count}",
+                                             "it holds {count} games: choose one from 1 to {count}",
+                                             static_cast<uint64_t>(games)),
+                             {{"count", std::to_string(games)}});
 }
 
 const char* SgfNotARecord() {
-  return "it is not a game record: an SGF record starts with '('";
+  return Translate("it is not a game record: an SGF record starts with '('");
 }
 
 const char* SgfGameNotClosed() {
-  return "it is cut short: a game is not closed with ')'";
+  return Translate("it is cut short: a game is not closed with ')'");
 }
 
 std::string SgfNestsTooDeep(size_t deepest) {
-  return "its variations nest more than " + std::to_string(deepest) +
-         " deep, which no game record does";
+  return FillIn(TranslatePlural("its variations nest more than {count} deep, which no game "
+                                "record does",
+                                "its variations nest more than {count} deep, which no game "
+                                "record does",
+                                deepest),
+                {{"count", std::to_string(deepest)}});
 }
 
 const char* SgfNodeAfterVariations() {
-  return "it is damaged: a node follows the variations of its game tree";
+  return Translate("it is damaged: a node follows the variations of its game tree");
 }
 
 std::string SgfMisplaced(char c) {
-  const std::string what = std::isprint(static_cast<unsigned char>(c)) == 0
-                               ? std::string("an unreadable character")
-                               : std::string("'") + c + "'";
-  return "it is damaged: " + what + " where a node or a game should be";
+  if (std::isprint(static_cast<unsigned char>(c)) == 0)
+    return Translate("it is damaged: an unreadable character where a node or a game should be");
+  return FillIn(Translate("it is damaged: '{character}' where a node or a game should be"),
+                {{"character", std::string(1, c)}});
 }
 
 std::string SgfPropertyWithoutValue(const std::string& property) {
-  return "it is damaged: property " + property + " has no value";
+  return FillIn(Translate("it is damaged: property {property} has no value"),
+                {{"property", property}});
 }
 
 const char* SgfValueNotClosed() {
-  return "it is cut short: a property value is not closed with ']'";
+  return Translate("it is cut short: a property value is not closed with ']'");
 }
 
 std::string OtherRuleNote(const std::string& rule) {
-  return " It was played under another rule, " + rule +
-         "; Orvane plays freestyle, where five or more in a row wins.";
+  return AfterASpace(FillIn(Translate("It was played under another rule, {rule}; Orvane plays "
+                                      "freestyle, where five or more in a row wins."),
+                            {{"rule", rule}}));
 }
 
 std::string UnknownCharsetNote(const std::string& charset) {
-  return " Its texts are in a charset Orvane does not know (" + charset +
-         "): they were read as UTF-8.";
+  return AfterASpace(
+      FillIn(Translate("Its texts are in a charset Orvane does not know ({charset}): "
+                       "they were read as UTF-8."),
+             {{"charset", charset}}));
 }
 
-const char* VariationsNote() {
-  return " It has variations: they are kept, and its main line is shown.";
+std::string VariationsNote() {
+  return AfterASpace(Translate("It has variations: they are kept, and its main line is shown."));
 }
 
 std::string CloseToLargestNote(int32_t mebibytes) {
-  return " It is close to the largest record Orvane saves (" + std::to_string(mebibytes) +
-         " MiB): a game played on from it may be too large to save.";
+  return AfterASpace(
+      FillIn(Translate("It is close to the largest record Orvane saves ({mebibytes} MiB): "
+                       "a game played on from it may be too large to save."),
+             {{"mebibytes", std::to_string(mebibytes)}}));
 }
 
 std::string RecordNotAFile(const std::string& named, const std::string& kind) {
-  return named + " is " + kind + ", not a game record.";
+  return FillIn(Translate("{file} is {kind}, not a game record."),
+                {{"file", named}, {"kind", kind}});
 }
 
 std::string CouldNotOpenRecord(const std::string& named, const std::string& reason) {
-  return "Could not open " + named + ": " + reason + ".";
+  return FillIn(Translate("Could not open {file}: {reason}."),
+                {{"file", named}, {"reason", reason}});
 }
 
 std::string RecordTooLarge(const std::string& named, int32_t mebibytes) {
-  return named + " is too large: Orvane opens game records of at most " +
-         std::to_string(mebibytes) + " MiB.";
+  return FillIn(Translate("{file} is too large: Orvane opens game records of at most {mebibytes} "
+                          "MiB."),
+                {{"file", named}, {"mebibytes", std::to_string(mebibytes)}});
 }
 
 std::string RecordEmpty(const std::string& named) {
-  return named + " is empty: it holds no game record.";
+  return FillIn(Translate("{file} is empty: it holds no game record."), {{"file", named}});
 }
 
 std::string RecordLacksGame(const std::string& named, int32_t game, const std::string& why) {
-  return named + " has no game " + std::to_string(game) + ": " + why + ".";
+  return FillIn(Translate("{file} has no game {game}: {why}."),
+                {{"file", named}, {"game", std::to_string(game)}, {"why", why}});
 }
 
 std::string RecordUnreadable(const std::string& named, const std::string& why) {
-  return named + " is not a game Orvane can open: " + why + ".";
+  return FillIn(Translate("{file} is not a game Orvane can open: {why}."),
+                {{"file", named}, {"why", why}});
 }
 
 std::string TooLargeToOpenAgain(int32_t mebibytes) {
-  return "the game would be too large to open again (" + std::to_string(mebibytes) +
-         " MiB at most)";
+  return FillIn(Translate("the game would be too large to open again ({mebibytes} MiB at most)"),
+                {{"mebibytes", std::to_string(mebibytes)}});
 }
 
 std::string SaveToFolderMessage(const std::string& folder, const std::string& example) {
-  return "'" + folder + "' is a folder: give a file name, as " + example + ".";
+  return FillIn(Translate("'{folder}' is a folder: give a file name, as {example}."),
+                {{"folder", folder}, {"example", example}});
 }
 
 std::string CouldNotWriteRecord(const std::string& path, const std::string& failure) {
-  return "Could not write '" + path + "': " + failure + ".";
+  return FillIn(Translate("Could not write '{file}': {failure}."),
+                {{"file", path}, {"failure", failure}});
 }
 
 std::string SavedRecordMessage(const std::string& path) {
-  return "Saved the game to " + path + ".";
+  return FillIn(Translate("Saved the game to {file}."), {{"file", path}});
 }
 
 std::string GameOfGamesNote(int32_t game, int32_t games) {
-  return " (Game " + std::to_string(game) + " of " + std::to_string(games) + ".)";
+  return AfterASpace(FillIn(Translate("(Game {game} of {games}.)"),
+                            {{"game", std::to_string(game)}, {"games", std::to_string(games)}}));
 }
 
 std::string NotRememberedMessage(const std::string& problem) {
-  return "Could not remember your choices: " + problem + ".";
+  return FillIn(Translate("Could not remember your choices: {problem}."), {{"problem", problem}});
 }
 
 std::string NotKeptWarning(const std::string& failure) {
-  return "Your game is not kept: " + failure + ".";
+  return FillIn(Translate("Your game is not kept: {failure}."), {{"failure", failure}});
 }
 
 std::string CouldNotKeepMessage(const std::string& file, const std::string& failure) {
-  return "Could not keep your game" + (file.empty() ? "" : " in " + file) + ": " + failure + ".";
+  return FillIn(file.empty() ? Translate("Could not keep your game: {failure}.")
+                             : Translate("Could not keep your game in {file}: {failure}."),
+                {{"file", file}, {"failure", failure}});
 }
 
 std::string NotResumedMessage(const std::string& error, const std::string& aside) {
-  return "Your last game could not be resumed. " + error +
-         (!aside.empty()
-              ? " It was set aside as " + aside + "."
-              : " It could not be set aside, so it is left as it is and never written over.");
+  return FillIn(!aside.empty()
+                    ? Translate("Your last game could not be resumed. {error} It was set aside as "
+                                "{aside}.")
+                    : Translate("Your last game could not be resumed. {error} It could not be set "
+                                "aside, so it is left as it is and never written over."),
+                {{"error", error}, {"aside", aside}});
 }
 
 std::string OthersToOpenMessage(const std::string& files, size_t count) {
-  return (count == 1 ? "Another kept game can be opened: " : "Other kept games can be opened: ") +
-         files + ".";
+  return FillIn(TranslatePlural("Another kept game can be opened: {files}.",
+                                "Other kept games can be opened: {files}.", count),
+                {{"files", files}});
 }
 
 std::string ResumedYourGameMessage(int32_t moves) {
-  return "Resumed your game of " + MovesText(moves);
+  return Counted("Resumed your game of {count} move", "Resumed your game of {count} moves", moves);
 }
 
 std::string ResumedOthersGameMessage(const std::string& black, const std::string& white,
                                      int32_t moves) {
-  return "Resumed the game of " + black + " and " + white + ", " + MovesText(moves);
+  return FillIn(Counted("Resumed the game of {black} and {white}, {count} move",
+                        "Resumed the game of {black} and {white}, {count} moves", moves),
+                {{"black", black}, {"white", white}});
 }
 
 const char* HeldElsewhereMessage() {
-  return "Another Orvane is running with your kept game.";
+  return Translate("Another Orvane is running with your kept game.");
 }
 
 std::string KeptInMessage(const std::string& file) {
-  return "This Orvane keeps its game in " + file + ".";
+  return FillIn(Translate("This Orvane keeps its game in {file}."), {{"file", file}});
 }
 
 std::string SettingsLeftOutMessage(const std::string& file) {
-  return "Some of your settings in " + file +
-         " were left out: lines of no setting Orvane knows, or too long.";
+  return FillIn(Translate("Some of your settings in {file} were left out: lines of no setting "
+                          "Orvane knows, or too long."),
+                {{"file", file}});
 }
 
 std::string SettingsUnreadableMessage(const std::string& file, const std::string& reason) {
-  return "Your settings in " + file + " could not be read: " + reason + ".";
+  return FillIn(Translate("Your settings in {file} could not be read: {reason}."),
+                {{"file", file}, {"reason", reason}});
 }
 
 std::string NotAFileReason(const std::string& what) {
-  return "it is " + what + ", not a file";
+  return FillIn(Translate("it is {kind}, not a file"), {{"kind", what}});
+}
+
+const char* NoPersonFolderReason() {
+  return Translate("no home folder is set (HOME) to keep it in");
+}
+
+const char* EveryPlaceTakenReason() {
+  return Translate("every place to keep it is taken by other copies of Orvane");
+}
+
+std::string SettingTooLongReason(size_t kibibytes) {
+  return FillIn(
+      Translate("a value longer than {kibibytes} KiB, or with a line break, cannot be kept"),
+      {{"kibibytes", std::to_string(kibibytes)}});
+}
+
+std::string CommentLine(const std::string& comment) {
+  return FillIn(Translate("{title}: {comment}"),
+                {{"title", Translate(kCommentTitle)}, {"comment", comment}});
 }
 
 const char* FileKindWords(std::filesystem::file_type type) {
   switch (type) {
     case std::filesystem::file_type::directory:
-      return "a folder";
+      return Translate("a folder");
     case std::filesystem::file_type::fifo:
-      return "a named pipe (FIFO)";
+      return Translate("a named pipe (FIFO)");
     case std::filesystem::file_type::character:
-      return "a character device";
+      return Translate("a character device");
     case std::filesystem::file_type::block:
-      return "a block device";
+      return Translate("a block device");
     case std::filesystem::file_type::socket:
-      return "a socket";
+      return Translate("a socket");
     default:
-      return "a special file";
+      return Translate("a special file");
   }
 }
 
 const char* TerminalWelcome() {
-  return "Your move: place a stone, or press c to let the computer open.";
+  return Translate("Your move: place a stone, or press c to let the computer open.");
 }
 
 const char* TerminalNewGameKeyNote() {
-  return "; n starts a new one.";
+  return Translate("; n starts a new one.");
 }
 
 const char* KeyDoesNothing() {
-  return "That key does nothing: press ? for the keys.";
+  return Translate("That key does nothing: press ? for the keys.");
 }
 
 const char* GoOnPlaying() {
-  return "Go on playing.";
+  return Translate("Go on playing.");
 }
 
 const char* Cancelled() {
-  return "Cancelled.";
+  return Translate("Cancelled.");
 }
 
 std::string NameTheFile(const char* command) {
-  return std::string("Name the file, as in :") + command + " game.sgf";
+  return FillIn(Translate("Name the file, as in :{command} game.sgf"), {{"command", command}});
 }
 
 std::string NotACell(const std::string& typed, const std::string& namingRule) {
-  return "'" + typed + "' is not a cell: type " + namingRule +
-         ", as h8, or save FILE, or open FILE.";
+  return FillIn(Translate("'{typed}' is not a cell: type {rule}, as h8, or save FILE, or open "
+                          "FILE."),
+                {{"typed", typed}, {"rule", namingRule}});
 }
 
 std::string OverwriteQuestion(const std::string& path) {
-  return "'" + path + "' exists: overwrite it?";
+  return FillIn(Translate("'{file}' exists: overwrite it?"), {{"file", path}});
 }
 
 const char* NotSaved() {
-  return "Not saved.";
+  return Translate("Not saved.");
 }
 
 const char* KeysBoxTitle() {
-  return "Orvane: five in a row wins (six or more counts too).";
+  return Translate("Orvane: five in a row wins (six or more counts too).");
 }
 
 const char* BackToTheGame() {
-  return "Press any key to go back to the game.";
+  return Translate("Press any key to go back to the game.");
 }
 
 std::string TerminalTooSmall(const char* needs, int columns, int lines) {
-  return "The terminal is too small for Orvane: it needs " + std::string(needs) + ", this one is " +
-         std::to_string(columns) + " x " + std::to_string(lines) +
-         ". Enlarge it, or press q to quit.";
+  return FillIn(
+      Translate("The terminal is too small for Orvane: it needs {needs}, this one is "
+                "{columns} x {lines}. Enlarge it, or press q to quit."),
+      {{"needs", needs}, {"columns", std::to_string(columns)}, {"lines", std::to_string(lines)}});
 }
 
 const char* CellPromptLabel() {
-  return "Cell as h8, save FILE or open FILE (Esc cancels): ";
+  return Translate("Cell as h8, save FILE or open FILE (Esc cancels): ");
+}
+
+const char* PanelTitle() {
+  return Translate("Orvane - five in a row");
+}
+
+std::string PanelSide(bool person, const char* stone) {
+  return FillIn(person ? Translate("You       {stone} ") : Translate("Computer  {stone} "),
+                {{"stone", stone}});
+}
+
+std::string PanelTurn(const char* stone, bool person) {
+  return FillIn(
+      person ? Translate("Turn      {stone} you") : Translate("Turn      {stone} computer"),
+      {{"stone", stone}});
+}
+
+std::string PanelStrength(const std::string& strengthText) {
+  return FillIn(Translate("Strength  {strength}"), {{"strength", strengthText}});
+}
+
+std::string PanelReplay(int32_t shown, int32_t played) {
+  return FillIn(Translate("Replay    move {shown} of {played} (End: back)"),
+                {{"shown", std::to_string(shown)}, {"played", std::to_string(played)}});
+}
+
+std::string PanelMovesScrolled(int32_t first, int32_t last, int32_t count) {
+  return FillIn(Translate("Moves {first}-{last} of {count} (PgUp PgDn)"),
+                {{"first", std::to_string(first)},
+                 {"last", std::to_string(last)},
+                 {"count", std::to_string(count)}});
+}
+
+std::string PanelMoves(int32_t played) {
+  return FillIn(Translate("Moves ({count})"), {{"count", std::to_string(played)}});
+}
+
+std::string CursorLine(CellName cell) {
+  return FillIn(Translate("Cursor {cell}"), {{"cell", Cell(cell)}});
+}
+
+const char* NeedsATerminal() {
+  return Translate("Orvane: the terminal view needs a terminal on standard input and output");
+}
+
+std::string TerminalCannotStart(const std::string& why) {
+  return FillIn(Translate("Orvane: the terminal view cannot start: {why}"), {{"why", why}});
+}
+
+std::string UnknownTerminalType(const std::string& type) {
+  return FillIn(
+      Translate("the terminal type '{type}' is unknown; set TERM to your terminal's type"),
+      {{"type", type}});
+}
+
+std::string TerminalCannotMoveCursor(const std::string& type) {
+  return FillIn(Translate("the terminal type '{type}' cannot move its cursor; run Orvane in a full "
+                          "terminal"),
+                {{"type", type}});
+}
+
+std::string ProtocolNote(bool inputPiped, const std::string& faceNames) {
+  return FillIn(inputPiped
+                    ? Translate("Orvane: standard input is not a terminal, so Orvane speaks the "
+                                "gomoku protocol; choose another view with --view {views}")
+                    : Translate("Orvane: standard output is not a terminal, so Orvane speaks the "
+                                "gomoku protocol; choose another view with --view {views}"),
+                {{"views", faceNames}});
+}
+
+std::string UnknownViewMessage(const std::string& view, const std::string& faceNames) {
+  return FillIn(Translate("Orvane: unknown view '{view}': choose one of {views}"),
+                {{"view", view}, {"views", faceNames}});
+}
+
+const char* NothingToPlayThrough() {
+  return Translate(
+      "Orvane: nothing to play through: standard input is neither a terminal nor a "
+      "manager's pipe, and no display is set; start Orvane in a terminal, on a "
+      "desktop or from a gomoku manager");
+}
+
+std::string UnknownLanguageMessage(const std::string& code, const std::string& available) {
+  return FillIn(
+      Translate("Orvane: no translation into '{language}': choose en or one of {languages}"),
+      {{"language", code}, {"languages", available}});
 }
 
 }  // namespace orvane::view

@@ -10,13 +10,14 @@
 
 #include "core/game.h"
 #include "core/play_settings.h"
+#include "core/translation.h"
 
 namespace orvane::view {
 
-// What the faces show while the computer searches.
-inline constexpr char kThinkingMessage[] = "Thinking\u2026";
+// What the faces show while the computer searches, translated where shown.
+inline constexpr char kThinkingMessage[] = ORVANE_N_("Thinking\u2026");
 // The mark of a stone of the starting position in a move list wide enough, in place of a number.
-inline constexpr char kStartingStoneMark[] = "start";
+inline constexpr char kStartingStoneMark[] = ORVANE_N_("start");
 
 // The stones as messages show them: ● for colour 1, ○ for colour 2, in UTF-8.
 const char* StoneGlyph(int32_t colour);
@@ -118,7 +119,7 @@ const char* SgfValueNotClosed();
 // Sentences about a record that was read, each starting with a space.
 std::string OtherRuleNote(const std::string& rule);
 std::string UnknownCharsetNote(const std::string& charset);
-const char* VariationsNote();
+std::string VariationsNote();
 std::string CloseToLargestNote(int32_t mebibytes);
 // The file of a record, named as "'game.sgf'".
 std::string RecordNotAFile(const std::string& named, const std::string& kind);
@@ -149,6 +150,12 @@ std::string KeptInMessage(const std::string& file);
 std::string SettingsLeftOutMessage(const std::string& file);
 std::string SettingsUnreadableMessage(const std::string& file, const std::string& reason);
 std::string NotAFileReason(const std::string& what);  // "it is a folder, not a file"
+// Why the game or the settings cannot be kept: no home folder, every slot taken, a value too long.
+const char* NoPersonFolderReason();
+const char* EveryPlaceTakenReason();
+std::string SettingTooLongReason(size_t kibibytes);
+// A move's comment in a record, under its title, as the faces show it.
+std::string CommentLine(const std::string& comment);
 // What a path holds that is not a file: "a folder", "a named pipe (FIFO)".
 const char* FileKindWords(std::filesystem::file_type type);
 
@@ -168,5 +175,26 @@ const char* KeysBoxTitle();
 const char* BackToTheGame();
 std::string TerminalTooSmall(const char* needs, int columns, int lines);
 const char* CellPromptLabel();
+// The terminal's panel: its title, the sides, the turn, the strength, replay and the move list.
+const char* PanelTitle();
+std::string PanelSide(bool person, const char* stone);  // "You       ● "
+std::string PanelTurn(const char* stone, bool person);  // "Turn      ● you"
+std::string PanelStrength(const std::string& strengthText);
+std::string PanelReplay(int32_t shown, int32_t played);
+std::string PanelMovesScrolled(int32_t first, int32_t last, int32_t count);
+std::string PanelMoves(int32_t played);
+std::string CursorLine(CellName cell);
+// Why the terminal face cannot start, before it has a screen.
+const char* NeedsATerminal();
+std::string TerminalCannotStart(const std::string& why);
+std::string UnknownTerminalType(const std::string& type);
+std::string TerminalCannotMoveCursor(const std::string& type);
+// The command line's own messages (face_choice.h).
+// The protocol is spoken to a terminal because the input, or else the output, is piped.
+std::string ProtocolNote(bool inputPiped, const std::string& faceNames);
+std::string UnknownViewMessage(const std::string& view, const std::string& faceNames);
+const char* NothingToPlayThrough();
+// --language named a language without a catalog.
+std::string UnknownLanguageMessage(const std::string& code, const std::string& available);
 
 }  // namespace orvane::view

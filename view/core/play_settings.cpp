@@ -7,6 +7,7 @@
 
 #include "core/levels.h"
 #include "core/messages.h"
+#include "core/translation.h"
 #include "game_facts.h"
 #include "strong/time_manager.h"
 
@@ -107,7 +108,7 @@ std::string PlaySettings::StrengthDetail() const {
 }
 
 std::string PlaySettings::StrengthText() const {
-  return LevelAndDetail(LevelNameNow(), StrengthDetail());
+  return LevelAndDetail(Translate(LevelNameNow()), StrengthDetail());
 }
 
 PlaySettings::InForce PlaySettings::PlayInForce() {

@@ -192,7 +192,7 @@ std::optional<std::string> SavedGame::TakeSlot() {
     m_file.clear();
   }
   Survey survey = SurveySlots();
-  if (!survey.firstFree) return "every place to keep it is taken by other copies of Orvane";
+  if (!survey.firstFree) return EveryPlaceTakenReason();
   Own(std::move(*survey.firstFree));
   if (!m_lock) return survey.lockFailure;
   return {};
@@ -203,7 +203,7 @@ std::optional<std::string> SavedGame::Keep(const ViewCore& core) {
   if (record == m_written) return {};
   std::optional<std::string> failure;
   if (m_first.empty()) {
-    failure = kNoPersonFolder;
+    failure = NoPersonFolderReason();
   } else {
     std::error_code error;
     fs::create_directories(m_first.parent_path(), error);

@@ -91,10 +91,9 @@ std::optional<std::string> Settings::Set(const std::string& key, const std::stri
   if (Get(key) == value) return {};
   // Written only as it will be read back: one line of its own.
   if (value.find_first_of("\r\n") != std::string::npos || key.size() + value.size() >= kLongestLine)
-    return "a value longer than " + std::to_string(kLongestLine >> 10) +
-           " KiB, or with a line break, cannot be kept";
+    return SettingTooLongReason(kLongestLine >> 10);
   m_values[key] = value;
-  if (m_file.empty()) return kNoPersonFolder;
+  if (m_file.empty()) return NoPersonFolderReason();
   const std::string named = Quoted(m_file);
   // A file that is there but could not be read is the person's to mend, not Orvane's to replace.
   if (m_unreadable) return named + ": " + *m_unreadable;

@@ -92,15 +92,23 @@ const std::string& LanguageInForce() {
 
 std::vector<std::string> CatalogNames(std::string_view code) {
   if (IsPlainLocale(code)) return {kEnglish};
+  const size_t modifierAt = code.find('@');
+  const std::string modifier(modifierAt == std::string_view::npos ? "" : code.substr(modifierAt));
   std::string name(code.substr(0, code.find_first_of(".@")));
-  std::vector<std::string> names;
-  if (name.empty()) return names;
-  names.push_back(name);
+  if (name.empty()) return {};
+  std::vector<std::string> bare = {name};
   const size_t territory = name.find_first_of("_-");
   if (territory != std::string::npos) {
-    names.front()[territory] = '_';
-    names.push_back(name.substr(0, territory));
+    bare.front()[territory] = '_';
+    bare.push_back(name.substr(0, territory));
   }
+  // As gettext tries them: with the modifier first ("sr_RS@latin", "sr@latin"), then without.
+  std::vector<std::string> names;
+  if (!modifier.empty()) {
+    for (const std::string& each : bare)
+      names.push_back(each + modifier);
+  }
+  names.insert(names.end(), bare.begin(), bare.end());
   return names;
 }
 

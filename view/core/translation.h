@@ -38,8 +38,8 @@ bool UseLanguage(std::string_view code, const std::filesystem::path& folder);
 // The language in force, as its catalog's folder is named ("de", "zh_TW"); "en" for English.
 const std::string& LanguageInForce();
 
-// The codes to try for one language, the most particular first: "zh_TW.UTF-8@x" gives zh_TW and
-// then zh.
+// The codes to try for one language, the most particular first: "zh_TW.UTF-8" gives zh_TW and
+// then zh, and "sr_RS@latin" gives sr_RS@latin, sr@latin, sr_RS and sr.
 std::vector<std::string> CatalogNames(std::string_view code);
 // The languages the environment asks for, in order: LANGUAGE's list, unless the messages' locale
 // (LC_ALL, LC_MESSAGES, LANG, the first that is set) is C or POSIX, which asks for English as

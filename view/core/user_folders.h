@@ -26,7 +26,6 @@ std::string Utf8OfPath(const std::filesystem::path& path);
 std::string ShownPath(const std::filesystem::path& path);
 
 // Why nothing can be kept when the folders above are empty.
-inline constexpr const char* kNoPersonFolder = "no home folder is set (HOME) to keep it in";
 
 // A path as a person types it: a leading ~ stands for the home folder.
 std::string ExpandHome(const std::string& typed);

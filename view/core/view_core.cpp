@@ -14,7 +14,7 @@ void ViewCore::OnStoneShown(int32_t row, int32_t column) {
   const Move* move = m_game.NoteStoneShown(row, column);
   if (move == nullptr) return;
   // The person's stone is shown before the computer starts to think.
-  if (!move->byComputer) m_message = kThinkingMessage;
+  if (!move->byComputer) m_message = Translate(kThinkingMessage);
   if (m_listener != nullptr) m_listener->OnStoneShown();
 }
 
@@ -139,7 +139,7 @@ Strength ViewCore::ChangeStrength(int32_t widthStep, int32_t depthStep) {
 bool ViewCore::SetLevel(const Level& level) {
   m_game.ForgetHint();
   if (!m_settings.SetLevel(level)) {
-    m_message = LevelNeedsOwnPlayMessage(level.name);
+    m_message = LevelNeedsOwnPlayMessage(Translate(level.name));
     return false;
   }
   m_message = StrengthMessage(StrengthText());

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <sstream>
 
+#ifndef _WIN32
+#include <cwchar>
+#endif
+
 namespace orvane::view {
 
 namespace {
@@ -11,32 +15,104 @@ constexpr char kEllipsis[] = "\u2026";
 // A word is not shortened below this: the text loses its first lines instead.
 constexpr int32_t kShortestWord = 9;
 
-bool StartsCharacter(char byte) {
-  return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+struct Character {
+  size_t at;
+  size_t size;
+  int32_t columns;
+};
+
+// The columns a character takes, as the terminal's locale counts them (wcwidth): two for the wide
+// characters of Chinese, Japanese and Korean, none for a combining accent; one where the locale
+// does not know it.
+int32_t CharacterColumns(char32_t code) {
+#ifdef _WIN32
+  (void)code;
+  return 1;
+#else
+  const int columns = wcwidth(static_cast<wchar_t>(code));
+  return columns < 0 ? 1 : columns;
+#endif
 }
 
-// Where the character at a column starts; the text's size past its end.
-size_t ByteOf(std::string_view text, int32_t column) {
-  for (size_t at = 0; at < text.size(); ++at) {
-    if (StartsCharacter(text[at]) && column-- == 0) return at;
+// The characters of UTF-8 text; a byte that starts no character of UTF-8 stands alone.
+std::vector<Character> Characters(std::string_view text) {
+  std::vector<Character> characters;
+  for (size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const size_t size = lead < 0x80    ? 1
+                        : lead >= 0xF0 ? 4
+                        : lead >= 0xE0 ? 3
+                        : lead >= 0xC0 ? 2
+                                       : 1;
+    char32_t code = size == 1 ? lead : lead & (0x3F >> (size - 1));
+    bool whole = at + size <= text.size();
+    for (size_t k = 1; whole && k < size; ++k) {
+      const auto next = static_cast<unsigned char>(text[at + k]);
+      whole = (next & 0xC0) == 0x80;
+      code = (code << 6) | (next & 0x3F);
+    }
+    if (!whole) {
+      characters.push_back({at, 1, 1});
+      ++at;
+      continue;
+    }
+    characters.push_back({at, size, CharacterColumns(code)});
+    at += size;
   }
-  return text.size();
+  return characters;
 }
 
-std::vector<std::string> Words(std::string_view text) {
+// The longest start, and the longest end, of the text that fit in the columns.
+std::string_view Start(std::string_view text, int32_t columns) {
+  size_t end = 0;
+  for (const Character& character : Characters(text)) {
+    if ((columns -= character.columns) < 0) break;
+    end = character.at + character.size;
+  }
+  return text.substr(0, end);
+}
+
+std::string_view End(std::string_view text, int32_t columns) {
+  const std::vector<Character> characters = Characters(text);
+  size_t start = text.size();
+  for (auto character = characters.rbegin(); character != characters.rend(); ++character) {
+    if ((columns -= character->columns) < 0) break;
+    start = character->at;
+  }
+  return text.substr(start);
+}
+
+// A piece of text a line may break before: a word, or in a word of wide characters (which
+// Chinese and Japanese write without spaces) each of them.
+struct Piece {
+  std::string text;
+  bool spaceBefore;
+};
+
+std::vector<Piece> Pieces(std::string_view text) {
   std::istringstream stream{std::string(text)};
-  std::vector<std::string> words;
-  for (std::string word; stream >> word;)
-    words.push_back(word);
-  return words;
+  std::vector<Piece> pieces;
+  for (std::string word; stream >> word;) {
+    bool spaceBefore = true, afterWide = false;
+    for (const Character& character : Characters(word)) {
+      const bool wide = character.columns > 1;
+      if (spaceBefore || wide || afterWide) pieces.push_back({"", spaceBefore});
+      pieces.back().text += word.substr(character.at, character.size);
+      spaceBefore = false;
+      afterWide = wide;
+    }
+  }
+  return pieces;
 }
 
-std::vector<std::string> Fill(const std::vector<std::string>& words, int32_t columns) {
+std::vector<std::string> Fill(const std::vector<Piece>& pieces, int32_t columns) {
   std::vector<std::string> lines(1);
-  for (const std::string& word : words) {
-    if (!lines.back().empty() && Columns(lines.back()) + 1 + Columns(word) > columns)
+  for (const Piece& piece : pieces) {
+    const bool space = piece.spaceBefore && !lines.back().empty();
+    if (!lines.back().empty() &&
+        Columns(lines.back()) + (space ? 1 : 0) + Columns(piece.text) > columns)
       lines.emplace_back();
-    lines.back() += (lines.back().empty() ? "" : " ") + word;
+    lines.back() += (piece.spaceBefore && !lines.back().empty() ? " " : "") + piece.text;
   }
   return lines;
 }
@@ -44,46 +120,53 @@ std::vector<std::string> Fill(const std::vector<std::string>& words, int32_t col
 }  // namespace
 
 int32_t Columns(std::string_view text) {
-  return static_cast<int32_t>(std::count_if(text.begin(), text.end(), StartsCharacter));
+  int32_t columns = 0;
+  for (const Character& character : Characters(text))
+    columns += character.columns;
+  return columns;
 }
 
 std::string ShortenMiddle(std::string_view text, int32_t columns) {
-  const int32_t length = Columns(text);
-  if (length <= columns) return std::string(text);
+  if (Columns(text) <= columns) return std::string(text);
   if (columns <= 0) return "";
   const int32_t head = (columns - 1) / 2, tail = columns - 1 - head;
-  return std::string(text.substr(0, ByteOf(text, head))) + kEllipsis +
-         std::string(text.substr(ByteOf(text, length - tail)));
+  return std::string(Start(text, head)) + kEllipsis + std::string(End(text, tail));
 }
 
 std::string ShortenStart(std::string_view text, int32_t columns) {
-  const int32_t length = Columns(text);
-  if (length <= columns) return std::string(text);
+  if (Columns(text) <= columns) return std::string(text);
   if (columns <= 0) return "";
-  return kEllipsis + std::string(text.substr(ByteOf(text, length - (columns - 1))));
+  return kEllipsis + std::string(End(text, columns - 1));
+}
+
+std::string PadToColumns(std::string text, int32_t columns) {
+  text.append(static_cast<size_t>(std::max(0, columns - Columns(text))), ' ');
+  return text;
 }
 
 std::vector<std::string> WrapWords(std::string_view text, int32_t columns, int32_t maxLines) {
   columns = std::max(columns, 1);
   maxLines = std::max(maxLines, 1);
   // A word longer than a line, such as a path, loses its middle rather than break.
-  std::vector<std::string> words = Words(text);
-  for (std::string& word : words)
-    word = ShortenMiddle(word, columns);
+  std::vector<Piece> pieces = Pieces(text);
+  for (Piece& piece : pieces)
+    piece.text = ShortenMiddle(piece.text, columns);
   for (;;) {
-    std::vector<std::string> lines = Fill(words, columns);
+    std::vector<std::string> lines = Fill(pieces, columns);
     const int32_t excess = static_cast<int32_t>(lines.size()) - maxLines;
     if (excess <= 0) return lines;
-    const auto longest = std::max_element(words.begin(), words.end(),
-                                          [](auto& a, auto& b) { return Columns(a) < Columns(b); });
-    const int32_t length = Columns(*longest);
+    const auto longest = std::max_element(pieces.begin(), pieces.end(), [](auto& a, auto& b) {
+      return Columns(a.text) < Columns(b.text);
+    });
+    const int32_t length = Columns(longest->text);
     if (length <= kShortestWord) {
       // Too many words: the last lines stay, the first marked as cut.
       lines.erase(lines.begin(), lines.begin() + excess);
-      lines.front() = kEllipsis + lines.front().substr(ByteOf(lines.front(), 1));
+      const std::string_view first = lines.front();
+      lines.front() = kEllipsis + std::string(first.substr(Characters(first).front().size));
       return lines;
     }
-    *longest = ShortenMiddle(*longest, length - 1);
+    longest->text = ShortenMiddle(longest->text, length - 1);
   }
 }
 

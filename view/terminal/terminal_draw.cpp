@@ -20,8 +20,38 @@ namespace {
 
 // The smallest layout's size, for the message of a terminal too small.
 constexpr const char* kSmallestSize = "80 x 24";
+// The columns of the key lines below the board, as wide as the smallest layout.
+constexpr int32_t kFooterWidth = 80;
+// The lines the layout has for the footer's keys.
+constexpr size_t kFooterLines = 3;
 // The most lines the warning that the game is not kept takes at the panel's foot.
 constexpr int32_t kWarningLines = 3;
+
+// A line of the panel, shortened to its width: a longer one would run into the next line.
+std::string PanelLine(const std::string& text) {
+  return ShortenMiddle(text, TerminalLayout::kPanelWidth);
+}
+
+// The footer's entries on lines of the footer's width, the entries apart by the separator.
+std::vector<std::string> PackedFooter(const char* separator) {
+  std::vector<std::string> lines(1);
+  for (const std::string& footer : TerminalFooter()) {
+    if (!lines.back().empty() &&
+        Columns(lines.back()) + Columns(separator) + Columns(footer) >= kFooterWidth)
+      lines.emplace_back();
+    lines.back() += (lines.back().empty() ? "" : separator) + footer;
+  }
+  return lines;
+}
+
+// The footer on at most its lines: closer together when longer words need it, and what fits
+// then where even that is too long (the key listing has every key).
+std::vector<std::string> FooterLines() {
+  std::vector<std::string> lines = PackedFooter("  ");
+  if (lines.size() > kFooterLines) lines = PackedFooter(" ");
+  lines.resize(std::min(lines.size(), kFooterLines));
+  return lines;
+}
 
 }  // namespace
 
@@ -45,9 +75,8 @@ int TerminalFace::ColourAttribute(short pair) const {
   return m_screen.Colours() ? static_cast<int>(COLOR_PAIR(pair)) : 0;
 }
 
-std::string TerminalFace::Describe(int32_t colour) const {
-  return std::string(StoneSymbol(colour)) +
-         (colour == m_core.PersonColour() ? " you" : " computer");
+std::string TerminalFace::TurnLine(int32_t colour) const {
+  return PanelTurn(StoneSymbol(colour), colour == m_core.PersonColour());
 }
 
 void TerminalFace::Draw() {
@@ -112,35 +141,35 @@ void TerminalFace::DrawCell(int32_t row, int32_t column, bool winning) {
 void TerminalFace::DrawPanel() {
   const int left = m_layout->PanelLeft(), top = m_layout->top;
   attron(A_BOLD);
-  mvaddstr(top, left, "Orvane - five in a row");
+  mvaddstr(top, left, PanelLine(PanelTitle()).c_str());
   attroff(A_BOLD);
 
   // A game opened from a record names its event and its players.
   const RecordInfo& record = m_core.Info();
-  mvaddstr(top + 1, left, ShortenMiddle(GameTitle(record), TerminalLayout::kPanelWidth).c_str());
+  mvaddstr(top + 1, left, PanelLine(GameTitle(record)).c_str());
   const int32_t person = m_core.PersonColour();
   const bool othersGame = m_core.ShowsOthersGame();
   for (const int32_t colour : {person, 3 - person}) {
-    const std::string side = othersGame ? ""
-                                        : (colour == person ? "You       " : "Computer  ") +
-                                              std::string(StoneSymbol(colour)) + " ";
+    const std::string side = othersGame ? "" : PanelSide(colour == person, StoneSymbol(colour));
     const std::string name = othersGame ? PlayerLabel(record, colour) : PlayerName(record, colour);
     mvaddstr(top + (colour == person ? 2 : 3), left,
              (side + ShortenMiddle(name, TerminalLayout::kPanelWidth - Columns(side))).c_str());
   }
   const std::string result = othersGame ? ResultInNames(m_core) : std::string();
   if (!result.empty()) {
-    mvaddstr(top + 4, left, ShortenMiddle(result, TerminalLayout::kPanelWidth).c_str());
+    mvaddstr(top + 4, left, PanelLine(result).c_str());
   } else if (m_core.IsOver()) {
-    mvaddstr(top + 4, left, OutcomeSummary(m_core.GameOutcome()));
+    mvaddstr(top + 4, left, PanelLine(OutcomeSummary(m_core.GameOutcome())).c_str());
   } else {
-    mvprintw(top + 4, left, "Turn      %s", Describe(m_core.Turn()).c_str());
+    mvaddstr(top + 4, left, PanelLine(TurnLine(m_core.Turn())).c_str());
   }
-  mvprintw(top + 5, left, "Strength  %s", m_core.StrengthText().c_str());
+  mvaddstr(top + 5, left, PanelLine(PanelStrength(m_core.StrengthText())).c_str());
   if (m_core.Replaying()) {
     attron(A_BOLD);
-    mvprintw(top + 6, left, "Replay    move %d of %d (End: back)",
-             m_core.ShownMoveCount() - m_core.SetUpStones(), m_core.PlayedMoveCount());
+    mvaddstr(top + 6, left,
+             PanelLine(PanelReplay(m_core.ShownMoveCount() - m_core.SetUpStones(),
+                                   m_core.PlayedMoveCount()))
+                 .c_str());
     attroff(A_BOLD);
   }
   DrawMoves();
@@ -178,11 +207,12 @@ void TerminalFace::DrawMoves() {
   const int32_t last = count - m_movesScrolledBack;
   const int32_t first = std::max(0, last - fits);
   if (count > fits) {
-    mvprintw(layout.MovesTop(), layout.PanelLeft(), "Moves %d-%d of %d (PgUp PgDn)", first + 1,
-             last, count);
+    mvaddstr(layout.MovesTop(), layout.PanelLeft(),
+             PanelLine(PanelMovesScrolled(first + 1, last, count)).c_str());
   } else {
     // The stones of a starting position are listed but are no moves.
-    mvprintw(layout.MovesTop(), layout.PanelLeft(), "Moves (%d)", m_core.PlayedMoveCount());
+    mvaddstr(layout.MovesTop(), layout.PanelLeft(),
+             PanelLine(PanelMoves(m_core.PlayedMoveCount())).c_str());
   }
   for (int32_t k = first; k < last; ++k) {
     const Move& move = m_core.History()[k];
@@ -241,19 +271,11 @@ void TerminalFace::DrawFooter() {
       mvaddstr(line++, left, part.c_str());
     attroff(A_BOLD);
   }
-  // The keys' short forms, on as many lines as they need.
+  // The keys' short forms, on the lines the layout has for them.
   int line = messageLine + 2;
-  std::string text;
-  for (const std::string& footer : TerminalFooter()) {
-    if (!text.empty() && text.size() + 2 + footer.size() >= 80) {
-      mvaddstr(line++, left, text.c_str());
-      text.clear();
-    }
-    if (!text.empty()) text += "  ";
-    text += footer;
-  }
-  mvaddstr(line, left, text.c_str());
-  mvprintw(line + 1, left, "Cursor %s", FormatCellName(m_cursorRow, m_cursorColumn).c_str());
+  for (const std::string& text : FooterLines())
+    mvaddstr(line++, left, text.c_str());
+  mvaddstr(line, left, CursorLine({m_cursorRow, m_cursorColumn}).c_str());
   if (m_prompting) move(messageLine, left + Columns(CellPromptLabel()) + Columns(typed));
 }
 

@@ -16,6 +16,7 @@
 #include "core/atomic_file.h"
 #include "core/game_record.h"
 #include "core/how_to_play.h"
+#include "core/messages.h"
 #include "core/notation.h"
 #include "core/others_game.h"
 #include "core/text.h"
@@ -34,19 +35,22 @@ constexpr int32_t kLongestTyped = 200;
 // A read that finds no key although the terminal said one was there means the terminal is gone;
 // give up rather than spin.
 constexpr int kFailedReadsToGiveUp = 100;
+// The text of a box in the narrowest terminal the game plays in, less the box's frame.
+constexpr int32_t kBoxTextWidth = 76;
+// How to play's paragraphs, a little narrower to read well.
+constexpr int32_t kHowToPlayWidth = 70;
 
 class Terminal final : public Face {
  public:
   int Run(ViewCore& core) override {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-      std::fputs("Orvane: the terminal view needs a terminal on standard input and output\n",
-                 stderr);
+      std::fprintf(stderr, "%s\n", NeedsATerminal());
       return kFaceCannotStart;
     }
     std::string why;
     const auto screen = TerminalScreen::Open(&why);
     if (!screen) {
-      std::fprintf(stderr, "Orvane: the terminal view cannot start: %s\n", why.c_str());
+      std::fprintf(stderr, "%s\n", TerminalCannotStart(why).c_str());
       return kFaceCannotStart;
     }
     TerminalFace(core, *screen).Run();
@@ -164,7 +168,7 @@ void TerminalFace::Place(int32_t row, int32_t column) {
 void TerminalFace::RunInCore(CoreAction act, bool searches) {
   // A search may take a moment: say so on the screen first.
   if (searches && !m_core.IsOver()) {
-    m_message = kThinkingMessage;
+    m_message = Translate(kThinkingMessage);
     Draw();
   }
   act(m_core);
@@ -308,20 +312,24 @@ void TerminalFace::OpenRecord(std::string_view typed) {
 void TerminalFace::ShowKeys() {
   std::vector<std::string> lines = {KeysBoxTitle(), ""};
   for (const KeyListingRow& row : TerminalKeyListing()) {
-    std::string line = "  " + row.keys;
-    line.resize(std::max<size_t>(line.size() + 2, 20), ' ');
-    lines.push_back(line + row.does);
+    // What a key does wraps under itself when it is longer than the box.
+    const std::string keys = "  " + row.keys;
+    const int32_t indent = std::max(Columns(keys) + 2, 20);
+    std::string first = PadToColumns(keys, indent);
+    for (const std::string& part : WrapWords(row.does, kBoxTextWidth - indent, INT32_MAX)) {
+      lines.push_back(first + part);
+      first = std::string(static_cast<size_t>(indent), ' ');
+    }
   }
   ShowBox(std::move(lines));
 }
 
 void TerminalFace::ShowHowToPlay() {
   // Each paragraph wrapped to the narrowest terminal the game plays in, less the box.
-  constexpr int32_t kWidth = 70;
   std::vector<std::string> lines;
   for (const HelpParagraph& paragraph : HowToPlay()) {
     lines.push_back(paragraph.title);
-    for (std::string& line : WrapWords(paragraph.text, kWidth, INT32_MAX))
+    for (std::string& line : WrapWords(paragraph.text, kHowToPlayWidth, INT32_MAX))
       lines.push_back(std::move(line));
     lines.emplace_back();
   }
@@ -331,11 +339,13 @@ void TerminalFace::ShowHowToPlay() {
 
 void TerminalFace::ShowBox(std::vector<std::string> lines) {
   lines.insert(lines.end(), {"", BackToTheGame()});
-  size_t longest = 0;
-  for (const std::string& line : lines)
-    longest = std::max(longest, line.size());
+  int32_t longest = 0;
+  for (std::string& line : lines) {
+    line = ShortenMiddle(line, kBoxTextWidth);
+    longest = std::max(longest, Columns(line));
+  }
   const int height = static_cast<int>(lines.size()) + 2;
-  const int width = static_cast<int>(longest) + 4;
+  const int width = longest + 4;
   // Centred on the game's area; a new size draws the game and the box again until a key comes.
   for (int key = KEY_RESIZE; key == KEY_RESIZE;) {
     Draw();

@@ -84,7 +84,8 @@ class TerminalFace : public ViewListener, public CommandFace {
   // The text with the stones' glyphs as this terminal can show them.
   std::string Displayable(std::string text) const;
   int ColourAttribute(short pair) const;
-  std::string Describe(int32_t colour) const;
+  // The panel's line of whose turn it is: "Turn      ● you".
+  std::string TurnLine(int32_t colour) const;
 
   ViewCore& m_core;
   KeptForPerson m_kept;

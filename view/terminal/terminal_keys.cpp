@@ -4,6 +4,7 @@
 
 #include <cctype>
 
+#include "core/translation.h"
 #include "terminal/terminal_face.h"
 
 namespace orvane::view {
@@ -21,12 +22,12 @@ struct OwnKey {
 constexpr OwnKey kOwnKeys[] = {
     {{':'},
      ":",
-     "type a cell such as h8, or save FILE / open FILE [GAME]",
-     "type a cell",
+     ORVANE_N_("type a cell such as h8, or save FILE / open FILE [GAME]"),
+     ORVANE_N_("type a cell"),
      &TerminalFace::PromptForCell},
     {{KEY_PPAGE},
      "PgUp PgDn",
-     "scroll the move list back / forward",
+     ORVANE_N_("scroll the move list back / forward"),
      nullptr,
      &TerminalFace::MovesBack},
     {{KEY_NPAGE}, nullptr, nullptr, nullptr, &TerminalFace::MovesForward},
@@ -84,7 +85,8 @@ std::optional<TerminalAction> FindTerminalKey(int code) {
 std::vector<KeyListingRow> TerminalKeyListing() {
   std::vector<KeyListingRow> rows = KeyListing(kTerminalFace);
   for (const OwnKey& key : kOwnKeys) {
-    if (key.keys != nullptr) rows.push_back({key.keys, key.does, key.footer});
+    if (key.keys != nullptr)
+      rows.push_back({key.keys, Translate(key.does), key.footer ? Translate(key.footer) : nullptr});
   }
   return rows;
 }

@@ -4,9 +4,13 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+
+#include "core/messages.h"
 
 namespace orvane::view {
 
@@ -39,6 +43,20 @@ void ReadEveryFormOfHomeAndEnd() {
   }
 }
 
+// Whether the locale the environment names for the characters (LC_ALL, LC_CTYPE, LANG, the first
+// set) is of UTF-8.
+bool EnvironmentSpeaksUtf8() {
+  for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') continue;
+    std::string locale(value);
+    for (char& c : locale)
+      c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return locale.find("utf-8") != std::string::npos || locale.find("utf8") != std::string::npos;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::unique_ptr<TerminalScreen> TerminalScreen::Open(std::string* why) {
@@ -48,18 +66,22 @@ std::unique_ptr<TerminalScreen> TerminalScreen::Open(std::string* why) {
 }
 
 bool TerminalScreen::Start(std::string* why) {
-  std::setlocale(LC_ALL, "");
+  // A locale the system has not generated (ja_JP.UTF-8 on a system with C.UTF-8 alone) leaves the
+  // C locale, which shows no UTF-8: a terminal the environment says speaks UTF-8 gets C.UTF-8's
+  // characters instead, so that a translation shows whatever locales there are.
+  if (std::setlocale(LC_ALL, "") == nullptr && EnvironmentSpeaksUtf8())
+    std::setlocale(LC_CTYPE, "C.UTF-8");
   m_utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   // In a UTF-8 terminal the borders are drawn with Unicode lines, which every such terminal
   // shows, rather than with the terminal description's line-drawing set, which some show as
   // letters.
   if (m_utf8) setenv("NCURSES_NO_UTF8_ACS", "1", 0);
   const char* type = std::getenv("TERM");
-  const std::string named = "the terminal type '" + std::string(type == nullptr ? "" : type) + "'";
+  const std::string named = type == nullptr ? "" : type;
   // Unlike initscr, newterm answers null for an unknown terminal instead of ending the program.
   SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) {
-    *why = named + " is unknown; set TERM to your terminal's type";
+    *why = UnknownTerminalType(named);
     return false;
   }
   // A terminal that cannot move its cursor (TERM=dumb, an editor's shell) would show the board as
@@ -68,7 +90,7 @@ bool TerminalScreen::Start(std::string* why) {
   if (moveCursor == nullptr || moveCursor == reinterpret_cast<char*>(-1)) {
     endwin();
     delscreen(screen);
-    *why = named + " cannot move its cursor; run Orvane in a full terminal";
+    *why = TerminalCannotMoveCursor(named);
     return false;
   }
   m_started = true;

@@ -1,0 +1,19 @@
+// A translated sentence with its blanks filled in: the text names each value in braces, as
+// "Hint: {cell}.", so that a translation may put the values where its language wants them.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace orvane::view {
+
+struct Blank {
+  std::string_view name;
+  std::string value;
+};
+
+// The text with every "{name}" of a blank given its value; braces naming no blank stay as they are.
+std::string FillIn(std::string_view text, std::initializer_list<Blank> blanks);
+
+}  // namespace orvane::view
