@@ -53,9 +53,13 @@ TEST(Sentences, ALimitNamesTheOneMetAndReplayCountsThePlayedMoves) {
   EXPECT_EQ(StrengthLimitMessage(0, 1, club), "Already the deepest search: " + club + ".");
   EXPECT_EQ(StrengthLimitMessage(0, -1, club), "Already the shallowest search: " + club + ".");
   EXPECT_EQ(LevelAndDetail("Club", ClassDetail({3, 6})), club);
-  EXPECT_EQ(ReplayMessage(true, 4, 4, false), "The game as it stands.");
-  EXPECT_EQ(ReplayMessage(false, 0, 4, true), "The starting position: playing goes on from here.");
-  EXPECT_EQ(ReplayMessage(false, 0, 4, false), "Move 0 of 4: playing goes on from here.");
+  EXPECT_EQ(ReplayMessage(true, 4, 4, 4, false), "The game as it stands.");
+  EXPECT_EQ(ReplayMessage(false, 0, 0, 4, true),
+            "The starting position: playing goes on from here.");
+  EXPECT_EQ(ReplayMessage(false, 0, 0, 4, false), "Move 0 of 4: playing goes on from here.");
+  // Where the computer is to move after the move shown, a stone placed takes that move's place.
+  EXPECT_EQ(ReplayMessage(false, 5, 4, 9, false), "Move 5 of 9: playing goes on from move 4.");
+  EXPECT_EQ(ReplayMessage(false, 1, 0, 9, false), "Move 1 of 9: playing goes on from the start.");
   EXPECT_EQ(PlayOnQuestion(0, 1), "Play on from the empty board and drop the 1 move after it?");
   EXPECT_EQ(PlayOnQuestion(3, 5), "Play on from move 3 and drop the 5 moves after it?");
 }

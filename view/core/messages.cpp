@@ -134,12 +134,18 @@ const char* NoHintMessage() {
   return Translate("No hint: the computer sees no move.");
 }
 
-std::string ReplayMessage(bool live, int32_t shown, int32_t played, bool startingPosition) {
+std::string ReplayMessage(bool live, int32_t shown, int32_t kept, int32_t played,
+                          bool startingPosition) {
   if (live) return Translate("The game as it stands.");
   if (shown == 0 && startingPosition)
     return Translate("The starting position: playing goes on from here.");
-  return FillIn(Translate("Move {shown} of {played}: playing goes on from here."),
-                {{"shown", std::to_string(shown)}, {"played", std::to_string(played)}});
+  const char* text =
+      kept == shown ? Translate("Move {shown} of {played}: playing goes on from here.")
+      : kept == 0   ? Translate("Move {shown} of {played}: playing goes on from the start.")
+                    : Translate("Move {shown} of {played}: playing goes on from move {kept}.");
+  return FillIn(text, {{"shown", std::to_string(shown)},
+                       {"kept", std::to_string(kept)},
+                       {"played", std::to_string(played)}});
 }
 
 std::string StrengthMessage(const std::string& strengthText) {

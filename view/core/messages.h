@@ -45,8 +45,10 @@ std::string OpenedMessage(int32_t playedMoves);
 std::string HintMessage(CellName cell, bool wins);
 const char* NoHintMessage();
 // Replay: the live game again, or the move shown of the moves played (0: the starting position
-// of a record that has one).
-std::string ReplayMessage(bool live, int32_t shown, int32_t played, bool startingPosition);
+// of a record that has one), and the moves play goes on from: fewer than those shown where the
+// computer is to move after them, so that the person's stone takes the place of the last.
+std::string ReplayMessage(bool live, int32_t shown, int32_t kept, int32_t played,
+                          bool startingPosition);
 
 // The strength
 std::string StrengthMessage(const std::string& strengthText);

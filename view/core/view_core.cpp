@@ -124,8 +124,9 @@ Status ViewCore::FindHint() {
 
 void ViewCore::ShowMoves(int32_t count) {
   m_game.ShowMoves(count);
-  m_message = ReplayMessage(!Replaying(), ShownMoveCount() - SetUpStones(), PlayedMoveCount(),
-                            SetUpStones() > 0);
+  m_message =
+      ReplayMessage(!Replaying(), ShownMoveCount() - SetUpStones(),
+                    MovesKeptOnPlay() - SetUpStones(), PlayedMoveCount(), SetUpStones() > 0);
 }
 
 Strength ViewCore::ChangeStrength(int32_t widthStep, int32_t depthStep) {
