@@ -32,9 +32,8 @@ constexpr const char* kUsage =
     "             managers and other programs\n"
     "Without --view, Orvane speaks the protocol when standard input is a pipe or a file (a\n"
     "manager started it), opens a window when a display is present (DISPLAY or\n"
-    "WAYLAND_DISPLAY), and plays in the terminal otherwise. Started as " ORVANE_MANAGER_NAME
-    ", its name for gomoku managers, it always speaks\n"
-    "the protocol.\n"
+    "WAYLAND_DISPLAY), and plays in the terminal otherwise. Started as\n" ORVANE_MANAGER_NAME
+    ", its name for gomoku managers, it always speaks the protocol.\n"
     "\n"
     "Options:\n"
     "  --view V        play in view V\n"
@@ -98,7 +97,8 @@ bool IsOption(const char* argument, const char* longForm, const char* shortForm)
 }
 
 int UsageError(const char* problem, const char* argument) {
-  std::fprintf(stderr, "Orvane: %s '%s'\n\n%s", problem, argument, kUsage);
+  std::fprintf(stderr, "Orvane: %s '%s'\nOrvane --help lists the views and options.\n", problem,
+               argument);
   return kUsageError;
 }
 
