@@ -32,37 +32,9 @@ no_english() {
   echo "ok: $1"
 }
 
-# Each line no wider than the terminal, and a box whole, its right edge in one column on every
-# line, counting a wide character as two columns.
-lined_up() {
-  screen | perl -CS -e '
-    sub columns {
-      my $text = shift;
-      my $wide = () = $text =~ /[\x{1100}-\x{115F}\x{2E80}-\x{A4CF}\x{AC00}-\x{D7A3}\x{F900}-\x{FAFF}\x{FF00}-\x{FF60}\x{FFE0}-\x{FFE6}]/g;
-      return length($text) + $wide;
-    }
-    my ($status, @edges) = (0);
-    while (my $line = <STDIN>) {
-      chomp $line;
-      my $columns = columns($line);
-      if ($columns > 80) { print "line $. is $columns columns wide\n"; $status = 1; }
-      my @borders;
-      push @borders, pos($line) - 1 while $line =~ /[\x{250C}\x{2502}\x{2514}\x{2510}\x{2518}]/g;
-      next unless @borders;
-      if (@borders < 2) { print "line $. of a box has no right edge\n"; $status = 1; next; }
-      push @edges, columns(substr($line, 0, $borders[-1]));
-    }
-    my %columns = map { $_ => 1 } @edges;
-    if (keys(%columns) > 1) { print "the right edges are at columns @edges\n"; $status = 1; }
-    exit $status;' || fail "$1 does not line up"
-  echo "ok: $1 lines up"
-}
-
 # Starts the program in the pseudo-language, in a new game, with the locale settings given.
 start_game() {
-  rm -rf "$home/state" "$home/config"
-  keys "clear; env -u DISPLAY -u WAYLAND_DISPLAY -u LC_ALL -u LANG ORVANE_VIEW= XDG_STATE_HOME=$home/state XDG_CONFIG_HOME=$home/config $* '$program' --language en@pseudo" Enter
-  wait_for "【Móvéš (0)】"
+  start_in_language en@pseudo "【Móvéš (0)】" "$@"
 }
 
 tmux_ new-session -d -s game -x 80 -y 24

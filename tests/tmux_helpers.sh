@@ -1,6 +1,6 @@
 # The helpers of the tests that play Orvane in tmux, sourced after setting $socket: the keys go in
 # with send-keys and the screen is read with capture-pane, polled with a bounded wait. The game's
-# window is named "game".
+# window is named "game". start_in_language also needs $program and a scratch folder $home.
 # -u: the panes speak UTF-8 whatever locale the test runs under.
 tmux_() { LC_ALL=C.UTF-8 tmux -u -L "$socket" "$@"; }
 
@@ -50,4 +50,40 @@ lose_along_the_bottom() {
     done
   done
   wait_for "$2"
+}
+
+# Each line no wider than the terminal, and a box whole, its right edge in one column on every
+# line, counting a wide character as two columns.
+lined_up() {
+  screen | perl -CS -e '
+    sub columns {
+      my $text = shift;
+      my $wide = () = $text =~ /[\x{1100}-\x{115F}\x{2E80}-\x{A4CF}\x{AC00}-\x{D7A3}\x{F900}-\x{FAFF}\x{FF00}-\x{FF60}\x{FFE0}-\x{FFE6}]/g;
+      return length($text) + $wide;
+    }
+    my ($status, @edges) = (0);
+    while (my $line = <STDIN>) {
+      chomp $line;
+      my $columns = columns($line);
+      if ($columns > 80) { print "line $. is $columns columns wide\n"; $status = 1; }
+      my @borders;
+      push @borders, pos($line) - 1 while $line =~ /[\x{250C}\x{2502}\x{2514}\x{2510}\x{2518}]/g;
+      next unless @borders;
+      if (@borders < 2) { print "line $. of a box has no right edge\n"; $status = 1; next; }
+      push @edges, columns(substr($line, 0, $borders[-1]));
+    }
+    my %columns = map { $_ => 1 } @edges;
+    if (keys(%columns) > 1) { print "the right edges are at columns @edges\n"; $status = 1; }
+    exit $status;' || fail "$1 does not line up"
+  echo "ok: $1 lines up"
+}
+
+# Starts the program in a new game in a language, with fresh settings and the locale settings given
+# after the language and the text, and waits until the screen shows that text.
+start_in_language() {
+  local language=$1 shown=$2
+  shift 2
+  rm -rf "$home/state" "$home/config"
+  keys "clear; env -u DISPLAY -u WAYLAND_DISPLAY -u LC_ALL -u LANG ORVANE_VIEW= XDG_STATE_HOME=$home/state XDG_CONFIG_HOME=$home/config $* '$program' --language $language" Enter
+  wait_for "$shown"
 }
