@@ -2,7 +2,9 @@
 
 #include <cctype>
 
+#include "core/fill_in.h"
 #include "core/text.h"
+#include "core/translation.h"
 #include "core/view_core.h"
 
 namespace orvane::view {
@@ -23,8 +25,9 @@ std::optional<CellName> ParseCellName(std::string_view text) {
 }
 
 std::string CellNamingRule() {
-  return std::string("a letter a-") + static_cast<char>('a' + kSide - 1) + " and a number 1-" +
-         std::to_string(kSide);
+  return FillIn(Translate("a letter a-{last letter} and a number 1-{side}"),
+                {{"last letter", std::string(1, static_cast<char>('a' + kSide - 1))},
+                 {"side", std::to_string(kSide)}});
 }
 
 }  // namespace orvane::view
