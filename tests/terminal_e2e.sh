@@ -72,6 +72,16 @@ keys : z 9 9 Enter
 wait_for "is not a cell"
 screen | grep -qF "Moves (3)" || fail "a bad cell changed the game"
 
+# A key of several bytes closes a box as one key: the rest of it never reaches the game.
+strength=$(screen | grep -o "Strength .*")
+keys i
+wait_for "Width and depth"
+keys NPage
+wait_gone "Width and depth"
+sleep 0.3
+screen | grep -qF "That key does nothing" && fail "the rest of PgDn reached the game"
+[ "$(screen | grep -o "Strength .*")" = "$strength" ] || fail "the rest of PgDn changed the strength"
+
 # A message longer than its line wraps between words onto the blank line below and keeps its end;
 # a path longer than a line loses its middle.
 keys : s a v e Space "/nonexistent/$(printf 'folder-%.0s' $(seq 12))/game.sgf" Enter

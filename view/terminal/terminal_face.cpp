@@ -357,6 +357,8 @@ void TerminalFace::ShowBox(std::vector<std::string> lines) {
       key = ReadKey();
       continue;
     }
+    // The box reads keys itself: like the screen, it reads a key's sequence as one key.
+    keypad(help, TRUE);
     box(help, 0, 0);
     for (size_t line = 0; line < lines.size(); ++line)
       mvwaddstr(help, static_cast<int>(line) + 1, 2, lines[line].c_str());
