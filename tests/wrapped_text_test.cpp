@@ -137,4 +137,14 @@ TEST_F(WideCharacters, BreakBetweenThemWithoutSpaces) {
   EXPECT_EQ(WrapWords("h8 です ok", 6, 2), (std::vector<std::string>{"h8 で", "す ok"}));
 }
 
+TEST_F(WideCharacters, KeepPunctuationWithItsTextAndKoreanWordsWhole) {
+  // No line starts with the comma or the full stop, nor ends with an opening bracket.
+  EXPECT_EQ(WrapWords("一二三四、五六。", 8, 3),
+            (std::vector<std::string>{"一二三", "四、五", "六。"}));
+  EXPECT_EQ(WrapWords("一二三「四五」", 8, 3), (std::vector<std::string>{"一二三", "「四五」"}));
+  // Korean breaks between its words only.
+  EXPECT_EQ(WrapWords("흑으로 먼저 둡니다", 10, 3),
+            (std::vector<std::string>{"흑으로", "먼저", "둡니다"}));
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <string_view>
 
 #ifndef _WIN32
 #include <cwchar>
@@ -19,6 +20,7 @@ struct Character {
   size_t at;
   size_t size;
   int32_t columns;
+  char32_t code;
 };
 
 // The columns a character takes, as the terminal's locale counts them (wcwidth): two for the wide
@@ -52,11 +54,11 @@ std::vector<Character> Characters(std::string_view text) {
       code = (code << 6) | (next & 0x3F);
     }
     if (!whole) {
-      characters.push_back({at, 1, 1});
+      characters.push_back({at, 1, 1, lead});
       ++at;
       continue;
     }
-    characters.push_back({at, size, CharacterColumns(code)});
+    characters.push_back({at, size, CharacterColumns(code), code});
     at += size;
   }
   return characters;
@@ -82,8 +84,26 @@ std::string_view End(std::string_view text, int32_t columns) {
   return text.substr(start);
 }
 
+// Korean is written with spaces between its words, though its syllables are wide.
+bool IsHangul(char32_t code) {
+  return (code >= 0x1100 && code <= 0x11FF) || (code >= 0x3130 && code <= 0x318F) ||
+         (code >= 0xAC00 && code <= 0xD7AF);
+}
+
+// Punctuation that no line starts with, and punctuation that no line ends with.
+bool ClosesText(char32_t code) {
+  return std::u32string_view(
+             U"、。，．！？：；）」』"
+             U"】〕〉》’”…,.!?:;)]}")
+             .find(code) != std::u32string_view::npos;
+}
+bool OpensText(char32_t code) {
+  return std::u32string_view(U"（「『【〔〈《‘“([{").find(code) != std::u32string_view::npos;
+}
+
 // A piece of text a line may break before: a word, or in a word of wide characters (which
-// Chinese and Japanese write without spaces) each of them.
+// Chinese and Japanese write without spaces) each of them, except before punctuation that closes
+// and after punctuation that opens.
 struct Piece {
   std::string text;
   bool spaceBefore;
@@ -93,13 +113,15 @@ std::vector<Piece> Pieces(std::string_view text) {
   std::istringstream stream{std::string(text)};
   std::vector<Piece> pieces;
   for (std::string word; stream >> word;) {
-    bool spaceBefore = true, afterWide = false;
+    bool spaceBefore = true, afterWide = false, afterOpening = false;
     for (const Character& character : Characters(word)) {
-      const bool wide = character.columns > 1;
-      if (spaceBefore || wide || afterWide) pieces.push_back({"", spaceBefore});
+      const bool wide = character.columns > 1 && !IsHangul(character.code);
+      const bool breaks = (wide || afterWide) && !ClosesText(character.code) && !afterOpening;
+      if (spaceBefore || breaks) pieces.push_back({"", spaceBefore});
       pieces.back().text += word.substr(character.at, character.size);
       spaceBefore = false;
       afterWide = wide;
+      afterOpening = OpensText(character.code);
     }
   }
   return pieces;
