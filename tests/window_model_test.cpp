@@ -244,7 +244,7 @@ TEST(WindowModel, TextsNameMenusAndKeysInCharactersEveryFontHas) {
   // The widest entry of the move list is as wide as any entry.
   ViewCore core;
   AttachToFreshGame(core);
-  EXPECT_EQ(MoveEntry(core, kCells - 1), "225. \u25CF o15  computer");
+  EXPECT_EQ(MoveEntry(core, kCells - 1), "225. \u25CF o15  computer ??");
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ enum class Command {
   kComputerMove,
   kTakeBack,
   kHint,
+  kReviewGame,
   kQuit,
   kLevelDown,
   kLevelUp,
@@ -32,6 +33,7 @@ enum class Command {
   kReplayBack,
   kReplayForward,
   kReplayLive,
+  kMoveNumbers,
   kHowToPlay,
   kKeys,
   kAbout,
@@ -42,8 +44,8 @@ enum class Command {
   kPlaceAtCursor,
 };
 
-enum class Menu { kFile, kGame, kStrength, kReplay, kHelp, kNone };
-constexpr const char* kMenuTitles[] = {"&File", "&Game", "&Strength", "&Replay", "&Help"};
+enum class Menu { kFile, kGame, kStrength, kReplay, kView, kHelp, kNone };
+constexpr const char* kMenuTitles[] = {"&File", "&Game", "&Strength", "&Replay", "&View", "&Help"};
 
 // The faces a key works in, as bits.
 enum KeyFaces : unsigned { kWindowFace = 1, kTerminalFace = 2, kEveryFace = 3 };
@@ -66,6 +68,9 @@ enum CommandTraits : unsigned {
   kSearches = 1,
   // Plays on from a replayed move and so drops the moves after it: the face asks first.
   kPlaysOn = 2,
+  // Reviews the whole game: the face runs it in the background with its progress shown, and
+  // cancels it at once when asked.
+  kReviews = 4,
 };
 
 struct CommandInfo {

@@ -12,6 +12,7 @@
 #include "core/bounded_file.h"
 #include "core/charsets.h"
 #include "core/messages.h"
+#include "core/review_record.h"
 #include "core/sgf_reader.h"
 #include "core/sgf_writer.h"
 #include "core/user_folders.h"
@@ -489,8 +490,12 @@ bool SaveRecordFile(const std::string& path, const ViewCore& core, std::string* 
     *message = SaveToFolderMessage(path, Utf8OfPath(PathOfUtf8(path) / "game.sgf"));
     return false;
   }
+  const GameRecord record = RecordOf(core);
+  const bool wholeFile = SavesBack(path, core);
+  const std::optional<GameReview> review = core.ReviewOfGame();
   const auto failure =
-      WriteRecordText(PathOfUtf8(path), WriteSgf(RecordOf(core), SavesBack(path, core)));
+      WriteRecordText(PathOfUtf8(path), review ? WriteReviewedSgf(record, *review, wholeFile)
+                                               : WriteSgf(record, wholeFile));
   *message = failure ? CouldNotWriteRecord(path, *failure) : SavedRecordMessage(path);
   return !failure;
 }

@@ -144,6 +144,10 @@ std::string ReviewProgressLine(const ReviewProgress& progress) {
 }
 
 std::string ReviewSummary(const GameReview& review, double seconds) {
+  return "Orvane: " + ReviewSummaryText(review, seconds);
+}
+
+std::string ReviewSummaryText(const GameReview& review, double seconds) {
   size_t missed = 0, allowed = 0;
   std::string deciding;
   for (size_t k = 0; k < review.moves.size(); ++k) {
@@ -154,7 +158,7 @@ std::string ReviewSummary(const GameReview& review, double seconds) {
   }
   char time[32];
   std::snprintf(time, sizeof time, "%.1f", seconds);
-  return "Orvane: reviewed " + Plural(review.moves.size(), "move", "moves") + " in " + time +
+  return "Reviewed " + Plural(review.moves.size(), "move", "moves") + " in " + time +
          " s: " + Plural(missed, "missed win", "missed wins") + ", " +
          Plural(allowed, "move that allows a win", "moves that allow a win") +
          (deciding.empty() ? "; no deciding move proven" : deciding) + ".";
@@ -201,6 +205,37 @@ std::string ReviewCouldNotWrite(const std::string& path, const std::string& reas
 
 std::string ReviewOutputIsFolder(const std::string& path) {
   return "Orvane: '" + path + "' is a folder: give --output a file name";
+}
+
+std::string ReviewDoneMessage(const GameReview& review, double seconds) {
+  return ReviewSummaryText(review, seconds) +
+         " Replay a move marked ? or ?? to see what it let go and what would have held.";
+}
+
+std::string ReviewCancelledMessage() {
+  return "Review cancelled; the game is as it was.";
+}
+
+std::string NothingToReviewMessage() {
+  return "There is no move to review yet.";
+}
+
+std::string ReviewRunningMessage(const ReviewProgress& progress, const std::string& cancelKeys) {
+  return "Reviewing position " + std::to_string(progress.positionsDone) + " of " +
+         std::to_string(progress.positions) + "\u2026 " + cancelKeys + " cancels.";
+}
+
+std::string MoveNumbersMessage(bool shown) {
+  return shown ? "Move numbers are shown on the stones." : "Move numbers are hidden.";
+}
+
+const char* MoveMark(const MoveReview& move) {
+  // The worst: a move that lets the other side win where the mover itself had a win, or where
+  // it decided the game for the other side.
+  if (move.allowedWin && (move.missedWin || (move.decidesFor != 0))) return "??";
+  if (move.allowedWin || move.missedWin) return "?";
+  if (move.decidesFor != 0) return "!";
+  return "";
 }
 
 }  // namespace orvane::view

@@ -21,9 +21,10 @@ inline constexpr const char* kStrengthKey = "strength";  // "width,depth"
 inline constexpr const char* kLevelKey = "level";  // the level's name; an own play's stands alone
 inline constexpr const char* kRecordFolderKey = "record-folder";      // the last folder of a record
 inline constexpr const char* kWindowGeometryKey = "window-geometry";  // as the window saves it
+inline constexpr const char* kMoveNumbersKey = "move-numbers";        // "on" or "off"
 // Every key the file holds: a key not listed here is left out when the file is read.
 inline constexpr const char* kSettingKeys[] = {kStrengthKey, kLevelKey, kRecordFolderKey,
-                                               kWindowGeometryKey};
+                                               kWindowGeometryKey, kMoveNumbersKey};
 
 class Settings {
  public:

@@ -1,10 +1,13 @@
 #include "core/window_model.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "core/game_over.h"
 #include "core/game_record.h"
 #include "core/others_game.h"
+#include "core/review_messages.h"
+#include "core/review_record.h"
 #include "core/wrapped_text.h"
 #include "orvane_version.h"
 
@@ -79,20 +82,31 @@ WindowModel ModelOfWindow(const ViewCore& shown, const WindowState& state) {
   model.strength = std::string("Strength: ") + shown.LevelNameNow();
   model.strengthDetail = shown.StrengthDetail();
   model.keptWarning = state.keptWarning;
-  model.comment = ShownComment(shown);
+  const MoveReview* reviewed = shown.ReviewOfMove(shown.ShownMoveCount() - 1);
+  model.review = reviewed != nullptr ? ReviewCommentOf(*reviewed) : "";
+  model.comment = PlayersComment(ShownComment(shown));
   for (int32_t k = 0; k < shown.MoveCount(); ++k)
     model.moves.push_back(MoveEntry(shown, k));
   if (shown.Replaying()) model.shownMove = shown.ShownMoveCount() - 1;
+  model.values = ReviewValues(shown);
+  if (shown.Replaying()) model.shownValue = shown.ShownMoveCount() - 1 - shown.SetUpStones();
+  if (shown.ReviewRunning()) model.reviewProgress = shown.ReviewProgressNow();
   model.levelName = shown.LevelNameNow();
   model.strengthInForce = shown.KnownStrength();
 
   model.thinking = state.thinking;
   model.takesRequests = !state.thinking;
   model.status = state.thinking ? std::string(kThinkingMessage) : state.message;
+  if (model.reviewProgress)
+    model.status =
+        ReviewRunningMessage(*model.reviewProgress,
+                             KeysText(CommandOf(Command::kReviewGame), kWindowFace) + " or Escape");
   for (const CommandInfo& info : Commands()) {
     model.available[static_cast<size_t>(info.command)] =
         state.thinking ? AnswersWhileThinking(info.command) : IsAvailable(shown, info.command);
   }
+  // The review's own command cancels it.
+  if (model.reviewProgress) model.available[static_cast<size_t>(Command::kReviewGame)] = true;
   return model;
 }
 
@@ -110,9 +124,58 @@ std::string MoveEntry(const ViewCore& shown, int32_t index) {
   std::snprintf(number, sizeof number, "%3d.", index + 1 - shown.SetUpStones());
   std::string cell = FormatCellName(move.row, move.column);
   cell.resize(3, ' ');
-  const char* side = start || shown.ShowsOthersGame() ? "" : move.byComputer ? "computer" : "you";
+  std::string side = start || shown.ShowsOthersGame() ? "" : move.byComputer ? "computer" : "you";
+  const MoveReview* reviewed = played ? shown.ReviewOfMove(index) : nullptr;
+  const std::string mark = played ? (reviewed != nullptr ? MoveMark(*reviewed) : "") : "??";
+  if (!mark.empty()) side += (side.empty() ? "" : " ") + mark;
   return (start ? std::string(kStartingStoneMark) : std::string(number)) + " " +
          StoneGlyph(move.colour) + " " + cell + "  " + side;
+}
+
+ReviewOnBoard ReviewMarksOnBoard(const ViewCore& shown) {
+  ReviewOnBoard marks;
+  const int32_t index = shown.ShownMoveCount() - 1;
+  const MoveReview* reviewed = shown.ReviewOfMove(index);
+  if (reviewed == nullptr) return marks;
+  const int32_t mover = shown.History()[index].colour;
+  // A win let in is the other side's from the position shown, held by the mover's better move;
+  // a win let go was the mover's, from its first stone.
+  const bool allowed = reviewed->allowedWin.has_value();
+  const ProvenLine* line = allowed               ? &*reviewed->allowedWin
+                           : reviewed->missedWin ? &*reviewed->missedWin
+                                                 : nullptr;
+  if (line == nullptr) return marks;
+  if (allowed && reviewed->heldBy) marks.better = ReviewOnBoard::Stone{*reviewed->heldBy, mover};
+  if (!allowed) marks.better = ReviewOnBoard::Stone{line->First(), mover};
+  int32_t colour = allowed ? 3 - mover : mover;
+  for (const CellName& cell : line->cells) {
+    marks.line.push_back({cell, colour});
+    colour = 3 - colour;
+  }
+  return marks;
+}
+
+double ValueOnGraph(int32_t value) {
+  // Most quiet positions lie within a few thousand; a forced five is a million.
+  constexpr double kScale = 3000.0;
+  if (std::abs(value) >= ORVANE_REVIEW_FORCED_VALUE) return value > 0 ? 1.0 : -1.0;
+  return std::tanh(value / kScale) * 0.9;
+}
+
+std::vector<std::optional<double>> ReviewValues(const ViewCore& shown) {
+  std::vector<std::optional<double>> values;
+  bool any = false;
+  for (int32_t index = shown.SetUpStones(); index < shown.MoveCount(); ++index) {
+    const MoveReview* reviewed = shown.ReviewOfMove(index);
+    if (reviewed != nullptr && reviewed->value) {
+      values.push_back(ValueOnGraph(*reviewed->value));
+      any = true;
+    } else {
+      values.push_back(std::nullopt);
+    }
+  }
+  if (!any) values.clear();
+  return values;
 }
 
 std::string MenuPath(Command command) {

@@ -10,6 +10,8 @@
 #include "core/levels.h"
 #include "core/notation.h"
 #include "core/others_game.h"
+#include "core/review_messages.h"
+#include "core/window_model.h"
 #include "core/wrapped_text.h"
 #include "terminal/terminal_face.h"
 #include "terminal/terminal_keys.h"
@@ -22,6 +24,17 @@ namespace {
 constexpr const char* kSmallestSize = "80 x 24";
 // The most lines the warning that the game is not kept takes at the panel's foot.
 constexpr int32_t kWarningLines = 3;
+
+// One glyph for the value of the position after a move, low where white stands better and high
+// where black does; a space where the move has no value.
+std::string ValueGlyph(const std::optional<double>& value, bool utf8) {
+  if (!value) return " ";
+  static constexpr const char* kBars[] = {"\u2581", "\u2582", "\u2583", "\u2584",
+                                          "\u2585", "\u2586", "\u2587", "\u2588"};
+  static constexpr const char* kSigns[] = {"W", "-", "-", "=", "=", "+", "+", "B"};
+  const int32_t step = std::clamp(static_cast<int32_t>((*value + 1.0) / 2.0 * 8), 0, 7);
+  return utf8 ? kBars[step] : kSigns[step];
+}
 
 }  // namespace
 
@@ -47,7 +60,7 @@ int TerminalFace::ColourAttribute(short pair) const {
 
 std::string TerminalFace::Describe(int32_t colour) const {
   return std::string(StoneSymbol(colour)) +
-         (colour == m_core.PersonColour() ? " you" : " computer");
+         (colour == Shown().PersonColour() ? " you" : " computer");
 }
 
 void TerminalFace::Draw() {
@@ -82,7 +95,7 @@ void TerminalFace::DrawBoard() {
     mvprintw(layout.CellY(row), layout.CellX(kSide - 1) + 2, "%d", kSide - row);
   }
   bool winning[kCells];
-  m_core.FindShownFives(winning);
+  Shown().FindShownFives(winning);
   for (int32_t row = 0; row < kSide; ++row) {
     for (int32_t column = 0; column < kSide; ++column)
       DrawCell(row, column, winning[row * kSide + column]);
@@ -90,8 +103,8 @@ void TerminalFace::DrawBoard() {
 }
 
 void TerminalFace::DrawCell(int32_t row, int32_t column, bool winning) {
-  const int32_t stone = m_core.ShownStoneAt(row, column);
-  const auto& hint = m_core.HintCell();
+  const int32_t stone = Shown().ShownStoneAt(row, column);
+  const auto& hint = Shown().HintCell();
   const bool hinted = hint && hint->row == row && hint->column == column;
   int attribute = stone == 0 && !hinted ? A_NORMAL : A_BOLD;
   if (winning) attribute = A_BOLD | A_UNDERLINE | ColourAttribute(kPairWinning);
@@ -101,7 +114,7 @@ void TerminalFace::DrawCell(int32_t row, int32_t column, bool winning) {
   attron(attribute);
   mvaddstr(y, x, hinted ? "*" : StoneSymbol(stone));
   attroff(attribute);
-  const Move* last = m_core.ShownLastMove();
+  const Move* last = Shown().ShownLastMove();
   if (last != nullptr && last->row == row && last->column == column) {
     attron(ColourAttribute(kPairLastMove) | A_BOLD);
     mvaddstr(y, x + 1, "<");
@@ -116,10 +129,10 @@ void TerminalFace::DrawPanel() {
   attroff(A_BOLD);
 
   // A game opened from a record names its event and its players.
-  const RecordInfo& record = m_core.Info();
+  const RecordInfo& record = Shown().Info();
   mvaddstr(top + 1, left, ShortenMiddle(GameTitle(record), TerminalLayout::kPanelWidth).c_str());
-  const int32_t person = m_core.PersonColour();
-  const bool othersGame = m_core.ShowsOthersGame();
+  const int32_t person = Shown().PersonColour();
+  const bool othersGame = Shown().ShowsOthersGame();
   for (const int32_t colour : {person, 3 - person}) {
     const std::string side = othersGame ? ""
                                         : (colour == person ? "You       " : "Computer  ") +
@@ -131,16 +144,16 @@ void TerminalFace::DrawPanel() {
   const std::string result = othersGame ? ResultInNames(m_core) : std::string();
   if (!result.empty()) {
     mvaddstr(top + 4, left, ShortenMiddle(result, TerminalLayout::kPanelWidth).c_str());
-  } else if (m_core.IsOver()) {
-    mvaddstr(top + 4, left, OutcomeSummary(m_core.GameOutcome()));
+  } else if (Shown().IsOver()) {
+    mvaddstr(top + 4, left, OutcomeSummary(Shown().GameOutcome()));
   } else {
-    mvprintw(top + 4, left, "Turn      %s", Describe(m_core.Turn()).c_str());
+    mvprintw(top + 4, left, "Turn      %s", Describe(Shown().Turn()).c_str());
   }
-  mvprintw(top + 5, left, "Strength  %s", m_core.StrengthText().c_str());
-  if (m_core.Replaying()) {
+  mvprintw(top + 5, left, "Strength  %s", Shown().StrengthText().c_str());
+  if (Shown().Replaying()) {
     attron(A_BOLD);
     mvprintw(top + 6, left, "Replay    move %d of %d (End: back)",
-             m_core.ShownMoveCount() - m_core.SetUpStones(), m_core.PlayedMoveCount());
+             Shown().ShownMoveCount() - Shown().SetUpStones(), Shown().PlayedMoveCount());
     attroff(A_BOLD);
   }
   DrawMoves();
@@ -169,7 +182,7 @@ void TerminalFace::DrawWarning() {
 
 void TerminalFace::DrawMoves() {
   const TerminalLayout& layout = *m_layout;
-  const int32_t count = m_core.MoveCount();
+  const int32_t count = Shown().MoveCount();
   const int32_t rows = MoveRowsShown();
   const int32_t fits = rows * TerminalLayout::kMoveColumns;
   FollowShownMove(fits);
@@ -182,30 +195,38 @@ void TerminalFace::DrawMoves() {
              last, count);
   } else {
     // The stones of a starting position are listed but are no moves.
-    mvprintw(layout.MovesTop(), layout.PanelLeft(), "Moves (%d)", m_core.PlayedMoveCount());
+    mvprintw(layout.MovesTop(), layout.PanelLeft(), "Moves (%d)", Shown().PlayedMoveCount());
   }
   for (int32_t k = first; k < last; ++k) {
-    const Move& move = m_core.History()[k];
+    const Move& move = Shown().History()[k];
     const int y = layout.MovesTop() + 1 + (k - first) % rows;
     const int x = layout.PanelLeft() + (k - first) / rows * TerminalLayout::kMoveColumnWidth;
     // In replay the move shown stands out and the later ones are dim.
-    const int32_t shown = m_core.ShownMoveCount();
-    const int entry = !m_core.Replaying() ? A_NORMAL
-                      : k + 1 == shown    ? A_REVERSE
-                      : k + 1 > shown     ? A_DIM
-                                          : A_NORMAL;
+    const int32_t shown = Shown().ShownMoveCount();
+    const int entry = !Shown().Replaying() ? A_NORMAL
+                      : k + 1 == shown     ? A_REVERSE
+                      : k + 1 > shown      ? A_DIM
+                                           : A_NORMAL;
     attron(entry);
     // The stones of the starting position come first, without a number, and the moves are
     // numbered after them.
-    if (k < m_core.SetUpStones()) {
+    if (k < Shown().SetUpStones()) {
       mvaddstr(y, x, "    ");
     } else {
-      mvprintw(y, x, "%3d ", k + 1 - m_core.SetUpStones());
+      mvprintw(y, x, "%3d ", k + 1 - Shown().SetUpStones());
     }
     attron(A_BOLD);
     addstr(StoneSymbol(move.colour));
     attroff(A_BOLD);
-    printw(" %s", FormatCellName(move.row, move.column).c_str());
+    std::string cell = FormatCellName(move.row, move.column);
+    cell.resize(3, ' ');
+    printw(" %s", cell.c_str());
+    if (const MoveReview* reviewed = Shown().ReviewOfMove(k)) {
+      const std::string value =
+          ValueGlyph(reviewed->value ? std::optional(ValueOnGraph(*reviewed->value)) : std::nullopt,
+                     m_screen.Utf8());
+      printw(" %s%s", value.c_str(), MoveMark(*reviewed));
+    }
     attroff(entry);
   }
 }
@@ -213,10 +234,10 @@ void TerminalFace::DrawMoves() {
 // When another move is shown (a step of replay, or a new move) the list scrolls to it if it is
 // out of sight; in between, the person may scroll the list freely.
 void TerminalFace::FollowShownMove(int32_t fits) {
-  const int32_t shown = m_core.ShownMoveCount();
+  const int32_t shown = Shown().ShownMoveCount();
   if (shown == m_movesFollowed) return;
   m_movesFollowed = shown;
-  const int32_t count = m_core.MoveCount();
+  const int32_t count = Shown().MoveCount();
   const int32_t last = count - m_movesScrolledBack;
   if (shown > last) m_movesScrolledBack = count - shown;
   if (shown <= last - fits) m_movesScrolledBack = count - (std::max(shown, 1) - 1 + fits);

@@ -39,6 +39,9 @@ constexpr WORD kProgramIcon = 1;
 // What the computer's thread tells the window's thread: a stone was shown, the request returned.
 constexpr UINT kStoneReported = WM_APP + 1;
 constexpr UINT kRequestReturned = WM_APP + 2;
+// Repaints the review's progress while it runs.
+constexpr UINT_PTR kReviewTimer = 1;
+constexpr UINT kReviewRedrawMs = 100;
 // The move list's id; the buttons carry their command's menu id.
 constexpr int kMovesId = 3000;
 
@@ -150,7 +153,9 @@ bool Win32Window::Run() {
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
-  // The window has gone at once; the search ends on its own, and the game is kept whole.
+  // The window has gone at once; the search ends on its own, and the game is kept whole. A
+  // review stops at once.
+  m_core.CancelReview();
   if (Thinking()) {
     m_computer.join();
     m_kept.Keep(m_core);
@@ -232,6 +237,9 @@ LRESULT Win32Window::Handle(UINT message, WPARAM w, LPARAM l) {
     case kRequestReturned:
       EndThinking();
       return 0;
+    case WM_TIMER:
+      if (w == kReviewTimer) Render();
+      return 0;
     case WM_CLOSE:
       Close();
       return 0;
@@ -270,8 +278,22 @@ void Win32Window::Ask(std::function<void()> request, bool searches) {
   Render();
 }
 
+// The review runs on the computer's thread whatever the level: the window paints a copy, which
+// shares the review's progress, and the timer shows it.
+void Win32Window::RunReview(CoreAction review) {
+  if (!m_core.StartReview()) return RunInCore(review, false);
+  m_painted = std::make_shared<const PaintedGame>(m_core);
+  m_computer = std::thread([this, review] {
+    review(m_core);
+    PostMessageW(m_window, kRequestReturned, 0, 0);
+  });
+  SetTimer(m_window, kReviewTimer, kReviewRedrawMs, nullptr);
+  Render();
+}
+
 void Win32Window::EndThinking() {
   if (!Thinking()) return;
+  KillTimer(m_window, kReviewTimer);
   m_computer.join();
   m_painted.reset();
   // The computer's thread has ended: nothing else reaches the report.
@@ -285,6 +307,9 @@ void Win32Window::Quit() {
 }
 
 void Win32Window::RunTableCommand(Command command) {
+  // The review's own command, given again, cancels it.
+  if (command == Command::kReviewGame && Thinking() && m_core.ReviewRunning())
+    return m_core.CancelReview();
   if (Thinking() && !AnswersWhileThinking(command)) return;
   RunCommand(command, *this);
 }
@@ -306,6 +331,7 @@ void Win32Window::RunMenuItem(int id) {
 }
 
 void Win32Window::OnKey(WPARAM key) {
+  if (key == VK_ESCAPE) return m_core.CancelReview();
   if (const auto command = CommandOfKey(key, GetKeyState(VK_CONTROL) < 0))
     RunTableCommand(*command);
 }

@@ -61,6 +61,7 @@ class Win32Window : public ViewListener, public CommandFace {
   void ShowKeys() override;
   void ShowHowToPlay() override;
   void ShowAbout() override;
+  void RunReview(CoreAction review) override;
   void PlaceAtCursor() override { Place(m_cursor.row, m_cursor.column); }
   void SetStrength(int32_t width, int32_t depth);
   void Place(int32_t row, int32_t column);

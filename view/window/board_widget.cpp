@@ -7,6 +7,7 @@
 
 #include "core/board_look.h"
 #include "core/view_core.h"
+#include "core/window_model.h"
 #include "window/announcements.h"
 #include "window/board_accessible.h"
 #include "window/widget_geometry.h"
@@ -62,6 +63,8 @@ void BoardWidget::paintEvent(QPaintEvent*) {
   painter.drawPixmap(0, 0, Background());
   painter.setRenderHint(QPainter::Antialiasing);
   PaintStones(painter);
+  if (m_shown->ShowsMoveNumbers()) PaintMoveNumbers(painter);
+  PaintReview(painter);
   PaintMarks(painter);
   PaintCursor(painter);
 }
@@ -165,6 +168,42 @@ void BoardWidget::PaintStones(QPainter& painter) const {
   if (m_hover && isEnabled() && !m_shown->IsOver() && !m_shown->Replaying() &&
       m_shown->StoneAt(m_hover->row, m_hover->column) == 0) {
     PaintStone(painter, *m_hover, m_shown->Turn(), 0.35);
+  }
+}
+
+// A number in the middle of a cell, in the colour that reads on what lies under it.
+void BoardWidget::PaintNumber(QPainter& painter, CellName cell, int32_t number,
+                              const QColor& colour) const {
+  const WidgetGeometry geometry(size());
+  const double half = geometry.Cell() * 0.5;
+  QFont font = painter.font();
+  font.setPixelSize(std::max(8, static_cast<int>(geometry.Cell() * (number < 100 ? 0.42 : 0.34))));
+  font.setBold(true);
+  painter.setFont(font);
+  painter.setPen(colour);
+  const QPointF centre = geometry.Centre(cell.row, cell.column);
+  painter.drawText(QRectF(centre - QPointF(half, half), QSizeF(2 * half, 2 * half)),
+                   Qt::AlignCenter, QString::number(number));
+}
+
+// Each stone of the position shown with its number, counted from the first move played.
+void BoardWidget::PaintMoveNumbers(QPainter& painter) const {
+  for (int32_t index = m_shown->SetUpStones(); index < m_shown->ShownMoveCount(); ++index) {
+    const Move& move = m_shown->History()[index];
+    PaintNumber(painter, {move.row, move.column}, index + 1 - m_shown->SetUpStones(),
+                move.colour == 1 ? Qt::white : Qt::black);
+  }
+}
+
+// The better move as a faint stone, and the winning line numbered in order on faint stones.
+void BoardWidget::PaintReview(QPainter& painter) const {
+  const ReviewOnBoard marks = ReviewMarksOnBoard(*m_shown);
+  if (marks.better) PaintStone(painter, marks.better->cell, marks.better->colour, 0.45);
+  int32_t number = 1;
+  for (const ReviewOnBoard::Stone& stone : marks.line) {
+    const bool empty = m_shown->ShownStoneAt(stone.cell.row, stone.cell.column) == 0;
+    if (empty) PaintStone(painter, stone.cell, stone.colour, 0.3);
+    PaintNumber(painter, stone.cell, number++, QColor(Colour(kReviewLineColour)));
   }
 }
 

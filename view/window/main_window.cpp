@@ -17,10 +17,13 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QThread>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cctype>
@@ -36,6 +39,7 @@
 #include "window/announcements.h"
 #include "window/board_widget.h"
 #include "window/game_over_banner.h"
+#include "window/value_graph.h"
 
 namespace orvane::view {
 
@@ -91,6 +95,11 @@ MainWindow::MainWindow(ViewCore& core) : m_core(core), m_board(new BoardWidget(c
   BuildMenus();
   connect(m_board, &BoardWidget::CellClicked, this, &MainWindow::Place);
   connect(&m_computerTurn, &ComputerTurn::Finished, this, &MainWindow::EndThinking);
+  m_reviewTimer = new QTimer(this);
+  m_reviewTimer->setInterval(100);
+  connect(m_reviewTimer, &QTimer::timeout, this, [this] { Render(); });
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &MainWindow::CancelReview);
   m_board->setFocus();
   m_core.SetListener(this);
   const auto restored = m_kept.Restore(m_core);
@@ -102,7 +111,9 @@ MainWindow::MainWindow(ViewCore& core) : m_core(core), m_board(new BoardWidget(c
 }
 
 MainWindow::~MainWindow() {
-  // A search left running when the window closed ends first; its game is then kept whole.
+  // A search left running when the window closed ends first; its game is then kept whole. A
+  // review stops at once.
+  if (Reviewing()) m_core.CancelReview();
   if (Thinking()) {
     m_computerTurn.Wait();
     m_kept.Keep(m_core);
@@ -148,7 +159,22 @@ QWidget* MainWindow::BuildPanel() {
   m_comment->setFocusPolicy(Qt::NoFocus);
   m_comment->setMaximumHeight(m_comment->fontMetrics().lineSpacing() * 6);
   m_comment->setVisible(false);
+  m_graph = new ValueGraph;
+  m_graph->setToolTip(Q(kValueGraphTip));
+  layout->addWidget(m_graph);
   layout->addWidget(m_comment);
+  auto* review = new QHBoxLayout;
+  m_reviewProgress = new QProgressBar;
+  m_reviewProgress->setObjectName("reviewProgress");
+  m_reviewProgress->setVisible(false);
+  m_cancelReview = new QPushButton(Q(kCancelReviewLabel));
+  m_cancelReview->setObjectName("cancelReview");
+  m_cancelReview->setFocusPolicy(Qt::NoFocus);
+  m_cancelReview->setVisible(false);
+  connect(m_cancelReview, &QPushButton::clicked, this, &MainWindow::CancelReview);
+  review->addWidget(m_reviewProgress, 1);
+  review->addWidget(m_cancelReview);
+  layout->addLayout(review);
   connect(m_moves, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { Replay(m_moves->row(item) + 1); });
   // The latest move, or the one replayed, stays in sight when the list's height changes.
@@ -246,12 +272,28 @@ void MainWindow::BuildLevelItems(QMenu* strength) {
 }
 
 void MainWindow::Run(Command command) {
+  // The review's own command, given again, cancels it.
+  if (command == Command::kReviewGame && Reviewing()) return CancelReview();
   if (Thinking() && !AnswersWhileThinking(command)) return;
   RunCommand(command, *this);
 }
 
 void MainWindow::RunInCore(CoreAction act, bool searches) {
   Ask([this, act] { act(m_core); }, searches);
+}
+
+// The review runs on the computer's thread whatever the level: the board paints a copy, which
+// shares the review's progress, and the timer shows it.
+void MainWindow::RunReview(CoreAction review) {
+  if (!m_core.StartReview()) return RunInCore(review, false);
+  ShowPainted(std::make_shared<const PaintedGame>(m_core));
+  m_computerTurn.Start([this, review] { review(m_core); });
+  m_reviewTimer->start();
+  Render();
+}
+
+void MainWindow::CancelReview() {
+  if (Reviewing()) m_core.CancelReview();
 }
 
 void MainWindow::MoveCursor(int32_t rows, int32_t columns) {
@@ -302,6 +344,7 @@ void MainWindow::Ask(std::function<void()> request, bool searches) {
 }
 
 void MainWindow::EndThinking() {
+  m_reviewTimer->stop();
   m_board->Show(m_core);
   m_painted.reset();
   Refresh();
@@ -331,7 +374,20 @@ void MainWindow::Render() {
   RenderPanel(model);
   RenderAvailability(model);
   RenderEnd(model);
+  RenderReview(model);
   RenderStatus(model.status);
+}
+
+void MainWindow::RenderReview(const WindowModel& model) {
+  const bool running = model.reviewProgress.has_value();
+  m_reviewProgress->setVisible(running);
+  m_cancelReview->setVisible(running);
+  if (running) {
+    m_reviewProgress->setRange(0, std::max(1, model.reviewProgress->positions));
+    m_reviewProgress->setValue(model.reviewProgress->positionsDone);
+  }
+  m_graph->Show(model.values, model.shownValue);
+  m_board->update();
 }
 
 void MainWindow::ShowMessage(const QString& message) {
@@ -383,7 +439,8 @@ void MainWindow::RenderPanel(const WindowModel& model) {
   // Stays in view until the game is kept again, whatever the status line says meanwhile.
   m_keptWarning->setText(Q(model.keptWarning));
   m_keptWarning->setVisible(!model.keptWarning.empty());
-  const QString comment = Q(model.comment);
+  const QString comment = Q(
+      model.review + (model.review.empty() || model.comment.empty() ? "" : "\n\n") + model.comment);
   if (m_comment->toPlainText() != comment) m_comment->setPlainText(comment);
   m_comment->setVisible(!comment.isEmpty());
   m_strength->setText(Q(model.strength + "\n" + model.strengthDetail));
