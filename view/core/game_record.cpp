@@ -12,6 +12,7 @@
 #include "core/bounded_file.h"
 #include "core/charsets.h"
 #include "core/messages.h"
+#include "core/review_messages.h"
 #include "core/review_record.h"
 #include "core/sgf_reader.h"
 #include "core/sgf_writer.h"
@@ -330,8 +331,14 @@ std::string ShownComment(const ViewCore& core) {
 }
 
 std::string ShownCommentLine(const ViewCore& core) {
-  const std::string comment = ShownComment(core);
-  return comment.empty() ? comment : std::string(kCommentTitle) + ": " + SimpleText(comment);
+  const MoveReview* reviewed = core.ReviewOfMove(core.ShownMoveCount() - 1);
+  const std::string claims = reviewed != nullptr ? ReviewCommentOf(*reviewed) : "";
+  const std::string comment =
+      reviewed != nullptr ? PlayersComment(ShownComment(core)) : ShownComment(core);
+  std::string line = claims.empty() ? "" : std::string(kReviewTitle) + ": " + SimpleText(claims);
+  if (!comment.empty())
+    line += (line.empty() ? "" : " ") + std::string(kCommentTitle) + ": " + SimpleText(comment);
+  return line;
 }
 
 GameRecord RecordOf(const ViewCore& core) {

@@ -36,9 +36,11 @@ std::string WriteSgf(const GameRecord& record, bool wholeFile = false);
 // last stone shown, or at the start of the first node's, or else the game's comment (GC); empty
 // where the record has none or the game has left the record.
 std::string ShownComment(const ViewCore& core);
-// The same on one line, for a message line: "Comment: ...", or empty.
+// The same on one line, for a message line, after the review's claims on the move shown:
+// "Review: Allows a win by ... Comment: ...", or empty.
 std::string ShownCommentLine(const ViewCore& core);
 inline constexpr char kCommentTitle[] = "Comment";
+inline constexpr char kReviewTitle[] = "Review";
 
 // How many of the first moves are the record's stones as read.
 size_t MatchingStones(const std::vector<Move>& moves, const std::vector<RecordStone>& stones);

@@ -19,11 +19,6 @@
 
 namespace orvane::view {
 
-struct ReviewOptions {
-  int32_t budgetMs = 300;  // per position
-  int32_t threads = 2;     // of the value's search
-};
-
 inline constexpr int32_t kFiveValue = 1000000;
 
 // The review of the moves after the first `setUpStones` (the starting position) of `moves`,

@@ -41,6 +41,11 @@ struct GameReview {
   std::vector<MoveReview> moves;
 };
 
+struct ReviewOptions {
+  int32_t budgetMs = 300;  // per position
+  int32_t threads = 2;     // of the value's search
+};
+
 struct ReviewProgress {
   int32_t positionsDone;
   int32_t positions;

@@ -208,8 +208,7 @@ std::string ReviewOutputIsFolder(const std::string& path) {
 }
 
 std::string ReviewDoneMessage(const GameReview& review, double seconds) {
-  return ReviewSummaryText(review, seconds) +
-         " Replay a move marked ? or ?? to see what it let go and what would have held.";
+  return ReviewSummaryText(review, seconds) + " Replay a marked move to read what it says.";
 }
 
 std::string ReviewCancelledMessage() {

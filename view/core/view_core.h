@@ -168,6 +168,8 @@ class ViewCore {
   bool StartReview();
   // Reviews the game, started or not; the message says what it found.
   void ReviewWholeGame();
+  // The search's budget for each position of a review, in milliseconds.
+  void SetReviewBudget(int32_t milliseconds) { m_reviewBudgetMs = milliseconds; }
   void CancelReview() const { m_reviewRun->cancel = true; }
   bool ReviewRunning() const { return m_reviewRun->running; }
   ReviewProgress ReviewProgressNow() const {
@@ -219,6 +221,7 @@ class ViewCore {
   std::shared_ptr<ReviewRun> m_reviewRun = std::make_shared<ReviewRun>();
   std::vector<Move> m_reviewedMoves;  // the history the review was made of
   GameReview m_review;
+  int32_t m_reviewBudgetMs = ReviewOptions{}.budgetMs;
   bool m_moveNumbers = false;
   PlaySettings m_settings;
   std::string m_message;

@@ -38,7 +38,8 @@ void ViewCore::ReviewWholeGame() {
   const std::vector<Move> moves(History(), History() + MoveCount());
   const auto start = std::chrono::steady_clock::now();
   const std::optional<GameReview> review = ReviewGame(
-      moves, SetUpStones(), WinnerOfGame(moves, Info().result), m_reviewSearch, ReviewOptions{},
+      moves, SetUpStones(), WinnerOfGame(moves, Info().result), m_reviewSearch,
+      ReviewOptions{m_reviewBudgetMs},
       [&run](const ReviewProgress& progress) {
         run.positionsDone = progress.positionsDone;
         run.positions = progress.positions;

@@ -100,6 +100,47 @@ void TerminalFace::DrawBoard() {
     for (int32_t column = 0; column < kSide; ++column)
       DrawCell(row, column, winning[row * kSide + column]);
   }
+  if (Shown().ShowsMoveNumbers()) DrawMoveNumbers();
+  DrawReview();
+}
+
+// Each stone of the position shown as its number (its last two digits), black ones in reverse
+// video so that the colours still tell apart without colour.
+void TerminalFace::DrawMoveNumbers() {
+  const ViewCore& shown = Shown();
+  for (int32_t index = shown.SetUpStones(); index < shown.ShownMoveCount(); ++index) {
+    const Move& move = shown.History()[index];
+    const int attribute = move.colour == 1 ? A_REVERSE | A_BOLD : A_BOLD;
+    attron(attribute);
+    mvprintw(m_layout->CellY(move.row), m_layout->CellX(move.column), "%d",
+             (index + 1 - shown.SetUpStones()) % 100);
+    attroff(attribute);
+  }
+}
+
+// The better move as a dim underlined stone, and the winning line numbered in order on its
+// cells (underlined where the better move is one of them): a number of two digits takes the
+// place after the cell too.
+void TerminalFace::DrawReview() {
+  const ReviewOnBoard marks = ReviewMarksOnBoard(Shown());
+  const auto isBetter = [&marks](CellName cell) {
+    return marks.better && cell.row == marks.better->cell.row &&
+           cell.column == marks.better->cell.column;
+  };
+  if (marks.better) {
+    attron(A_DIM | A_UNDERLINE);
+    mvaddstr(m_layout->CellY(marks.better->cell.row), m_layout->CellX(marks.better->cell.column),
+             StoneSymbol(marks.better->colour));
+    attroff(A_DIM | A_UNDERLINE);
+  }
+  int32_t number = 1;
+  for (const ReviewOnBoard::Stone& stone : marks.line) {
+    const int attribute =
+        A_BOLD | ColourAttribute(kPairWinning) | (isBetter(stone.cell) ? A_UNDERLINE : 0);
+    attron(attribute);
+    mvprintw(m_layout->CellY(stone.cell.row), m_layout->CellX(stone.cell.column), "%d", number++);
+    attroff(attribute);
+  }
 }
 
 void TerminalFace::DrawCell(int32_t row, int32_t column, bool winning) {

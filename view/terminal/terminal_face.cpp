@@ -81,13 +81,20 @@ void TerminalFace::Run() {
   m_core.SetListener(nullptr);
 }
 
-// A record's comment on the move shown joins the message when another move comes into view.
+// A record's comment on the move shown, and the review's claims on it, join the message when
+// another move comes into view.
 void TerminalFace::ShowComment() {
   const int32_t shown = m_core.ShownMoveCount();
   if (shown == m_commentFollowed) return;
   m_commentFollowed = shown;
   const std::string comment = ShownCommentLine(m_core);
-  if (!comment.empty()) m_message += " " + comment;
+  // The review's claims take the whole message line: the panel says which move is shown.
+  const MoveReview* reviewed = m_core.ReviewOfMove(shown - 1);
+  if (reviewed != nullptr && reviewed->Marked()) {
+    m_message = comment;
+  } else if (!comment.empty()) {
+    m_message += " " + comment;
+  }
 }
 
 void TerminalFace::OnStoneShown() {

@@ -80,6 +80,8 @@ class TerminalFace : public ViewListener, public CommandFace {
   void DrawTooSmall();
   void DrawBoard();
   void DrawCell(int32_t row, int32_t column, bool winning);
+  void DrawMoveNumbers();
+  void DrawReview();
   void DrawPanel();
   void DrawMoves();
   // The warning that the game is not kept, wrapped for the panel's foot; none while it is kept.
