@@ -186,12 +186,16 @@ void BoardWidget::PaintNumber(QPainter& painter, CellName cell, int32_t number,
                    Qt::AlignCenter, QString::number(number));
 }
 
-// Each stone of the position shown with its number, counted from the first move played.
+// Each stone of the position shown with its number, counted from the first move played; the
+// last one's in the colour of the last stone's mark, which it takes the place of.
 void BoardWidget::PaintMoveNumbers(QPainter& painter) const {
-  for (int32_t index = m_shown->SetUpStones(); index < m_shown->ShownMoveCount(); ++index) {
+  const int32_t shown = m_shown->ShownMoveCount();
+  for (int32_t index = m_shown->SetUpStones(); index < shown; ++index) {
     const Move& move = m_shown->History()[index];
-    PaintNumber(painter, {move.row, move.column}, index + 1 - m_shown->SetUpStones(),
-                move.colour == 1 ? Qt::white : Qt::black);
+    const QColor colour = index + 1 == shown ? Colour(kLastStoneMarkColour)
+                          : move.colour == 1 ? QColor(Qt::white)
+                                             : QColor(Qt::black);
+    PaintNumber(painter, {move.row, move.column}, index + 1 - m_shown->SetUpStones(), colour);
   }
 }
 
@@ -202,7 +206,9 @@ void BoardWidget::PaintReview(QPainter& painter) const {
   int32_t number = 1;
   for (const ReviewOnBoard::Stone& stone : marks.line) {
     const bool empty = m_shown->ShownStoneAt(stone.cell.row, stone.cell.column) == 0;
-    if (empty) PaintStone(painter, stone.cell, stone.colour, 0.3);
+    const bool better = marks.better && marks.better->cell.row == stone.cell.row &&
+                        marks.better->cell.column == stone.cell.column;
+    if (empty && !better) PaintStone(painter, stone.cell, stone.colour, 0.3);
     PaintNumber(painter, stone.cell, number++, QColor(Colour(kReviewLineColour)));
   }
 }
@@ -217,7 +223,8 @@ void BoardWidget::PaintMarks(QPainter& painter) const {
     const double radius = geometry.Cell() * 0.5;
     painter.drawEllipse(geometry.Centre(hint->row, hint->column), radius, radius);
   }
-  if (const Move* last = m_shown->ShownLastMove()) {
+  const Move* last = m_shown->ShowsMoveNumbers() ? nullptr : m_shown->ShownLastMove();
+  if (last != nullptr) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(Colour(kLastStoneMarkColour));
     const double radius = geometry.Cell() * 0.12;
