@@ -155,6 +155,11 @@ ReviewOnBoard ReviewMarksOnBoard(const ViewCore& shown) {
   return marks;
 }
 
+std::string CommentPane(const WindowModel& model) {
+  const bool both = !model.review.empty() && !model.comment.empty();
+  return model.review + (both ? "\n\n" : "") + model.comment;
+}
+
 double ValueOnGraph(int32_t value) {
   // Most quiet positions lie within a few thousand; a forced five is a million.
   constexpr double kScale = 3000.0;

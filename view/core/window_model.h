@@ -85,6 +85,8 @@ struct WindowModel {
 
 WindowModel ModelOfWindow(const ViewCore& shown, const WindowState& state);
 ReviewOnBoard ReviewMarksOnBoard(const ViewCore& shown);
+// What the comment pane shows: the review's claims on the move shown, then the record's comment.
+std::string CommentPane(const WindowModel& model);
 // A value of the review on the graph's scale, -1 to 1: a forced five at the ends.
 double ValueOnGraph(int32_t value);
 // The values of the moves played, as ModelOfWindow gives them; empty without a review.

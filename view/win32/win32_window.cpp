@@ -18,6 +18,7 @@
 #include "win32/win32_board_paint.h"
 #include "win32/win32_commands.h"
 #include "win32/win32_placement.h"
+#include "win32/win32_review_strip.h"
 #include "win32/win32_text.h"
 
 namespace orvane::view {
@@ -28,6 +29,8 @@ constexpr int kPanelWidth = 260;
 constexpr int kStatusHeight = 24;
 constexpr int kMargin = 12;
 constexpr int kButtonHeight = 28;
+// The review's progress bar, or the graph of the values, under the move list.
+constexpr int kStripHeight = 60;
 // The panel shows at most this many lines of a record's comment.
 constexpr int kCommentLines = 4;
 // Between the panel's lines.
@@ -478,11 +481,15 @@ void Win32Window::LayOut() {
   const int left = area.right - kPanelWidth + kMargin, width = kPanelWidth - 2 * kMargin;
   HDC dc = GetDC(m_window);
   const HGDIOBJ old = SelectObject(dc, m_font);
-  const int top = kMargin + PanelText(dc, Model(), false);
+  const WindowModel model = Model();
+  const int top = kMargin + PanelText(dc, model, false);
   SelectObject(dc, old);
   ReleaseDC(m_window, dc);
   const int buttonsTop = area.bottom - kStatusHeight - kMargin - kButtonHeight;
-  MoveWindow(m_moves, left, top, width, std::max(0, buttonsTop - kMargin / 2 - top), TRUE);
+  // The review's strip, when it shows, sits between the list and the buttons.
+  const int stripTop = buttonsTop - kMargin / 2 - (ShowsReviewStrip(model) ? kStripHeight : 0);
+  m_reviewStrip = {left, stripTop, left + width, buttonsTop - kMargin / 2};
+  MoveWindow(m_moves, left, top, width, std::max(0, stripTop - kMargin / 2 - top), TRUE);
   const int buttonWidth = width / static_cast<int>(m_replayButtons.size());
   for (size_t k = 0; k < m_replayButtons.size(); ++k) {
     MoveWindow(m_replayButtons[k], left + static_cast<int>(k) * buttonWidth, buttonsTop,
@@ -655,6 +662,7 @@ void Win32Window::Paint() {
   }
   SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
   PanelText(dc, model, true);
+  if (ShowsReviewStrip(model)) PaintReviewStrip(dc, m_reviewStrip, model);
   RECT status{8, area.bottom - kStatusHeight + 4, area.right - 8, area.bottom};
   const std::wstring line = Wide(model.status);
   DrawTextW(dc, line.c_str(), static_cast<int>(line.size()), &status,
@@ -687,7 +695,7 @@ int Win32Window::PanelText(HDC dc, const WindowModel& model, bool draw) const {
   // Stays in view until the game is kept again, whatever the status line says meanwhile.
   lines(model.keptWarning, m_boldFont);
   // A record's comment on the move shown, in a few lines above the moves.
-  lines(model.comment, m_font, kCommentLines);
+  lines(CommentPane(model), m_font, kCommentLines);
   lines(kMoveListTitle, m_font);
   return y - kMargin;
 }

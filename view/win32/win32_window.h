@@ -114,6 +114,7 @@ class Win32Window : public ViewListener, public CommandFace {
   std::array<HWND, 2> m_bannerButtons{};
   RECT m_bannerBox{};  // empty while no banner shows
   RECT m_bannerText{};
+  RECT m_reviewStrip{};  // under the move list; empty when it shows nothing
   CellName m_cursor{kBoardCentre, kBoardCentre};
   std::string m_status;  // the last message for the status line
 
