@@ -68,7 +68,8 @@ void PlayOneExchange(Game& game) {
 
 // A game the person (black) lost: move 9, i1, lets white's three e5-e7 become a win by fours.
 constexpr char kLostGame[] =
-    "(;GM[4]FF[4]SZ[15]RE[W+];B[ao];W[ek];B[co];W[ej];B[eo];W[do];B[go];W[ei];B[io];W[eh];B[ko];"
+    "(;GM[4]FF[4]SZ[15]RE[W+];B[ao];W[ek];B[co];W[ej];B[eo]C[my note];W[do];B[go];W[ei];B[io];"
+    "W[eh];B[ko];"
     "W[eg])";
 
 void OpenLostGame(Game& game) {
@@ -251,6 +252,36 @@ TEST_P(WindowModelTest, GivesThePanelTheItemsTheStatusAndTheBanner) {
 
 INSTANTIATE_TEST_SUITE_P(GameStates, WindowModelTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Saved, a reviewed game keeps the player's comment beside the review; opened again, its marks,
+// claims and values show without reviewing, and the player's comment shows without the claims.
+TEST(WindowModel, AReviewSavedComesBackWithTheRecord) {
+  const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "reviewed.sgf";
+  std::string message;
+  {
+    Game game;
+    AttachToFreshGame(game.core);
+    OpenLostGame(game);
+    game.core.ReviewWholeGame();
+    ASSERT_TRUE(SaveRecordFile(file.string(), game.core, &message)) << message;
+  }
+  ViewCore core;
+  AttachToFreshGame(core);
+  ASSERT_TRUE(OpenRecordFile(file.string(), core, &message)) << message;
+  EXPECT_EQ(MoveEntry(core, 8), "  9. \u25CF i1   you ??");
+  EXPECT_EQ(MoveEntry(core, 0), "  1. \u25CF a1   you");
+  EXPECT_EQ(ReviewValues(core).size(), 12u);
+  core.ShowMoves(9);
+  WindowModel model = ModelOfWindow(core, {});
+  EXPECT_EQ(model.review.rfind("Allows a win by fours", 0), 0u) << model.review;
+  EXPECT_TRUE(model.comment.empty()) << model.comment;
+  EXPECT_FALSE(ReviewMarksOnBoard(core).line.empty());
+  core.ShowMoves(5);
+  model = ModelOfWindow(core, {});
+  EXPECT_EQ(model.comment, "my note");
+  EXPECT_EQ(CommentPane(model), "my note");
+  std::filesystem::remove(file);
+}
 
 // A record's players take a line each and its event heads the panel; the stones of its starting
 // position are marked in the list, and the moves numbered after them.
