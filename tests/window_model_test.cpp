@@ -283,6 +283,39 @@ TEST(WindowModel, AReviewSavedComesBackWithTheRecord) {
   std::filesystem::remove(file);
 }
 
+// Played on from move 8 with the move that held, the review of the moves before it stays, the
+// record's later moves stay as a variation, and the kept game brings the review back.
+TEST(WindowModel, PlayingOnFromAReviewedGameKeepsTheReviewOfTheMovesBefore) {
+  const std::filesystem::path folder =
+      std::filesystem::path(::testing::TempDir()) / "window_model_play_on";
+  std::filesystem::remove_all(folder);
+  {
+    Game game;
+    AttachToFreshGame(game.core);
+    OpenLostGame(game);
+    game.core.ReviewWholeGame();
+    game.core.ShowMoves(8);
+    ASSERT_EQ(game.core.PlacePersonStone(7, 4), Status::kDone);  // e8
+    EXPECT_EQ(game.core.MoveCount(), 10);
+    EXPECT_EQ(ReviewValues(game.core).size(), 8u + 2u);
+    EXPECT_TRUE(ReviewValues(game.core)[7].has_value());
+    EXPECT_FALSE(ReviewValues(game.core)[8].has_value());
+    EXPECT_NE(RecordTextOf(game.core).find("(;B[io]"), std::string::npos)
+        << "the later moves are a variation";
+    KeptForPerson kept(Settings(folder / "settings"), SavedGame(folder / "game.sgf"));
+    EXPECT_FALSE(kept.Keep(game.core).has_value());
+  }
+  ViewCore core;
+  AttachToFreshGame(core);
+  KeptForPerson kept(Settings(folder / "settings"), SavedGame(folder / "game.sgf"));
+  ASSERT_TRUE(kept.Restore(core).has_value());
+  EXPECT_EQ(core.MoveCount(), 10);
+  const std::vector<std::optional<double>> values = ReviewValues(core);
+  ASSERT_EQ(values.size(), 10u);
+  EXPECT_TRUE(values[0].has_value() && values[7].has_value() && !values[8].has_value());
+  std::filesystem::remove_all(folder);
+}
+
 // A record's players take a line each and its event heads the panel; the stones of its starting
 // position are marked in the list, and the moves numbered after them.
 TEST(WindowModel, ShowsARecordsPlayersEventAndStartingStones) {

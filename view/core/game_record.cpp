@@ -354,6 +354,12 @@ GameRecord RecordOf(const ViewCore& core) {
   return record;
 }
 
+std::string RecordTextOf(const ViewCore& core, bool wholeFile) {
+  const GameRecord record = RecordOf(core);
+  const std::optional<GameReview> review = core.ReviewOfGame();
+  return review ? WriteReviewedSgf(record, *review, wholeFile) : WriteSgf(record, wholeFile);
+}
+
 std::string WriteSgf(const GameRecord& record, bool wholeFile) {
   if (record.info.tree == nullptr) return WriteNewSgf(record);
   const SgfTree& tree = *record.info.tree;
@@ -497,12 +503,7 @@ bool SaveRecordFile(const std::string& path, const ViewCore& core, std::string* 
     *message = SaveToFolderMessage(path, Utf8OfPath(PathOfUtf8(path) / "game.sgf"));
     return false;
   }
-  const GameRecord record = RecordOf(core);
-  const bool wholeFile = SavesBack(path, core);
-  const std::optional<GameReview> review = core.ReviewOfGame();
-  const auto failure =
-      WriteRecordText(PathOfUtf8(path), review ? WriteReviewedSgf(record, *review, wholeFile)
-                                               : WriteSgf(record, wholeFile));
+  const auto failure = WriteRecordText(PathOfUtf8(path), RecordTextOf(core, SavesBack(path, core)));
   *message = failure ? CouldNotWriteRecord(path, *failure) : SavedRecordMessage(path);
   return !failure;
 }

@@ -32,6 +32,8 @@ GameRecord RecordOf(const ViewCore& core);
 // The game as SGF: the record's file it came from with the game changed, the whole file or this
 // game alone, or a new record.
 std::string WriteSgf(const GameRecord& record, bool wholeFile = false);
+// The game as WriteSgf writes its record, with the review of its moves where it has one.
+std::string RecordTextOf(const ViewCore& core, bool wholeFile = false);
 // The comment (C) the record gives the position shown, with its line breaks: of the node of the
 // last stone shown, or at the start of the first node's, or else the game's comment (GC); empty
 // where the record has none or the game has left the record.
