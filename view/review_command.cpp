@@ -55,7 +55,7 @@ bool IsFolder(const std::string& path) {
 std::optional<int32_t> BudgetOf(const char* text) {
   if (text == nullptr || *text == '\0') return ReviewOptions{}.budgetMs;
   const auto number = ParseNumber(text);
-  if (!number || *number < 1 || *number > 60000) return {};
+  if (!number || *number < 1 || *number > kLongestReviewBudgetMs) return {};
   return static_cast<int32_t>(*number);
 }
 

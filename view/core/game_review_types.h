@@ -41,6 +41,9 @@ struct GameReview {
   std::vector<MoveReview> moves;
 };
 
+// The longest budget a position's review may be given.
+inline constexpr int32_t kLongestReviewBudgetMs = 60000;
+
 struct ReviewOptions {
   int32_t budgetMs = 300;  // per position
   int32_t threads = 2;     // of the value's search

@@ -3,6 +3,7 @@
 #include "core/game_record.h"
 #include "core/levels.h"
 #include "core/messages.h"
+#include "core/text.h"
 #include "core/user_folders.h"
 
 namespace orvane::view {
@@ -20,6 +21,8 @@ std::optional<std::string> KeptForPerson::Restore(ViewCore& core) {
   const Level* level = FindLevel(m_settings.Get(kLevelKey));
   if (level != nullptr && !IsClassLevel(*level) && core.OffersOwnPlay()) core.SetLevel(*level);
   core.ShowMoveNumbers(m_settings.Get(kMoveNumbersKey) == "on");
+  const auto budget = ParseNumber(m_settings.Get(kReviewBudgetKey));
+  if (budget && *budget >= 1 && *budget <= kLongestReviewBudgetMs) core.SetReviewBudget(*budget);
   const auto resumed = m_game.Resume(core);
   const auto& settings = m_settings.ReadingProblem();
   if (!settings) return resumed;

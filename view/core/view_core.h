@@ -170,6 +170,7 @@ class ViewCore {
   void ReviewWholeGame();
   // The search's budget for each position of a review, in milliseconds.
   void SetReviewBudget(int32_t milliseconds) { m_reviewBudgetMs = milliseconds; }
+  int32_t ReviewBudgetMs() const { return m_reviewBudgetMs; }
   void CancelReview() const { m_reviewRun->cancel = true; }
   bool ReviewRunning() const { return m_reviewRun->running; }
   ReviewProgress ReviewProgressNow() const {
