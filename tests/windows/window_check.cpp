@@ -17,6 +17,7 @@
 
 #include "core/board_geometry.h"
 #include "core/levels.h"
+#include "core/window_model.h"
 #include "core_harness.h"
 #include "win32/win32_commands.h"
 #include "win32/win32_text.h"
@@ -112,8 +113,9 @@ void RunMenuCommand(HWND window, Command command) {
                0);
 }
 
-// One exchange reviewed from Game › Review game: while it runs only it, Quit and the help act;
-// once it ends its moves have their review. Taking the exchange back leaves the board empty.
+// One exchange reviewed from Game › Review game: while it runs only it, Quit and the help act and
+// its Cancel button shows; once it ends its moves have their review. Taking the exchange back
+// leaves the board empty.
 void CheckReview(HWND window, const ViewCore& core) {
   Expect(GetMenuState(GetMenu(window),
                       static_cast<UINT>(kFirstCommandId + static_cast<int>(Command::kReviewGame)),
@@ -122,12 +124,16 @@ void CheckReview(HWND window, const ViewCore& core) {
   Click(window, 7, 7);
   WaitFor([&] { return !Greyed(window, Command::kReviewGame); }, std::chrono::seconds(10));
   RunMenuCommand(window, Command::kReviewGame);
+  HWND cancel = FindWindowExW(window, nullptr, L"Button", Wide(kCancelReviewLabel).c_str());
   const bool started =
-      WaitFor([&] { return Greyed(window, Command::kNewGame); }, std::chrono::seconds(5));
+      WaitFor([&] { return Greyed(window, Command::kNewGame) && IsWindowVisible(cancel); },
+              std::chrono::seconds(5));
   const bool ended =
       WaitFor([&] { return !Greyed(window, Command::kNewGame); }, std::chrono::seconds(60));
-  Expect(started && ended && core.ReviewOfMove(0) != nullptr && core.ReviewOfMove(1) != nullptr,
-         "Review game: the window waits for the review, which reviews both moves");
+  Expect(started && ended && core.ReviewOfMove(0) != nullptr && core.ReviewOfMove(1) != nullptr &&
+             !IsWindowVisible(cancel),
+         "Review game: the window waits for the review, with its Cancel button, and the review "
+         "covers both moves");
   RunMenuCommand(window, Command::kTakeBack);
   Expect(WaitFor([&] { return Greyed(window, Command::kTakeBack); }, std::chrono::seconds(5)),
          "after the review the exchange is taken back");

@@ -47,6 +47,8 @@ constexpr UINT_PTR kReviewTimer = 1;
 constexpr UINT kReviewRedrawMs = 100;
 // The move list's id; the buttons carry their command's menu id.
 constexpr int kMovesId = 3000;
+constexpr int kCancelReviewId = 3001;
+constexpr int kCancelButtonWidth = 80;
 
 // The replay buttons: the empty board, one back, one forward, the game as it stands.
 constexpr std::pair<const wchar_t*, Command> kReplayButtons[] = {
@@ -177,6 +179,8 @@ void Win32Window::CreateControls() {
         Control(m_window, L"BUTTON", glyph, WS_VISIBLE | BS_PUSHBUTTON, CommandId(command), m_font);
   }
   AddTips(m_window, m_replayButtons);
+  m_cancelReview = Control(m_window, L"BUTTON", Wide(kCancelReviewLabel).c_str(), BS_PUSHBUTTON,
+                           kCancelReviewId, m_font);
   for (size_t k = 0; k < m_bannerButtons.size(); ++k) {
     const Command command = kBannerButtons[k];
     m_bannerButtons[k] = Control(m_window, L"BUTTON", Wide(PlainLabel(CommandOf(command))).c_str(),
@@ -212,7 +216,9 @@ LRESULT Win32Window::Handle(UINT message, WPARAM w, LPARAM l) {
       return 0;
     }
     case WM_COMMAND:
-      if (LOWORD(w) == kMovesId) {
+      if (LOWORD(w) == kCancelReviewId) {
+        m_core.CancelReview();
+      } else if (LOWORD(w) == kMovesId) {
         const auto chosen = static_cast<int32_t>(SendMessageW(m_moves, LB_GETCURSEL, 0, 0));
         if (HIWORD(w) == LBN_SELCHANGE && chosen >= 0) Replay(chosen + 1);
       } else {
@@ -488,7 +494,14 @@ void Win32Window::LayOut() {
   const int buttonsTop = area.bottom - kStatusHeight - kMargin - kButtonHeight;
   // The review's strip, when it shows, sits between the list and the buttons.
   const int stripTop = buttonsTop - kMargin / 2 - (ShowsReviewStrip(model) ? kStripHeight : 0);
-  m_reviewStrip = {left, stripTop, left + width, buttonsTop - kMargin / 2};
+  // While a review runs its Cancel button stands at the bar's right.
+  const bool reviewing = model.reviewProgress.has_value();
+  const int barRight = left + width - (reviewing ? kCancelButtonWidth + kMargin / 2 : 0);
+  m_reviewStrip = {left, stripTop, barRight, buttonsTop - kMargin / 2};
+  ShowWindow(m_cancelReview, reviewing ? SW_SHOWNOACTIVATE : SW_HIDE);
+  MoveWindow(m_cancelReview, left + width - kCancelButtonWidth,
+             stripTop + (kStripHeight - kButtonHeight) / 2, kCancelButtonWidth, kButtonHeight,
+             TRUE);
   MoveWindow(m_moves, left, top, width, std::max(0, stripTop - kMargin / 2 - top), TRUE);
   const int buttonWidth = width / static_cast<int>(m_replayButtons.size());
   for (size_t k = 0; k < m_replayButtons.size(); ++k) {

@@ -112,7 +112,8 @@ class Win32Window : public ViewListener, public CommandFace {
   HWND m_moves = nullptr;  // the move list; a click replays that move
   std::array<HWND, 4> m_replayButtons{};
   std::array<HWND, 2> m_bannerButtons{};
-  RECT m_bannerBox{};  // empty while no banner shows
+  HWND m_cancelReview = nullptr;  // shown while a review runs
+  RECT m_bannerBox{};             // empty while no banner shows
   RECT m_bannerText{};
   RECT m_reviewStrip{};  // under the move list; empty when it shows nothing
   CellName m_cursor{kBoardCentre, kBoardCentre};
