@@ -96,6 +96,10 @@ class FakeFace final : public CommandFace {
   void OpenGame() override { calls.push_back("open"); }
   void SaveGame() override { calls.push_back("save"); }
   void ShowAbout() override { calls.push_back("about"); }
+  void RunReview(CoreAction review) override {
+    calls.push_back("review");
+    ran = review;
+  }
 
   bool mayDrop = true;
   CoreAction ran = nullptr;
@@ -117,6 +121,7 @@ TEST(CommandTable, EveryFaceRunsACommandThroughTheTable) {
       {Command::kComputerMove, "may play on; core, searching"},
       {Command::kTakeBack, "may play on; core"},
       {Command::kHint, "may play on; core, searching"},
+      {Command::kReviewGame, "review"},
       {Command::kQuit, "quit"},
       {Command::kLevelDown, "core"},
       {Command::kLevelUp, "core"},
@@ -128,6 +133,7 @@ TEST(CommandTable, EveryFaceRunsACommandThroughTheTable) {
       {Command::kReplayBack, "core"},
       {Command::kReplayForward, "core"},
       {Command::kReplayLive, "core"},
+      {Command::kMoveNumbers, "core"},
       {Command::kHowToPlay, "how to play"},
       {Command::kKeys, "keys"},
       {Command::kAbout, "about"},

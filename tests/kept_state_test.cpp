@@ -108,6 +108,30 @@ TEST_F(KeptStateTest, ALevelOfTheEnginesOwnPlayComesBack) {
   EXPECT_EQ(third.KnownStrength().width, 2);
 }
 
+// Move numbers come back as the person left them, and a review budget set by hand in the file is
+// taken when it is within 1 to 60000 ms; the file keeps no line for numbers never turned on.
+TEST_F(KeptStateTest, MoveNumbersAndAReviewBudgetComeBack) {
+  KeptForPerson kept = Kept();
+  ASSERT_EQ(kept.Keep(core), std::nullopt);
+  EXPECT_EQ(FileContents(SettingsFile()).find("move-numbers"), std::string::npos);
+  core.ToggleMoveNumbers();
+  ASSERT_EQ(kept.Keep(core), std::nullopt);
+  for (const auto& [line, budget] :
+       {std::pair{"review-budget-ms=25", 25}, std::pair{"review-budget-ms=0", 300},
+        std::pair{"review-budget-ms=60001", 300}, std::pair{"review-budget-ms=ten", 300}}) {
+    std::ofstream(SettingsFile(), std::ios::app) << line << "\n";
+    ViewCore next;
+    AttachToFreshGame(next);
+    Kept().Restore(next);
+    EXPECT_TRUE(next.ShowsMoveNumbers()) << line;
+    EXPECT_EQ(next.ReviewBudgetMs(), budget) << line;
+    // Each case stands alone: the line goes again.
+    std::string text = FileContents(SettingsFile());
+    text.erase(text.find(line));
+    std::ofstream(SettingsFile(), std::ios::trunc) << text;
+  }
+}
+
 // A folder that cannot be written is said once, and the game goes on all the same.
 TEST_F(KeptStateTest, AnUnwritableFolderIsReportedOnce) {
   fs::create_directories(m_folder);

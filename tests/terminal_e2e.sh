@@ -217,6 +217,37 @@ wait_for "New game"
 keys q
 wait_gone "Orvane - five in a row"
 
+# A short game lost on purpose along the bottom row, reviewed: the progress line counts the
+# positions and ends with what the review found, the move that let the win in is marked ?? with
+# the value of each position beside the list, and replayed its claims take the message line.
+# Reviewed again, Escape cancels. m puts the move numbers on the stones.
+start_game
+for cell in a1 c1 e1 g1 i1 k1; do
+  keys : "$cell" Enter
+  wait_for "$cell"
+done
+wait_for "the computer wins"
+keys r
+wait_for "Reviewing position"
+for _ in $(seq 300); do
+  screen | grep -qF "Reviewed 12 moves" && break
+  sleep 0.1
+done
+wait_for "Reviewed 12 moves"
+screen | grep -qE "9 ● i1  .\?\?" || fail "the move that let the win in is not marked"
+screen | grep -qE "1 ● a1  [▁▂▃▄▅▆▇█]" || fail "the moves have no value beside them"
+keys "<" "<" "<"
+wait_for "Review: Allows a win by fours"
+keys End r
+wait_for "Reviewing position"
+keys Escape
+wait_for "Review cancelled; the game is as it was."
+keys m
+wait_for "Move numbers are shown on the stones."
+board_area | grep -qE "^ +1 1 " || fail "the first stone does not show its number"
+keys q
+wait_gone "Orvane - five in a row"
+
 # The game in progress is kept after every move: killed with SIGKILL, the program resumes it at
 # its next start with the same moves, sides and level.
 start_game

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "core/game_record.h"
 #include "core/kept_for_person.h"
 #include "core/window_model.h"
 #include "core_harness.h"
@@ -21,6 +22,7 @@ constexpr Command kStated[] = {
     Command::kTakeBack,   Command::kHint,          Command::kComputerMove, Command::kReplayFirst,
     Command::kReplayBack, Command::kReplayForward, Command::kReplayLive,   Command::kNewGame,
     Command::kSaveGame,   Command::kLevelUp,       Command::kQuit,         Command::kKeys,
+    Command::kReviewGame,
 };
 
 std::string Availability(const WindowModel& model) {
@@ -49,6 +51,9 @@ struct WindowCase {
   std::string banner = "";
   std::string title = "Orvane";
   std::string keptWarning = "";
+  std::string reviewStart = "";  // the review's claims on the move shown
+  size_t values = 0;             // on the graph
+  std::optional<ReviewProgress> progress = std::nullopt;
 };
 
 void PrintTo(const WindowCase& c, std::ostream* os) {
@@ -61,6 +66,20 @@ void PlayOneExchange(Game& game) {
   game.state.message = game.core.Message();
 }
 
+// A game the person (black) lost: move 9, i1, lets white's three e5-e7 become a win by fours.
+constexpr char kLostGame[] =
+    "(;GM[4]FF[4]SZ[15]RE[W+];B[ao];W[ek];B[co];W[ej];B[eo]C[my note];W[do];B[go];W[ei];B[io];"
+    "W[eh];B[ko];"
+    "W[eg])";
+
+void OpenLostGame(Game& game) {
+  const RecordReading reading = ReadSgf(kLostGame);
+  game.core.AttachReview(ReviewPosition);
+  game.core.SetReviewBudget(20);
+  const std::vector<Move>& moves = reading.record.moves;
+  game.core.OpenRecord(moves.data(), static_cast<int32_t>(moves.size()), reading.record.info);
+}
+
 const std::vector<std::string> kUnnamedSides = {"You \u25CF    Computer \u25CB"};
 
 // Fields left out are empty: no banner, no warning, the title "Orvane".
@@ -70,7 +89,7 @@ const WindowCase kCases[] = {
      .turn = "Turn \u25CF you",
      .moves = 0,
      .shownMove = -1,
-     .availability = "011000011111",
+     .availability = "0110000111110",
      .statusStart =
          "Your move: click a cell, or choose Game \u203A Computer moves to let it open."},
     {.name = "mid_game",
@@ -79,7 +98,7 @@ const WindowCase kCases[] = {
      .moves = 2,
      .lastMove = "  2. \u25CB g9   computer",
      .shownMove = -1,
-     .availability = "111110011111",
+     .availability = "1111100111110",
      .statusStart = "Computer played g9. Your move."},
     // Only what reaches no game acts; the status says so.
     {.name = "thinking",
@@ -92,7 +111,7 @@ const WindowCase kCases[] = {
      .moves = 2,
      .lastMove = "  2. \u25CB g9   computer",
      .shownMove = -1,
-     .availability = "000000000011",
+     .availability = "0000000000110",
      .statusStart = "Thinking\u2026"},
     {.name = "replay",
      .play =
@@ -104,7 +123,7 @@ const WindowCase kCases[] = {
      .moves = 2,
      .lastMove = "  2. \u25CB g9   computer",
      .shownMove = 0,
-     .availability = "111111111111",
+     .availability = "1111111111110",
      .statusStart = "Computer played g9. Your move."},
     // No hint and no computer move after a five, and the banner names where it lies.
     {.name = "over",
@@ -117,7 +136,7 @@ const WindowCase kCases[] = {
      .moves = 5,
      .lastMove = "  5. \u25CF h8   you",
      .shownMove = -1,
-     .availability = "100110011111",
+     .availability = "1001100111110",
      .banner = "You win: five in a row from d8 to h8.",
      .title = "Orvane \u2014 Game over: you win"},
     // A replayed position of a finished game can go on, and shows no banner.
@@ -132,7 +151,7 @@ const WindowCase kCases[] = {
      .moves = 5,
      .lastMove = "  5. \u25CF h8   you",
      .shownMove = 1,
-     .availability = "111111111111"},
+     .availability = "1111111111110"},
     // The game's folder is a file: the warning stays in the panel, the status tells it once.
     {.name = "failed_write",
      .play =
@@ -148,9 +167,43 @@ const WindowCase kCases[] = {
      .moves = 2,
      .lastMove = "  2. \u25CB g9   computer",
      .shownMove = -1,
-     .availability = "111110011111",
+     .availability = "1111100111110",
      .statusStart = "Could not keep your game in ",
      .keptWarning = "Your game is not kept: Not a directory."},
+    // While the review runs only it, Quit and what reaches no game act; the status counts the
+    // positions and names the keys that cancel.
+    {.name = "reviewing",
+     .play =
+         [](Game& game) {
+           OpenLostGame(game);
+           game.core.StartReview();
+           game.state.thinking = true;
+         },
+     .turn = "Game over: the computer wins",
+     .moves = 12,
+     .lastMove = " 12. \u25CB e9   computer",
+     .availability = "0000000000111",
+     .statusStart = "Reviewing position 0 of 13\u2026 R or Escape cancels.",
+     .banner = "The computer wins: five in a row from e9 to e5.",
+     .title = "Orvane \u2014 Game over: the computer wins",
+     .progress = ReviewProgress{0, 13}},
+    // The move that let the win in is marked, its claims shown, and every move has its value.
+    {.name = "reviewed_replayed",
+     .play =
+         [](Game& game) {
+           OpenLostGame(game);
+           game.core.ReviewWholeGame();
+           game.state.message = game.core.Message();
+           game.core.ShowMoves(9);
+         },
+     .turn = "Replay: move 9 of 12",
+     .moves = 12,
+     .lastMove = " 12. \u25CB e9   computer",
+     .shownMove = 8,
+     .availability = "1111111111111",
+     .statusStart = "Reviewed 12 moves in ",
+     .reviewStart = "Allows a win by fours",
+     .values = 12},
 };
 
 class WindowModelTest : public ::testing::TestWithParam<WindowCase> {
@@ -188,10 +241,80 @@ TEST_P(WindowModelTest, GivesThePanelTheItemsTheStatusAndTheBanner) {
   if (expected.moves > 0) {
     EXPECT_EQ(model.moves.back(), expected.lastMove);
   }
+  EXPECT_EQ(model.review.rfind(expected.reviewStart, 0), 0u) << model.review;
+  EXPECT_EQ(model.values.size(), expected.values);
+  EXPECT_EQ(model.reviewProgress.has_value(), expected.progress.has_value());
+  if (model.reviewProgress && expected.progress) {
+    EXPECT_EQ(model.reviewProgress->positionsDone, expected.progress->positionsDone);
+    EXPECT_EQ(model.reviewProgress->positions, expected.progress->positions);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(GameStates, WindowModelTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Saved, a reviewed game keeps the player's comment beside the review; opened again, its marks,
+// claims and values show without reviewing, and the player's comment shows without the claims.
+TEST(WindowModel, AReviewSavedComesBackWithTheRecord) {
+  const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "reviewed.sgf";
+  std::string message;
+  {
+    Game game;
+    AttachToFreshGame(game.core);
+    OpenLostGame(game);
+    game.core.ReviewWholeGame();
+    ASSERT_TRUE(SaveRecordFile(file.string(), game.core, &message)) << message;
+  }
+  ViewCore core;
+  AttachToFreshGame(core);
+  ASSERT_TRUE(OpenRecordFile(file.string(), core, &message)) << message;
+  EXPECT_EQ(MoveEntry(core, 8), "  9. \u25CF i1   you ??");
+  EXPECT_EQ(MoveEntry(core, 0), "  1. \u25CF a1   you");
+  EXPECT_EQ(ReviewValues(core).size(), 12u);
+  core.ShowMoves(9);
+  WindowModel model = ModelOfWindow(core, {});
+  EXPECT_EQ(model.review.rfind("Allows a win by fours", 0), 0u) << model.review;
+  EXPECT_TRUE(model.comment.empty()) << model.comment;
+  EXPECT_FALSE(ReviewMarksOnBoard(core).line.empty());
+  core.ShowMoves(5);
+  model = ModelOfWindow(core, {});
+  EXPECT_EQ(model.comment, "my note");
+  EXPECT_EQ(CommentPane(model), "my note");
+  std::filesystem::remove(file);
+}
+
+// Played on from move 8 with the move that held, the review of the moves before it stays, the
+// record's later moves stay as a variation, and the kept game brings the review back.
+TEST(WindowModel, PlayingOnFromAReviewedGameKeepsTheReviewOfTheMovesBefore) {
+  const std::filesystem::path folder =
+      std::filesystem::path(::testing::TempDir()) / "window_model_play_on";
+  std::filesystem::remove_all(folder);
+  {
+    Game game;
+    AttachToFreshGame(game.core);
+    OpenLostGame(game);
+    game.core.ReviewWholeGame();
+    game.core.ShowMoves(8);
+    ASSERT_EQ(game.core.PlacePersonStone(7, 4), Status::kDone);  // e8
+    EXPECT_EQ(game.core.MoveCount(), 10);
+    EXPECT_EQ(ReviewValues(game.core).size(), 8u + 2u);
+    EXPECT_TRUE(ReviewValues(game.core)[7].has_value());
+    EXPECT_FALSE(ReviewValues(game.core)[8].has_value());
+    EXPECT_NE(RecordTextOf(game.core).find("(;B[io]"), std::string::npos)
+        << "the later moves are a variation";
+    KeptForPerson kept(Settings(folder / "settings"), SavedGame(folder / "game.sgf"));
+    EXPECT_FALSE(kept.Keep(game.core).has_value());
+  }
+  ViewCore core;
+  AttachToFreshGame(core);
+  KeptForPerson kept(Settings(folder / "settings"), SavedGame(folder / "game.sgf"));
+  ASSERT_TRUE(kept.Restore(core).has_value());
+  EXPECT_EQ(core.MoveCount(), 10);
+  const std::vector<std::optional<double>> values = ReviewValues(core);
+  ASSERT_EQ(values.size(), 10u);
+  EXPECT_TRUE(values[0].has_value() && values[7].has_value() && !values[8].has_value());
+  std::filesystem::remove_all(folder);
+}
 
 // A record's players take a line each and its event heads the panel; the stones of its starting
 // position are marked in the list, and the moves numbered after them.
@@ -244,7 +367,7 @@ TEST(WindowModel, TextsNameMenusAndKeysInCharactersEveryFontHas) {
   // The widest entry of the move list is as wide as any entry.
   ViewCore core;
   AttachToFreshGame(core);
-  EXPECT_EQ(MoveEntry(core, kCells - 1), "225. \u25CF o15  computer");
+  EXPECT_EQ(MoveEntry(core, kCells - 1), "225. \u25CF o15  computer ??");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -29,6 +30,7 @@
 #include "window/board_widget.h"
 #include "window/game_over_banner.h"
 #include "window/main_window.h"
+#include "window/value_graph.h"
 #include "window/widget_geometry.h"
 
 using namespace orvane::shell;
@@ -73,6 +75,9 @@ class WindowTest : public QObject {
   void theBoardStaysPutWhateverThePanelAndStatusShow_data();
   void theBoardStaysPutWhateverThePanelAndStatusShow();
   void theWindowShowsWhatItsModelSays();
+  void aReviewMarksTheMovesAndDrawsTheValues();
+  void aReviewCancelsAtOnceAndQuitDoesNotWait();
+  void moveNumbersTurnOnAndAreRemembered();
 
  private:
   // Answers the dialogs that come up, in order: a question with the next answer (No when none is
@@ -84,6 +89,9 @@ class WindowTest : public QObject {
   QAction* FindAction(const QString& text) const;
   // At the strongest level, clicks the centre: the computer's search starts on its own thread.
   void StartALongSearch();
+  // Opens a short game the person lost (move 9 lets the win in) with the engine's review
+  // attached, each position searched for `budgetMs`, and starts its review.
+  void StartReviewOfALostGame(int32_t budgetMs);
 
   ViewCore* m_core = nullptr;
   MainWindow* m_window = nullptr;
@@ -793,6 +801,99 @@ void WindowTest::theWindowShowsWhatItsModelSays() {
   QTest::mouseClick(m_window->Board(), Qt::LeftButton, {}, CellPoint(7, 7));
   QVERIFY(m_core->IsOver());
   check("over");
+}
+
+void WindowTest::StartReviewOfALostGame(int32_t budgetMs) {
+  const RecordReading reading = ReadSgf(
+      "(;GM[4]FF[4]SZ[15]RE[W+];B[ao];W[ek];B[co];W[ej];B[eo]C[my note];W[do];B[go];W[ei];B[io];"
+      "W[eh];B[ko];W[eg])");
+  m_core->AttachReview(ReviewPosition);
+  m_core->SetReviewBudget(budgetMs);
+  const std::vector<Move>& moves = reading.record.moves;
+  m_core->OpenRecord(moves.data(), static_cast<int32_t>(moves.size()), reading.record.info);
+  FindAction("Review game")->trigger();
+}
+
+void WindowTest::aReviewMarksTheMovesAndDrawsTheValues() {
+  StartReviewOfALostGame(100);
+  // The bar and its Cancel show at once, and the window answers: what reaches no game acts.
+  auto* progress = m_window->findChild<QProgressBar*>("reviewProgress");
+  QVERIFY(progress->isVisible());
+  QVERIFY(m_window->findChild<QPushButton*>("cancelReview")->isVisible());
+  QVERIFY(FindAction("Keys")->isEnabled());
+  QVERIFY(!FindAction("Take back")->isEnabled());
+  QVERIFY(m_window->MessageLabel()->text().startsWith("Reviewing position"));
+  QTRY_VERIFY_WITH_TIMEOUT(!progress->isVisible(), 30000);
+  QVERIFY(m_window->MessageLabel()->text().startsWith("Reviewed 12 moves"));
+
+  auto* list = m_window->findChild<QListWidget*>();
+  QCOMPARE(list->count(), 12);
+  QVERIFY2(list->item(8)->text().endsWith("??"), qPrintable(list->item(8)->text()));
+  QVERIFY2(!list->item(0)->text().endsWith("?"), qPrintable(list->item(0)->text()));
+  auto* graph = m_window->findChild<ValueGraph*>("valueGraph");
+  QVERIFY(graph->isVisible());
+  QCOMPARE(graph->Values().size(), size_t{12});
+  QVERIFY(graph->Values().back().has_value() && *graph->Values().back() < -0.9);
+
+  // The marked move replayed: its claims in the comment pane, the better move faint on the board.
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->visualItemRect(list->item(8)).center());
+  QCOMPARE(m_core->ShownMoveCount(), 9);
+  auto* comment = m_window->findChild<QPlainTextEdit*>("comment");
+  QVERIFY(comment->isVisible());
+  QVERIFY2(comment->toPlainText().startsWith("Allows a win by fours"),
+           qPrintable(comment->toPlainText()));
+  const ReviewOnBoard marks = ReviewMarksOnBoard(*m_core);
+  QVERIFY(marks.better.has_value());
+  QVERIFY(!marks.line.empty());
+  // The player's own comment stays beside the review's when the game is saved.
+  const QString saved = m_home->path() + "/reviewed.sgf";
+  std::string message;
+  QVERIFY(SaveRecordFile(saved.toStdString(), *m_core, &message));
+  const RecordReading back = ReadRecordFile(saved.toStdString());
+  QVERIFY(back.error.empty());
+  QFile file(saved);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(file.readAll());
+  QVERIFY2(text.contains("C[my note]") && text.contains("BM[2]") && text.contains("V["),
+           qPrintable(text));
+}
+
+void WindowTest::aReviewCancelsAtOnceAndQuitDoesNotWait() {
+  StartReviewOfALostGame(3000);
+  auto* progress = m_window->findChild<QProgressBar*>("reviewProgress");
+  QVERIFY(progress->isVisible());
+  QTest::keyClick(m_window, Qt::Key_Escape);
+  QTRY_VERIFY_WITH_TIMEOUT(!progress->isVisible(), 10000);
+  QCOMPARE(m_window->MessageLabel()->text(), QString("Review cancelled; the game is as it was."));
+  QCOMPARE(m_core->MoveCount(), 12);
+  QVERIFY(!m_window->findChild<ValueGraph*>("valueGraph")->isVisible());
+  // Started again and the window closed: the review stops rather than running to its end.
+  FindAction("Review game")->trigger();
+  QVERIFY(progress->isVisible());
+  QElapsedTimer clock;
+  clock.start();
+  delete m_window;
+  m_window = nullptr;
+  QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+  QVERIFY(!m_core->ReviewRunning());
+}
+
+void WindowTest::moveNumbersTurnOnAndAreRemembered() {
+  QTest::mouseClick(m_window->Board(), Qt::LeftButton, {}, CellPoint(7, 7));
+  QVERIFY(!m_core->ShowsMoveNumbers());
+  const QImage before = m_window->Board()->grab().toImage();
+  FindAction("Move numbers")->trigger();
+  QVERIFY(m_core->ShowsMoveNumbers());
+  // The stones carry their numbers: the board is painted otherwise.
+  QTRY_VERIFY(m_window->Board()->grab().toImage() != before);
+  delete m_window;
+  m_window = nullptr;
+  delete m_core;
+  m_core = new ViewCore;
+  AttachToFreshGame(*m_core);
+  m_window = new MainWindow(*m_core);
+  QVERIFY(m_core->ShowsMoveNumbers());
 }
 
 QTEST_MAIN(WindowTest)

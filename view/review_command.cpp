@@ -35,17 +35,6 @@ void Say(const std::string& line) {
   std::fprintf(stderr, "%s\n", line.c_str());
 }
 
-// The winner: the colour of a five on the board, or else the one the record's result names.
-int32_t WinnerOf(const GameRecord& record) {
-  bool fives[kCells];
-  const int32_t five =
-      MarkFivesOfMoves(record.moves.data(), static_cast<int32_t>(record.moves.size()), fives);
-  if (five != 0) return five;
-  if (record.info.result.rfind("B+", 0) == 0) return 1;
-  if (record.info.result.rfind("W+", 0) == 0) return 2;
-  return 0;
-}
-
 // On a terminal the progress stays on one line; elsewhere a line at every tenth of the review.
 void ShowProgress(const ReviewProgress& progress) {
   const bool terminal = ErrorsGoToATerminal();
@@ -66,7 +55,7 @@ bool IsFolder(const std::string& path) {
 std::optional<int32_t> BudgetOf(const char* text) {
   if (text == nullptr || *text == '\0') return ReviewOptions{}.budgetMs;
   const auto number = ParseNumber(text);
-  if (!number || *number < 1 || *number > 60000) return {};
+  if (!number || *number < 1 || *number > kLongestReviewBudgetMs) return {};
   return static_cast<int32_t>(*number);
 }
 
@@ -103,9 +92,9 @@ int RunReviewCommand(const ReviewCommand& command, ReviewPositionFn search) {
   options.budgetMs = command.budgetMs;
   const std::atomic<bool> never{false};
   const auto start = std::chrono::steady_clock::now();
-  const std::optional<GameReview> review =
-      ReviewGame(record.moves, record.info.setUpStones, WinnerOf(record), search, options,
-                 ShowProgress, never);
+  const std::optional<GameReview> review = ReviewGame(
+      record.moves, record.info.setUpStones, WinnerOfGame(record.moves, record.info.result), search,
+      options, ShowProgress, never);
   if (!review) {
     Say(ReviewCannotSearch());
     return kReviewFailed;

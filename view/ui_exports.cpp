@@ -19,7 +19,6 @@ namespace {
 
 ViewCore g_core;
 int32_t* g_block = nullptr;
-ReviewPositionFn g_reviewPosition = nullptr;
 
 int RunChosenFace() {
   const LanguageSources languages = LanguageSourcesNow();
@@ -61,12 +60,12 @@ void UIAttachMaxMemory(void (*setMaxMemory)(int64_t max_memory)) {
 
 void UIAttachReview(bool (*reviewPosition)(const struct OrvaneReviewRequest* request,
                                            struct OrvaneReview* review)) {
-  g_reviewPosition = reviewPosition;
+  g_core.AttachReview(reviewPosition);
 }
 
 void UIRun(void) {
   const std::optional<ReviewCommand> review = ReviewCommandFromEnvironment();
-  const int status = review ? RunReviewCommand(*review, g_reviewPosition) : RunChosenFace();
+  const int status = review ? RunReviewCommand(*review, g_core.ReviewSearch()) : RunChosenFace();
   if (status != 0) g_block[UI_EXIT_STATUS_INDEX] = status;
 }
 

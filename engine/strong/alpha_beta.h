@@ -21,9 +21,13 @@ using Clock = std::chrono::steady_clock;
 // When the searching threads stop: at the deadline, or when the one that decides is done.
 class StopSignal {
  public:
-  explicit StopSignal(Clock::time_point deadline) : m_deadline(deadline) {}
+  // `stopped`, when given, is asked with the clock: true stops as the deadline does.
+  explicit StopSignal(Clock::time_point deadline, bool (*stopped)(void* context) = nullptr,
+                      void* stoppedContext = nullptr)
+      : m_deadline(deadline), m_stopped(stopped), m_stoppedContext(stoppedContext) {}
   bool Check() {
-    if (Clock::now() >= m_deadline) Raise();
+    if (Clock::now() >= m_deadline || (m_stopped != nullptr && m_stopped(m_stoppedContext)))
+      Raise();
     return Raised();
   }
   void Raise() { m_raised.store(true, std::memory_order_relaxed); }
@@ -31,6 +35,8 @@ class StopSignal {
 
  private:
   const Clock::time_point m_deadline;
+  bool (*const m_stopped)(void* context);
+  void* const m_stoppedContext;
   std::atomic<bool> m_raised{false};
 };
 

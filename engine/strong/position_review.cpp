@@ -123,6 +123,8 @@ PositionFindings ReviewBoard(Board& board, const PositionQuestion& question, Str
         After(start, budgetMs, 100) - timing::Clock::now());
     options.budgetMs = timing::ClampBudgetMs(left.count());
     options.threads = std::clamp(question.threads, 1, MachineThreads());
+    options.stopped = question.stopped;
+    options.stoppedContext = question.stoppedContext;
     findings.value = ValueOf(board, question.colour, options, search);
   }
   if (!Stopped(question)) return findings;

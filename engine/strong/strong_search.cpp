@@ -69,7 +69,7 @@ Deepening Deepen(Board& board, StrongTable& table, StopSignal& stop, std::vector
 Deepening DeepenOnThreads(Board& board, StrongTable& table, HelperPool& pool,
                           const std::vector<int>& moves, int colour, const SearchOptions& options,
                           Clock::time_point deadline) {
-  StopSignal stop(deadline);
+  StopSignal stop(deadline, options.stopped, options.stoppedContext);
   const uint64_t seed = options.seed ^ board.Key();
   const int wanted = std::max(options.threads, 1) - 1;
   const int helpers = std::min(wanted, pool.Provide(wanted));

@@ -32,6 +32,9 @@ struct SearchOptions {
   bool foursAtHorizon = true;
   // Threads searching at once; with more than one the move depends on their timing.
   int threads = 1;
+  // Asked with the clock: true ends the search as its budget's end does (none: only the clock).
+  bool (*stopped)(void* context) = nullptr;
+  void* stoppedContext = nullptr;
 };
 
 struct SearchReport {

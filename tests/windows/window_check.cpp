@@ -1,9 +1,10 @@
 // Drives the Win32 window from a second thread, with the real controller and engine behind the
 // view core, and reads back from Windows what the window shows: the menus' greyed items in the
 // middle of a game and after a five, the banner with its buttons and the title at the end, the
-// banner gone after New game from it; then a Grandmaster move with WM_CLOSE posted while the
-// computer thinks: the window must go at once and the program end once the search does, with the
-// game whole. Prints what it saw; exits with status 1 when anything differs.
+// banner gone after New game from it; an exchange reviewed from Game › Review game; then a
+// Grandmaster move with WM_CLOSE posted while the computer thinks: the window must go at once and
+// the program end once the search does, with the game whole. Prints what it saw; exits with status
+// 1 when anything differs.
 //
 // The bounds below are hang checks, not speed goals: a Grandmaster move searches about a second,
 // and a loaded machine may stretch that several times over.
@@ -16,6 +17,7 @@
 
 #include "core/board_geometry.h"
 #include "core/levels.h"
+#include "core/window_model.h"
 #include "core_harness.h"
 #include "win32/win32_commands.h"
 #include "win32/win32_text.h"
@@ -106,6 +108,37 @@ void CheckEnd(HWND window) {
              Title(window) + "\"");
 }
 
+void RunMenuCommand(HWND window, Command command) {
+  PostMessageW(window, WM_COMMAND, static_cast<WPARAM>(kFirstCommandId + static_cast<int>(command)),
+               0);
+}
+
+// One exchange reviewed from Game › Review game: while it runs only it, Quit and the help act and
+// its Cancel button shows; once it ends its moves have their review. Taking the exchange back
+// leaves the board empty.
+void CheckReview(HWND window, const ViewCore& core) {
+  Expect(GetMenuState(GetMenu(window),
+                      static_cast<UINT>(kFirstCommandId + static_cast<int>(Command::kReviewGame)),
+                      MF_BYCOMMAND) != static_cast<UINT>(-1),
+         "the Game menu holds Review game");
+  Click(window, 7, 7);
+  WaitFor([&] { return !Greyed(window, Command::kReviewGame); }, std::chrono::seconds(10));
+  RunMenuCommand(window, Command::kReviewGame);
+  HWND cancel = FindWindowExW(window, nullptr, L"Button", Wide(kCancelReviewLabel).c_str());
+  const bool started =
+      WaitFor([&] { return Greyed(window, Command::kNewGame) && IsWindowVisible(cancel); },
+              std::chrono::seconds(5));
+  const bool ended =
+      WaitFor([&] { return !Greyed(window, Command::kNewGame); }, std::chrono::seconds(60));
+  Expect(started && ended && core.ReviewOfMove(0) != nullptr && core.ReviewOfMove(1) != nullptr &&
+             !IsWindowVisible(cancel),
+         "Review game: the window waits for the review, with its Cancel button, and the review "
+         "covers both moves");
+  RunMenuCommand(window, Command::kTakeBack);
+  Expect(WaitFor([&] { return Greyed(window, Command::kTakeBack); }, std::chrono::seconds(5)),
+         "after the review the exchange is taken back");
+}
+
 // Answers when WM_CLOSE was posted.
 Clock::time_point CloseWhileThinking(HWND window) {
   const auto levels = Levels();
@@ -128,7 +161,7 @@ Clock::time_point CloseWhileThinking(HWND window) {
   return closed;
 }
 
-void Drive(Clock::time_point* closed) {
+void Drive(Clock::time_point* closed, const ViewCore* core) {
   HWND window = nullptr;
   WaitFor([&] { return (window = FindWindowW(L"OrvaneBoard", nullptr)) != nullptr; },
           std::chrono::seconds(60));
@@ -140,6 +173,7 @@ void Drive(Clock::time_point* closed) {
   CheckMidGame(window);
   Click(window, 7, 7);
   CheckEnd(window);
+  CheckReview(window, *core);
   *closed = CloseWhileThinking(window);
 }
 
@@ -149,9 +183,11 @@ int main() {
   ViewCore core;
   AttachToFreshGame(core);
   AttachOwnPlay(core);
+  core.AttachReview(ReviewPosition);
+  core.SetReviewBudget(200);
   PutFourInARow(core, 1, 7);  // d8 to g8: h8 makes five
   Clock::time_point closed{};
-  std::thread driver(Drive, &closed);
+  std::thread driver(Drive, &closed, &core);
   Win32Window window(core);
   const bool opened = window.Run();
   const auto ended = Clock::now();

@@ -32,6 +32,8 @@ inline constexpr Rgb kLastStoneMarkColour{0xD0, 0x20, 0x20};
 inline constexpr Rgb kWinningOutlineColour{0xE0, 0x10, 0x10};
 inline constexpr Rgb kCursorColour{0x10, 0x50, 0xD0};
 inline constexpr Rgb kHintOutlineColour{0x10, 0x90, 0x30};
+// The numbers of a review's winning line.
+inline constexpr Rgb kReviewLineColour{0xC0, 0x10, 0x60};
 
 // A stone lit from the upper left: brightest at its highlight, `body` over most of it, darkest
 // at its far edge; a thin outline sets it off the wood.

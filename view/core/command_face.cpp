@@ -40,6 +40,7 @@ void RunFaceAction(Command command, CommandFace& face) {
 void RunCommand(Command command, CommandFace& face) {
   const CommandInfo& info = CommandOf(command);
   if (info.act == nullptr) return RunFaceAction(command, face);
+  if ((info.traits & kReviews) != 0) return face.RunReview(info.act);
   if ((info.traits & kPlaysOn) != 0 && !face.MayDrop(Dropping::kPlayFromReplay)) return;
   face.RunInCore(info.act, (info.traits & kSearches) != 0);
 }

@@ -28,6 +28,10 @@ class CommandFace {
   virtual void OpenGame() {}
   virtual void SaveGame() {}
   virtual void ShowAbout() {}
+  // Runs the review of the whole game (the action of a command that reviews) in the
+  // background, with its progress shown and a way to cancel it at once; while it runs the game
+  // takes no request.
+  virtual void RunReview(CoreAction review) = 0;
 
  protected:
   ~CommandFace() = default;

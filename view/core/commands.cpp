@@ -72,6 +72,15 @@ constexpr CommandInfo kCommands[] = {
      [](ViewCore& core) { core.FindHint(); },
      kSearches | kPlaysOn,
      InPlay},
+    {Command::kReviewGame,
+     Menu::kGame,
+     ORVANE_N_("&Review game"),
+     ORVANE_N_("review the game: where it was won and lost"),
+     ORVANE_N_("review"),
+     {{"R", kEveryFace}},
+     [](ViewCore& core) { core.ReviewWholeGame(); },
+     kReviews,
+     [](const ViewCore& core) { return core.CanReview(); }},
     {Command::kQuit,
      Menu::kGame,
      ORVANE_N_("&Quit"),
@@ -168,6 +177,13 @@ constexpr CommandInfo kCommands[] = {
      [](ViewCore& core) { core.ShowMoves(core.MoveCount()); },
      kNoTraits,
      Replaying},
+    {Command::kMoveNumbers,
+     Menu::kView,
+     ORVANE_N_("Move &numbers"),
+     ORVANE_N_("move numbers on the stones, on / off"),
+     nullptr,
+     {{"M", kEveryFace}},
+     [](ViewCore& core) { core.ToggleMoveNumbers(); }},
     {Command::kHowToPlay,
      Menu::kHelp,
      ORVANE_N_("&How to play"),
@@ -239,7 +255,7 @@ bool IsAvailable(const ViewCore& core, Command command) {
 }
 
 std::string PlainLabel(const CommandInfo& info) {
-  std::string label = info.label;
+  std::string label = Translate(info.label);
   std::erase(label, '&');
   return label;
 }

@@ -22,6 +22,7 @@ enum class Command {
   kComputerMove,
   kTakeBack,
   kHint,
+  kReviewGame,
   kQuit,
   kLevelDown,
   kLevelUp,
@@ -33,6 +34,7 @@ enum class Command {
   kReplayBack,
   kReplayForward,
   kReplayLive,
+  kMoveNumbers,
   kHowToPlay,
   kKeys,
   kAbout,
@@ -43,10 +45,10 @@ enum class Command {
   kPlaceAtCursor,
 };
 
-enum class Menu { kFile, kGame, kStrength, kReplay, kHelp, kNone };
-constexpr const char* kMenuTitles[] = {ORVANE_N_("&File"), ORVANE_N_("&Game"),
+enum class Menu { kFile, kGame, kStrength, kReplay, kView, kHelp, kNone };
+constexpr const char* kMenuTitles[] = {ORVANE_N_("&File"),     ORVANE_N_("&Game"),
                                        ORVANE_N_("&Strength"), ORVANE_N_("&Replay"),
-                                       ORVANE_N_("&Help")};
+                                       ORVANE_N_("&View"),     ORVANE_N_("&Help")};
 
 // The faces a key works in, as bits.
 enum KeyFaces : unsigned { kWindowFace = 1, kTerminalFace = 2, kEveryFace = 3 };
@@ -69,6 +71,9 @@ enum CommandTraits : unsigned {
   kSearches = 1,
   // Plays on from a replayed move and so drops the moves after it: the face asks first.
   kPlaysOn = 2,
+  // Reviews the whole game: the face runs it in the background with its progress shown, and
+  // cancels it at once when asked.
+  kReviews = 4,
 };
 
 struct CommandInfo {

@@ -1,5 +1,7 @@
 #include "core/fill_in.h"
 
+#include "core/translation.h"
+
 namespace orvane::view {
 
 namespace {
@@ -28,6 +30,11 @@ std::string FillIn(std::string_view text, std::initializer_list<Blank> blanks) {
   }
   filled += text.substr(at);
   return filled;
+}
+
+std::string Counted(const char* singular, const char* plural, int64_t count) {
+  return FillIn(TranslatePlural(singular, plural, static_cast<uint64_t>(count)),
+                {{"count", std::to_string(count)}});
 }
 
 }  // namespace orvane::view

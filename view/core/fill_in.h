@@ -2,6 +2,7 @@
 // "Hint: {cell}.", so that a translation may put the values where its language wants them.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -15,5 +16,8 @@ struct Blank {
 
 // The text with every "{name}" of a blank given its value; braces naming no blank stay as they are.
 std::string FillIn(std::string_view text, std::initializer_list<Blank> blanks);
+// The form of a sentence with a count that the language gives the count, with the count in its
+// blank {count}.
+std::string Counted(const char* singular, const char* plural, int64_t count);
 
 }  // namespace orvane::view

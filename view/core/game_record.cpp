@@ -12,6 +12,8 @@
 #include "core/bounded_file.h"
 #include "core/charsets.h"
 #include "core/messages.h"
+#include "core/review_messages.h"
+#include "core/review_record.h"
 #include "core/sgf_reader.h"
 #include "core/sgf_writer.h"
 #include "core/user_folders.h"
@@ -329,8 +331,16 @@ std::string ShownComment(const ViewCore& core) {
 }
 
 std::string ShownCommentLine(const ViewCore& core) {
-  const std::string comment = ShownComment(core);
-  return comment.empty() ? comment : CommentLine(SimpleText(comment));
+  const MoveReview* reviewed = core.ReviewOfMove(core.ShownMoveCount() - 1);
+  const std::string claims = reviewed != nullptr ? ReviewCommentOf(*reviewed) : "";
+  const std::string comment =
+      reviewed != nullptr ? PlayersComment(ShownComment(core)) : ShownComment(core);
+  std::string line = claims.empty() ? "" : ReviewLine(SimpleText(claims));
+  if (!comment.empty()) {
+    if (!line.empty()) line += ' ';
+    line += CommentLine(SimpleText(comment));
+  }
+  return line;
 }
 
 GameRecord RecordOf(const ViewCore& core) {
@@ -344,6 +354,12 @@ GameRecord RecordOf(const ViewCore& core) {
   }
   record.info.result = ResultOf(core);
   return record;
+}
+
+std::string RecordTextOf(const ViewCore& core, bool wholeFile) {
+  const GameRecord record = RecordOf(core);
+  const std::optional<GameReview> review = core.ReviewOfGame();
+  return review ? WriteReviewedSgf(record, *review, wholeFile) : WriteSgf(record, wholeFile);
 }
 
 std::string WriteSgf(const GameRecord& record, bool wholeFile) {
@@ -489,8 +505,7 @@ bool SaveRecordFile(const std::string& path, const ViewCore& core, std::string* 
     *message = SaveToFolderMessage(path, Utf8OfPath(PathOfUtf8(path) / "game.sgf"));
     return false;
   }
-  const auto failure =
-      WriteRecordText(PathOfUtf8(path), WriteSgf(RecordOf(core), SavesBack(path, core)));
+  const auto failure = WriteRecordText(PathOfUtf8(path), RecordTextOf(core, SavesBack(path, core)));
   *message = failure ? CouldNotWriteRecord(path, *failure) : SavedRecordMessage(path);
   return !failure;
 }

@@ -33,13 +33,17 @@ GameRecord RecordOf(const ViewCore& core);
 // The game as SGF: the record's file it came from with the game changed, the whole file or this
 // game alone, or a new record.
 std::string WriteSgf(const GameRecord& record, bool wholeFile = false);
+// The game as WriteSgf writes its record, with the review of its moves where it has one.
+std::string RecordTextOf(const ViewCore& core, bool wholeFile = false);
 // The comment (C) the record gives the position shown, with its line breaks: of the node of the
 // last stone shown, or at the start of the first node's, or else the game's comment (GC); empty
 // where the record has none or the game has left the record.
 std::string ShownComment(const ViewCore& core);
-// The same on one line, for a message line: "Comment: ...", or empty.
+// The same on one line, for a message line, after the review's claims on the move shown:
+// "Review: Allows a win by ... Comment: ...", or empty.
 std::string ShownCommentLine(const ViewCore& core);
 inline constexpr char kCommentTitle[] = ORVANE_N_("Comment");
+inline constexpr char kReviewTitle[] = ORVANE_N_("Review");
 
 // How many of the first moves are the record's stones as read.
 size_t MatchingStones(const std::vector<Move>& moves, const std::vector<RecordStone>& stones);

@@ -415,4 +415,13 @@ std::optional<GameReview> ReviewGame(const std::vector<Move>& moves, int32_t set
   return reviewer.Judge();
 }
 
+int32_t WinnerOfGame(const std::vector<Move>& moves, const std::string& result) {
+  bool fives[kCells];
+  const int32_t five = MarkFivesOfMoves(moves.data(), static_cast<int32_t>(moves.size()), fives);
+  if (five != 0) return five;
+  if (result.rfind("B+", 0) == 0) return 1;
+  if (result.rfind("W+", 0) == 0) return 2;
+  return 0;
+}
+
 }  // namespace orvane::view

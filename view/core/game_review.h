@@ -9,56 +9,17 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "core/game_review_types.h"
 #include "core/notation.h"
 #include "core/view_core.h"
 #include "player_api.h"
 
 namespace orvane::view {
 
-enum class WinKind { kByFours, kByFoursAndThrees };
-
-// A forced win as the search proved it: the winning stone first, then the answer, and so on to
-// the five.
-struct ProvenLine {
-  WinKind kind = WinKind::kByFours;
-  std::vector<CellName> cells;
-  CellName First() const { return cells.front(); }
-};
-
-struct MoveReview {
-  // The mover's win that this move let go.
-  std::optional<ProvenLine> missedWin;
-  // The other side's win that this move let in, and a move that would have held.
-  std::optional<ProvenLine> allowedWin;
-  std::optional<CellName> heldBy;
-  // The first move after which the result was forced: the winner's colour and how it wins.
-  int32_t decidesFor = 0;
-  WinKind decidingKind = WinKind::kByFours;
-  // The value of the position after the move, for the first colour (black): above 0 black stands
-  // better; beyond ORVANE_REVIEW_FORCED_VALUE, or below its negative, a forced five.
-  std::optional<int32_t> value;
-
-  bool Marked() const { return missedWin || allowedWin || decidesFor != 0; }
-};
-
-// One review per move played, after the record's starting position.
-struct GameReview {
-  std::vector<MoveReview> moves;
-};
-
-struct ReviewOptions {
-  int32_t budgetMs = 300;  // per position
-  int32_t threads = 2;     // of the value's search
-};
-
 inline constexpr int32_t kFiveValue = 1000000;
-
-struct ReviewProgress {
-  int32_t positionsDone;
-  int32_t positions;
-};
 
 // The review of the moves after the first `setUpStones` (the starting position) of `moves`,
 // whose winner is `winner` (0: none), asking `search` (the engine's ReviewPosition). Answers
@@ -68,6 +29,10 @@ std::optional<GameReview> ReviewGame(const std::vector<Move>& moves, int32_t set
                                      const ReviewOptions& options,
                                      const std::function<void(const ReviewProgress&)>& progress,
                                      const std::atomic<bool>& cancel);
+
+// The winner of a game: the colour of a five on the board, or else the one the record's result
+// ("B+R", "W+") names; 0 for none.
+int32_t WinnerOfGame(const std::vector<Move>& moves, const std::string& result);
 
 // Whether the line, played out on the board of `moves`, is what a win of its kind must be: the
 // stones on empty cells, the last one a five; for a win by fours every stone before it a four

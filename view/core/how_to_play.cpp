@@ -30,13 +30,7 @@ std::string LevelNames() {
   return names;
 }
 
-const std::string kWidthInEnglish = Limits(kWidthPattern);
-const std::string kDepthInEnglish = Limits(kDepthPattern);
-
 }  // namespace
-
-const char* const kWidthMeaning = kWidthInEnglish.c_str();
-const char* const kDepthMeaning = kDepthInEnglish.c_str();
 
 std::string WidthMeaning() {
   return Limits(Translate(kWidthPattern));

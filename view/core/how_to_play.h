@@ -14,11 +14,8 @@ struct HelpParagraph {
 
 std::vector<HelpParagraph> HowToPlay();
 
-// What the width and the depth mean, in a sentence each, as a window explains its menus: in the
-// language in force, and in English.
+// What the width and the depth mean, in a sentence each, as a window explains its menus.
 std::string WidthMeaning();
 std::string DepthMeaning();
-extern const char* const kWidthMeaning;
-extern const char* const kDepthMeaning;
 
 }  // namespace orvane::view

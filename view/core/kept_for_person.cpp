@@ -3,6 +3,7 @@
 #include "core/game_record.h"
 #include "core/levels.h"
 #include "core/messages.h"
+#include "core/text.h"
 #include "core/user_folders.h"
 
 namespace orvane::view {
@@ -19,6 +20,9 @@ std::optional<std::string> KeptForPerson::Restore(ViewCore& core) {
   // A level of the engine's own play is no class: it is set by its name, where the engine has it.
   const Level* level = FindLevel(m_settings.Get(kLevelKey));
   if (level != nullptr && !IsClassLevel(*level) && core.OffersOwnPlay()) core.SetLevel(*level);
+  core.ShowMoveNumbers(m_settings.Get(kMoveNumbersKey) == "on");
+  const auto budget = ParseNumber(m_settings.Get(kReviewBudgetKey));
+  if (budget && *budget >= 1 && *budget <= kLongestReviewBudgetMs) core.SetReviewBudget(*budget);
   const auto resumed = m_game.Resume(core);
   const auto& settings = m_settings.ReadingProblem();
   if (!settings) return resumed;
@@ -29,6 +33,10 @@ std::optional<std::string> KeptForPerson::Keep(const ViewCore& core) {
   const auto gameProblem = m_game.Keep(core);
   auto settingsProblem = m_settings.RememberStrength(core.KnownStrength());
   if (!settingsProblem) settingsProblem = m_settings.Set(kLevelKey, core.LevelNameNow());
+  // Written once the person has turned them on, so that a file never touched keeps no such line.
+  const bool numbersSet = core.ShowsMoveNumbers() || !m_settings.Get(kMoveNumbersKey).empty();
+  if (!settingsProblem && numbersSet)
+    settingsProblem = m_settings.Set(kMoveNumbersKey, core.ShowsMoveNumbers() ? "on" : "off");
   std::string problem = gameProblem.value_or("");
   if (problem.empty() && settingsProblem) problem = NotRememberedMessage(*settingsProblem);
   // Said once, not after every key while the folder stays unwritable.

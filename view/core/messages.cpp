@@ -14,12 +14,6 @@ std::string Cell(CellName cell) {
   return FormatCellName(cell.row, cell.column);
 }
 
-// The form of a sentence with a count that the language gives the count, with the count in it.
-std::string Counted(const char* singular, const char* plural, int32_t count) {
-  return FillIn(TranslatePlural(singular, plural, static_cast<uint64_t>(count)),
-                {{"count", std::to_string(count)}});
-}
-
 // A sentence that follows another, after a space.
 std::string AfterASpace(std::string sentence) {
   sentence.insert(0, 1, ' ');
@@ -553,6 +547,22 @@ std::string SettingTooLongReason(size_t kibibytes) {
 std::string CommentLine(const std::string& comment) {
   return FillIn(Translate("{title}: {comment}"),
                 {{"title", Translate(kCommentTitle)}, {"comment", comment}});
+}
+
+std::string RecordFilesFilter(bool allFiles) {
+  std::string filter = FillIn(Translate("Game records ({pattern})"), {{"pattern", "*.sgf"}});
+  if (allFiles) filter += ";;" + FillIn(Translate("All files ({pattern})"), {{"pattern", "*"}});
+  return filter;
+}
+
+std::string WhichGameQuestion(int32_t games) {
+  return Counted("This file holds {count} game. Which one?",
+                 "This file holds {count} games. Which one?", games);
+}
+
+std::string ReviewLine(const std::string& claims) {
+  return FillIn(Translate("{title}: {comment}"),
+                {{"title", Translate(kReviewTitle)}, {"comment", claims}});
 }
 
 const char* FileKindWords(std::filesystem::file_type type) {

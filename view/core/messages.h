@@ -158,6 +158,12 @@ const char* EveryPlaceTakenReason();
 std::string SettingTooLongReason(size_t kibibytes);
 // A move's comment in a record, under its title, as the faces show it.
 std::string CommentLine(const std::string& comment);
+// The file dialogs' filter of records, with all files too where a record is opened.
+std::string RecordFilesFilter(bool allFiles);
+// Which game of a file of several to open.
+std::string WhichGameQuestion(int32_t games);
+// The review's claims on a move, on one line: "Review: ...".
+std::string ReviewLine(const std::string& claims);
 // What a path holds that is not a file: "a folder", "a named pipe (FIFO)".
 const char* FileKindWords(std::filesystem::file_type type);
 

@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/fill_in.h"
+#include "core/translation.h"
+
 namespace orvane::view {
 
 namespace {
@@ -96,10 +99,6 @@ bool ReadDeciding(std::string_view text, MoveReview& move) {
   return true;
 }
 
-std::string Plural(size_t count, const char* one, const char* many) {
-  return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
 }  // namespace
 
 std::string ReviewCommentOf(const MoveReview& move) {
@@ -144,20 +143,29 @@ std::string ReviewProgressLine(const ReviewProgress& progress) {
 }
 
 std::string ReviewSummary(const GameReview& review, double seconds) {
-  size_t missed = 0, allowed = 0;
-  std::string deciding;
+  return "Orvane: " + ReviewSummaryText(review, seconds);
+}
+
+std::string ReviewSummaryText(const GameReview& review, double seconds) {
+  size_t missed = 0, allowed = 0, deciding = 0;
   for (size_t k = 0; k < review.moves.size(); ++k) {
     const MoveReview& move = review.moves[k];
     missed += move.missedWin ? 1 : 0;
     allowed += move.allowedWin ? 1 : 0;
-    if (move.decidesFor != 0) deciding = "; the deciding move is move " + std::to_string(k + 1);
+    if (move.decidesFor != 0) deciding = k + 1;
   }
   char time[32];
   std::snprintf(time, sizeof time, "%.1f", seconds);
-  return "Orvane: reviewed " + Plural(review.moves.size(), "move", "moves") + " in " + time +
-         " s: " + Plural(missed, "missed win", "missed wins") + ", " +
-         Plural(allowed, "move that allows a win", "moves that allow a win") +
-         (deciding.empty() ? "; no deciding move proven" : deciding) + ".";
+  const auto count = [](size_t n) { return static_cast<int64_t>(n); };
+  return FillIn(Translate("Reviewed {moves} in {seconds} s: {missed}, {allowed}; {deciding}."),
+                {{"moves", Counted("{count} move", "{count} moves", count(review.moves.size()))},
+                 {"seconds", time},
+                 {"missed", Counted("{count} missed win", "{count} missed wins", count(missed))},
+                 {"allowed", Counted("{count} move that allows a win",
+                                     "{count} moves that allow a win", count(allowed))},
+                 {"deciding", deciding == 0 ? std::string(Translate("no deciding move proven"))
+                                            : FillIn(Translate("the deciding move is move {move}"),
+                                                     {{"move", std::to_string(deciding)}})}});
 }
 
 std::string ReviewClaimLines(const GameReview& review, const std::vector<Move>& moves,
@@ -201,6 +209,40 @@ std::string ReviewCouldNotWrite(const std::string& path, const std::string& reas
 
 std::string ReviewOutputIsFolder(const std::string& path) {
   return "Orvane: '" + path + "' is a folder: give --output a file name";
+}
+
+std::string ReviewDoneMessage(const GameReview& review, double seconds) {
+  return ReviewSummaryText(review, seconds) + " " +
+         Translate("Replay a marked move to read what it says.");
+}
+
+std::string ReviewCancelledMessage() {
+  return Translate("Review cancelled; the game is as it was.");
+}
+
+std::string NothingToReviewMessage() {
+  return Translate("There is no move to review yet.");
+}
+
+std::string ReviewRunningMessage(const ReviewProgress& progress, const std::string& cancelKeys) {
+  return FillIn(Translate("Reviewing position {done} of {all}\u2026 {keys} cancels."),
+                {{"done", std::to_string(progress.positionsDone)},
+                 {"all", std::to_string(progress.positions)},
+                 {"keys", cancelKeys}});
+}
+
+std::string MoveNumbersMessage(bool shown) {
+  return shown ? Translate("Move numbers are shown on the stones.")
+               : Translate("Move numbers are hidden.");
+}
+
+const char* MoveMark(const MoveReview& move) {
+  // The worst: a move that lets the other side win where the mover itself had a win, or where
+  // it decided the game for the other side.
+  if (move.allowedWin && (move.missedWin || (move.decidesFor != 0))) return "??";
+  if (move.allowedWin || move.missedWin) return "?";
+  if (move.decidesFor != 0) return "!";
+  return "";
 }
 
 }  // namespace orvane::view

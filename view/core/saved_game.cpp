@@ -138,7 +138,7 @@ std::optional<std::string> SavedGame::Resume(ViewCore& core) {
   if (!survey.inProgress.empty()) {
     const GameRecord& record = survey.inProgress.front().reading.record;
     core.OpenRecord(record.moves.data(), static_cast<int32_t>(record.moves.size()), record.info);
-    m_written = WriteSgf(RecordOf(core));
+    m_written = RecordTextOf(core);
     // A record between two other people that was kept is theirs, not the person's; the stones of
     // a starting position are no moves.
     resumed = core.ShowsOthersGame()
@@ -199,7 +199,7 @@ std::optional<std::string> SavedGame::TakeSlot() {
 }
 
 std::optional<std::string> SavedGame::Keep(const ViewCore& core) {
-  const std::string record = WriteSgf(RecordOf(core));
+  const std::string record = RecordTextOf(core);
   if (record == m_written) return {};
   std::optional<std::string> failure;
   if (m_first.empty()) {
@@ -220,7 +220,7 @@ std::optional<std::string> SavedGame::Keep(const ViewCore& core) {
 }
 
 bool SavedGame::Holds(const ViewCore& core) const {
-  return !m_written.empty() && WriteSgf(RecordOf(core)) == m_written;
+  return !m_written.empty() && RecordTextOf(core) == m_written;
 }
 
 }  // namespace orvane::view

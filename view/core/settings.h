@@ -22,9 +22,13 @@ inline constexpr const char* kLevelKey = "level";  // the level's name; an own p
 inline constexpr const char* kRecordFolderKey = "record-folder";      // the last folder of a record
 inline constexpr const char* kWindowGeometryKey = "window-geometry";  // as the window saves it
 inline constexpr const char* kLanguageKey = "language";  // a language's code, as "de" or "zh_TW"
+inline constexpr const char* kMoveNumbersKey = "move-numbers";  // "on" or "off"
+// The review's search for each position, 1 to 60000 milliseconds; set by hand, never written.
+inline constexpr const char* kReviewBudgetKey = "review-budget-ms";
 // Every key the file holds: a key not listed here is left out when the file is read.
-inline constexpr const char* kSettingKeys[] = {kStrengthKey, kLevelKey, kRecordFolderKey,
-                                               kWindowGeometryKey, kLanguageKey};
+inline constexpr const char* kSettingKeys[] = {kStrengthKey,       kLevelKey,    kRecordFolderKey,
+                                               kWindowGeometryKey, kLanguageKey, kMoveNumbersKey,
+                                               kReviewBudgetKey};
 
 class Settings {
  public:

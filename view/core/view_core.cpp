@@ -89,6 +89,7 @@ Status ViewCore::PlaceOpponentStone(int32_t row, int32_t column) {
 
 void ViewCore::OpenRecord(const Move* moves, int32_t count, const RecordInfo& info) {
   m_game.OpenRecord(moves, count, info, m_settings);
+  TakeReviewOfRecord();
   const std::string opened = OpenedMessage(PlayedMoveCount());
   if (ShowsOthersGame()) {
     bool fives[kCells];

@@ -5,11 +5,14 @@
 // program only through GameCommandProc and the shared game block.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "core/game.h"
+#include "core/game_review_types.h"
 #include "core/messages.h"
 #include "core/notation.h"
 #include "core/play_settings.h"
@@ -40,6 +43,8 @@ class ViewCore {
   void Attach(int32_t* block, GameCommandProcFn proc);
   void AttachPlay(SetPlayFn setPlay) { m_settings.AttachPlay(setPlay); }
   void AttachMaxMemory(SetMaxMemoryFn setMaxMemory) { m_settings.AttachMaxMemory(setMaxMemory); }
+  void AttachReview(ReviewPositionFn reviewPosition) { m_reviewSearch = reviewPosition; }
+  ReviewPositionFn ReviewSearch() const { return m_reviewSearch; }
   void OnStoneShown(int32_t row, int32_t column);
   void OnGameOver(int32_t colour);
 
@@ -153,6 +158,36 @@ class ViewCore {
     return m_game.ComputerMovesOnChoosing(personColour);
   }
 
+  // The review of the game (view_core_review.cpp): every move of the whole game judged by the
+  // engine's own search, position by position. ReviewWholeGame runs on a face's worker thread
+  // while the game does not change; a copy made for painting shares its progress, and
+  // CancelReview, from any thread, stops it at once. A record opened with a review's marks has
+  // them without reviewing again.
+  bool CanReview() const;
+  // Marks the review as under way, before a face starts its thread, so that a copy made then
+  // shows it running; false, changing nothing, when the game cannot be reviewed.
+  bool StartReview();
+  // Reviews the game, started or not; the message says what it found.
+  void ReviewWholeGame();
+  // The search's budget for each position of a review, in milliseconds.
+  void SetReviewBudget(int32_t milliseconds) { m_reviewBudgetMs = milliseconds; }
+  int32_t ReviewBudgetMs() const { return m_reviewBudgetMs; }
+  void CancelReview() const { m_reviewRun->cancel = true; }
+  bool ReviewRunning() const { return m_reviewRun->running; }
+  ReviewProgress ReviewProgressNow() const {
+    return {m_reviewRun->positionsDone, m_reviewRun->positions};
+  }
+  // The review of the history's move at `index`, while the history up to it is the one reviewed;
+  // none for a stone of the starting position or a move played after the review.
+  const MoveReview* ReviewOfMove(int32_t index) const;
+  // The review of the moves of the game that are still those reviewed.
+  std::optional<GameReview> ReviewOfGame() const;
+
+  // Whether the stones show their move numbers.
+  bool ShowsMoveNumbers() const { return m_moveNumbers; }
+  void ShowMoveNumbers(bool shown) { m_moveNumbers = shown; }
+  void ToggleMoveNumbers();
+
   // The game as shown
   int32_t StoneAt(int32_t row, int32_t column) const { return m_game.StoneAt(row, column); }
   int32_t Turn() const { return m_game.Turn(); }
@@ -172,8 +207,24 @@ class ViewCore {
   // personColourBefore: the person's colour before the request, or 0 when it cannot change.
   void ReportPlay(Status status, int32_t personColourBefore);
 
+  // A review under way: shared by the copies made for painting, which read its progress.
+  struct ReviewRun {
+    std::atomic<bool> running{false};
+    std::atomic<bool> cancel{false};
+    std::atomic<int32_t> positionsDone{0};
+    std::atomic<int32_t> positions{0};
+  };
+  // The review a record holds, for the moves it was made for.
+  void TakeReviewOfRecord();
+
   ViewListener* m_listener = nullptr;
   Game m_game;
+  ReviewPositionFn m_reviewSearch = nullptr;
+  std::shared_ptr<ReviewRun> m_reviewRun = std::make_shared<ReviewRun>();
+  std::vector<Move> m_reviewedMoves;  // the history the review was made of
+  GameReview m_review;
+  int32_t m_reviewBudgetMs = ReviewOptions{}.budgetMs;
+  bool m_moveNumbers = false;
   PlaySettings m_settings;
   std::string m_message;
 };

@@ -1,10 +1,15 @@
 #include "core/window_model.h"
 
+#include <cmath>
 #include <cstdio>
 
+#include "core/fill_in.h"
 #include "core/game_over.h"
 #include "core/game_record.h"
 #include "core/others_game.h"
+#include "core/review_messages.h"
+#include "core/review_record.h"
+#include "core/translation.h"
 #include "core/wrapped_text.h"
 #include "orvane_version.h"
 
@@ -26,25 +31,27 @@ std::vector<std::string> SideLines(const ViewCore& shown) {
   const RecordInfo& record = shown.Info();
   if (shown.ShowsOthersGame()) return {PlayerLabel(record, 1), PlayerLabel(record, 2)};
   const int32_t person = shown.PersonColour();
-  const std::string you = SideText("You", person, record);
-  const std::string computer = SideText("Computer", 3 - person, record);
+  const std::string you = SideText(Translate("You"), person, record);
+  const std::string computer = SideText(Translate("Computer"), 3 - person, record);
   if (NamesPlayers(record)) return {you, computer};
   return {you + "    " + computer};
 }
 
 std::string TurnLine(const ViewCore& shown) {
   if (shown.Replaying()) {
-    return "Replay: move " + std::to_string(shown.ShownMoveCount() - shown.SetUpStones()) + " of " +
-           std::to_string(shown.PlayedMoveCount());
+    return FillIn(Translate("Replay: move {shown} of {played}"),
+                  {{"shown", std::to_string(shown.ShownMoveCount() - shown.SetUpStones())},
+                   {"played", std::to_string(shown.PlayedMoveCount())}});
   }
   const bool others = shown.ShowsOthersGame();
   const std::string result = others ? ResultInNames(shown) : std::string();
   if (!result.empty()) return result;
   if (shown.IsOver()) return OutcomeSummary(shown.GameOutcome());
   const int32_t turn = shown.Turn();
-  const std::string line = std::string("Turn ") + StoneGlyph(turn);
-  if (others) return line;
-  return line + (turn == shown.PersonColour() ? " you" : " computer");
+  if (others) return FillIn(Translate("Turn {stone}"), {{"stone", StoneGlyph(turn)}});
+  return FillIn(turn == shown.PersonColour() ? Translate("Turn {stone} you")
+                                             : Translate("Turn {stone} computer"),
+                {{"stone", StoneGlyph(turn)}});
 }
 
 // Whether more stones of the fives on the board lie in its top half than in its bottom half.
@@ -76,23 +83,35 @@ WindowModel ModelOfWindow(const ViewCore& shown, const WindowState& state) {
   model.gameTitle = GameTitle(shown.Info());
   model.sides = SideLines(shown);
   model.turn = TurnLine(shown);
-  model.strength = std::string("Strength: ") + shown.LevelNameNow();
+  model.strength =
+      FillIn(Translate("Strength: {level}"), {{"level", Translate(shown.LevelNameNow())}});
   model.strengthDetail = shown.StrengthDetail();
   model.keptWarning = state.keptWarning;
-  model.comment = ShownComment(shown);
+  const MoveReview* reviewed = shown.ReviewOfMove(shown.ShownMoveCount() - 1);
+  model.review = reviewed != nullptr ? ReviewCommentOf(*reviewed) : "";
+  model.comment = PlayersComment(ShownComment(shown));
   for (int32_t k = 0; k < shown.MoveCount(); ++k)
     model.moves.push_back(MoveEntry(shown, k));
   if (shown.Replaying()) model.shownMove = shown.ShownMoveCount() - 1;
+  model.values = ReviewValues(shown);
+  if (shown.Replaying()) model.shownValue = shown.ShownMoveCount() - 1 - shown.SetUpStones();
+  if (shown.ReviewRunning()) model.reviewProgress = shown.ReviewProgressNow();
   model.levelName = shown.LevelNameNow();
   model.strengthInForce = shown.KnownStrength();
 
   model.thinking = state.thinking;
   model.takesRequests = !state.thinking;
   model.status = state.thinking ? std::string(kThinkingMessage) : state.message;
+  if (model.reviewProgress)
+    model.status =
+        ReviewRunningMessage(*model.reviewProgress,
+                             KeysText(CommandOf(Command::kReviewGame), kWindowFace) + " or Escape");
   for (const CommandInfo& info : Commands()) {
     model.available[static_cast<size_t>(info.command)] =
         state.thinking ? AnswersWhileThinking(info.command) : IsAvailable(shown, info.command);
   }
+  // The review's own command cancels it.
+  if (model.reviewProgress) model.available[static_cast<size_t>(Command::kReviewGame)] = true;
   return model;
 }
 
@@ -110,9 +129,65 @@ std::string MoveEntry(const ViewCore& shown, int32_t index) {
   std::snprintf(number, sizeof number, "%3d.", index + 1 - shown.SetUpStones());
   std::string cell = FormatCellName(move.row, move.column);
   cell.resize(3, ' ');
-  const char* side = start || shown.ShowsOthersGame() ? "" : move.byComputer ? "computer" : "you";
+  std::string side = start || shown.ShowsOthersGame() ? ""
+                     : move.byComputer                ? TranslateIn("move list", "computer")
+                                                      : TranslateIn("move list", "you");
+  const MoveReview* reviewed = played ? shown.ReviewOfMove(index) : nullptr;
+  const std::string mark = played ? (reviewed != nullptr ? MoveMark(*reviewed) : "") : "??";
+  if (!mark.empty()) side += (side.empty() ? "" : " ") + mark;
   return (start ? std::string(kStartingStoneMark) : std::string(number)) + " " +
          StoneGlyph(move.colour) + " " + cell + "  " + side;
+}
+
+ReviewOnBoard ReviewMarksOnBoard(const ViewCore& shown) {
+  ReviewOnBoard marks;
+  const int32_t index = shown.ShownMoveCount() - 1;
+  const MoveReview* reviewed = shown.ReviewOfMove(index);
+  if (reviewed == nullptr) return marks;
+  const int32_t mover = shown.History()[index].colour;
+  // A win let in is the other side's from the position shown, held by the mover's better move;
+  // a win let go was the mover's, from its first stone.
+  const bool allowed = reviewed->allowedWin.has_value();
+  const ProvenLine* line = allowed               ? &*reviewed->allowedWin
+                           : reviewed->missedWin ? &*reviewed->missedWin
+                                                 : nullptr;
+  if (line == nullptr) return marks;
+  if (allowed && reviewed->heldBy) marks.better = ReviewOnBoard::Stone{*reviewed->heldBy, mover};
+  if (!allowed) marks.better = ReviewOnBoard::Stone{line->First(), mover};
+  int32_t colour = allowed ? 3 - mover : mover;
+  for (const CellName& cell : line->cells) {
+    marks.line.push_back({cell, colour});
+    colour = 3 - colour;
+  }
+  return marks;
+}
+
+std::string CommentPane(const WindowModel& model) {
+  const bool both = !model.review.empty() && !model.comment.empty();
+  return model.review + (both ? "\n\n" : "") + model.comment;
+}
+
+double ValueOnGraph(int32_t value) {
+  // Most quiet positions lie within a few thousand; a forced five is a million.
+  constexpr double kScale = 3000.0;
+  if (std::abs(value) >= ORVANE_REVIEW_FORCED_VALUE) return value > 0 ? 1.0 : -1.0;
+  return std::tanh(value / kScale) * 0.9;
+}
+
+std::vector<std::optional<double>> ReviewValues(const ViewCore& shown) {
+  std::vector<std::optional<double>> values;
+  bool any = false;
+  for (int32_t index = shown.SetUpStones(); index < shown.MoveCount(); ++index) {
+    const MoveReview* reviewed = shown.ReviewOfMove(index);
+    if (reviewed != nullptr && reviewed->value) {
+      values.push_back(ValueOnGraph(*reviewed->value));
+      any = true;
+    } else {
+      values.push_back(std::nullopt);
+    }
+  }
+  if (!any) values.clear();
+  return values;
 }
 
 std::string MenuPath(Command command) {
@@ -127,11 +202,12 @@ std::string CommandTip(Command command) {
 
 std::string FirstMessage(const std::optional<std::string>& restored, int32_t movesResumed) {
   if (!restored) {
-    return "Your move: click a cell, or choose " + MenuPath(Command::kComputerMove) +
-           " to let it open.";
+    return FillIn(Translate("Your move: click a cell, or choose {menu} to let it open."),
+                  {{"menu", MenuPath(Command::kComputerMove)}});
   }
   if (movesResumed == 0) return *restored;
-  return *restored + "; " + MenuPath(Command::kNewGame) + " starts a new one.";
+  return *restored + "; " +
+         FillIn(Translate("{menu} starts a new one."), {{"menu", MenuPath(Command::kNewGame)}});
 }
 
 std::string AboutHeading() {
@@ -139,8 +215,8 @@ std::string AboutHeading() {
 }
 
 std::string AboutText() {
-  return "Five in a row on a " ORVANE_BOARD_SIDE_TEXT " \u00D7 " ORVANE_BOARD_SIDE_TEXT
-         " board against the computer.";
+  return FillIn(Translate("Five in a row on a {side} \u00D7 {side} board against the computer."),
+                {{"side", ORVANE_BOARD_SIDE_TEXT}});
 }
 
 std::vector<KeysRow> WindowKeys() {

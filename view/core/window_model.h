@@ -26,6 +26,17 @@ struct WindowState {
   std::string keptWarning;
 };
 
+// What the board shows of the review of the move shown: a faint stone where a better move was,
+// and the winning line it let go or let in, numbered in order from 1.
+struct ReviewOnBoard {
+  struct Stone {
+    CellName cell;
+    int32_t colour;
+  };
+  std::optional<Stone> better;
+  std::vector<Stone> line;
+};
+
 struct EndBanner {
   std::string text;  // empty: no banner
   // At the board's bottom when most of the five lies in its top half, so it never hides the five.
@@ -45,9 +56,16 @@ struct WindowModel {
   std::string strength;            // "Strength: Club"
   std::string strengthDetail;      // "width 3, depth 6"
   std::string keptWarning;
-  std::string comment;  // a record's comment on the move shown
-  std::vector<std::string> moves;
-  int32_t shownMove = -1;  // the entry of the move replay shows; -1 in the live game
+  std::string review;   // the review's claims on the move shown
+  std::string comment;  // a record's comment on the move shown, without the review's claims
+  std::vector<std::string> moves;  // each with its review's mark, "?" or "??"
+  int32_t shownMove = -1;          // the entry of the move replay shows; -1 in the live game
+  // The value of the position after each move played, for black, from -1 (white wins) to 1
+  // (black wins); none where the game has no review of that move. Empty: no graph.
+  std::vector<std::optional<double>> values;
+  int32_t shownValue = -1;  // the entry of values of the move replay shows; -1 in the live game
+  // While a review runs, how far it has come; the window shows a bar and a Cancel button.
+  std::optional<ReviewProgress> reviewProgress;
 
   // The Strength menu's marks.
   std::string levelName;
@@ -66,6 +84,13 @@ struct WindowModel {
 };
 
 WindowModel ModelOfWindow(const ViewCore& shown, const WindowState& state);
+ReviewOnBoard ReviewMarksOnBoard(const ViewCore& shown);
+// What the comment pane shows: the review's claims on the move shown, then the record's comment.
+std::string CommentPane(const WindowModel& model);
+// A value of the review on the graph's scale, -1 to 1: a forced five at the ends.
+double ValueOnGraph(int32_t value);
+// The values of the moves played, as ModelOfWindow gives them; empty without a review.
+std::vector<std::optional<double>> ReviewValues(const ViewCore& shown);
 // What a window still does while the computer thinks: nothing that reaches the core.
 bool AnswersWhileThinking(Command command);
 
@@ -80,10 +105,14 @@ std::string CommandTip(Command command);
 std::string FirstMessage(const std::optional<std::string>& restored, int32_t movesResumed);
 
 // The titles and texts of the window's own words: the move list, its dialogs.
-inline constexpr char kMoveListTitle[] = "Moves (click one to replay)";
-inline constexpr char kKeysTitle[] = "Orvane keys";
-inline constexpr char kHowToPlayTitle[] = "How to play Orvane";
-inline constexpr char kAboutTitle[] = "About Orvane";
+inline constexpr char kMoveListTitle[] = ORVANE_N_("Moves (click one to replay)");
+inline constexpr char kKeysTitle[] = ORVANE_N_("Orvane keys");
+inline constexpr char kHowToPlayTitle[] = ORVANE_N_("How to play Orvane");
+inline constexpr char kAboutTitle[] = ORVANE_N_("About Orvane");
+inline constexpr char kCancelReviewLabel[] = ORVANE_N_("Cancel");
+inline constexpr char kValueGraphTip[] = ORVANE_N_(
+    "The value of each position from the review: up where black stands better, down "
+    "where white does");
 // "Orvane 1.0.0.1", and what it is in one sentence.
 std::string AboutHeading();
 std::string AboutText();

@@ -10,6 +10,8 @@
 #include "core/levels.h"
 #include "core/notation.h"
 #include "core/others_game.h"
+#include "core/review_messages.h"
+#include "core/window_model.h"
 #include "core/wrapped_text.h"
 #include "terminal/terminal_face.h"
 #include "terminal/terminal_keys.h"
@@ -53,6 +55,17 @@ std::vector<std::string> FooterLines() {
   return lines;
 }
 
+// One glyph for the value of the position after a move, low where white stands better and high
+// where black does; a space where the move has no value.
+std::string ValueGlyph(const std::optional<double>& value, bool utf8) {
+  if (!value) return " ";
+  static constexpr const char* kBars[] = {"\u2581", "\u2582", "\u2583", "\u2584",
+                                          "\u2585", "\u2586", "\u2587", "\u2588"};
+  static constexpr const char* kSigns[] = {"W", "-", "-", "=", "=", "+", "+", "B"};
+  const int32_t step = std::clamp(static_cast<int32_t>((*value + 1.0) / 2.0 * 8), 0, 7);
+  return utf8 ? kBars[step] : kSigns[step];
+}
+
 }  // namespace
 
 const char* TerminalFace::StoneSymbol(int32_t colour) const {
@@ -76,7 +89,7 @@ int TerminalFace::ColourAttribute(short pair) const {
 }
 
 std::string TerminalFace::TurnLine(int32_t colour) const {
-  return PanelTurn(StoneSymbol(colour), colour == m_core.PersonColour());
+  return PanelTurn(StoneSymbol(colour), colour == Shown().PersonColour());
 }
 
 void TerminalFace::Draw() {
@@ -111,16 +124,57 @@ void TerminalFace::DrawBoard() {
     mvprintw(layout.CellY(row), layout.CellX(kSide - 1) + 2, "%d", kSide - row);
   }
   bool winning[kCells];
-  m_core.FindShownFives(winning);
+  Shown().FindShownFives(winning);
   for (int32_t row = 0; row < kSide; ++row) {
     for (int32_t column = 0; column < kSide; ++column)
       DrawCell(row, column, winning[row * kSide + column]);
   }
+  if (Shown().ShowsMoveNumbers()) DrawMoveNumbers();
+  DrawReview();
+}
+
+// Each stone of the position shown as its number (its last two digits), black ones in reverse
+// video so that the colours still tell apart without colour.
+void TerminalFace::DrawMoveNumbers() {
+  const ViewCore& shown = Shown();
+  for (int32_t index = shown.SetUpStones(); index < shown.ShownMoveCount(); ++index) {
+    const Move& move = shown.History()[index];
+    const int attribute = move.colour == 1 ? A_REVERSE | A_BOLD : A_BOLD;
+    attron(attribute);
+    mvprintw(m_layout->CellY(move.row), m_layout->CellX(move.column), "%d",
+             (index + 1 - shown.SetUpStones()) % 100);
+    attroff(attribute);
+  }
+}
+
+// The better move as a dim underlined stone, and the winning line numbered in order on its
+// cells (underlined where the better move is one of them): a number of two digits takes the
+// place after the cell too.
+void TerminalFace::DrawReview() {
+  const ReviewOnBoard marks = ReviewMarksOnBoard(Shown());
+  const auto isBetter = [&marks](CellName cell) {
+    return marks.better && cell.row == marks.better->cell.row &&
+           cell.column == marks.better->cell.column;
+  };
+  if (marks.better) {
+    attron(A_DIM | A_UNDERLINE);
+    mvaddstr(m_layout->CellY(marks.better->cell.row), m_layout->CellX(marks.better->cell.column),
+             StoneSymbol(marks.better->colour));
+    attroff(A_DIM | A_UNDERLINE);
+  }
+  int32_t number = 1;
+  for (const ReviewOnBoard::Stone& stone : marks.line) {
+    const int attribute =
+        A_BOLD | ColourAttribute(kPairWinning) | (isBetter(stone.cell) ? A_UNDERLINE : 0);
+    attron(attribute);
+    mvprintw(m_layout->CellY(stone.cell.row), m_layout->CellX(stone.cell.column), "%d", number++);
+    attroff(attribute);
+  }
 }
 
 void TerminalFace::DrawCell(int32_t row, int32_t column, bool winning) {
-  const int32_t stone = m_core.ShownStoneAt(row, column);
-  const auto& hint = m_core.HintCell();
+  const int32_t stone = Shown().ShownStoneAt(row, column);
+  const auto& hint = Shown().HintCell();
   const bool hinted = hint && hint->row == row && hint->column == column;
   int attribute = stone == 0 && !hinted ? A_NORMAL : A_BOLD;
   if (winning) attribute = A_BOLD | A_UNDERLINE | ColourAttribute(kPairWinning);
@@ -130,7 +184,7 @@ void TerminalFace::DrawCell(int32_t row, int32_t column, bool winning) {
   attron(attribute);
   mvaddstr(y, x, hinted ? "*" : StoneSymbol(stone));
   attroff(attribute);
-  const Move* last = m_core.ShownLastMove();
+  const Move* last = Shown().ShownLastMove();
   if (last != nullptr && last->row == row && last->column == column) {
     attron(ColourAttribute(kPairLastMove) | A_BOLD);
     mvaddstr(y, x + 1, "<");
@@ -145,10 +199,10 @@ void TerminalFace::DrawPanel() {
   attroff(A_BOLD);
 
   // A game opened from a record names its event and its players.
-  const RecordInfo& record = m_core.Info();
+  const RecordInfo& record = Shown().Info();
   mvaddstr(top + 1, left, PanelLine(GameTitle(record)).c_str());
-  const int32_t person = m_core.PersonColour();
-  const bool othersGame = m_core.ShowsOthersGame();
+  const int32_t person = Shown().PersonColour();
+  const bool othersGame = Shown().ShowsOthersGame();
   for (const int32_t colour : {person, 3 - person}) {
     const std::string side = othersGame ? "" : PanelSide(colour == person, StoneSymbol(colour));
     const std::string name = othersGame ? PlayerLabel(record, colour) : PlayerName(record, colour);
@@ -158,17 +212,17 @@ void TerminalFace::DrawPanel() {
   const std::string result = othersGame ? ResultInNames(m_core) : std::string();
   if (!result.empty()) {
     mvaddstr(top + 4, left, PanelLine(result).c_str());
-  } else if (m_core.IsOver()) {
-    mvaddstr(top + 4, left, PanelLine(OutcomeSummary(m_core.GameOutcome())).c_str());
+  } else if (Shown().IsOver()) {
+    mvaddstr(top + 4, left, PanelLine(OutcomeSummary(Shown().GameOutcome())).c_str());
   } else {
-    mvaddstr(top + 4, left, PanelLine(TurnLine(m_core.Turn())).c_str());
+    mvaddstr(top + 4, left, PanelLine(TurnLine(Shown().Turn())).c_str());
   }
-  mvaddstr(top + 5, left, PanelLine(PanelStrength(m_core.StrengthText())).c_str());
-  if (m_core.Replaying()) {
+  mvaddstr(top + 5, left, PanelLine(PanelStrength(Shown().StrengthText())).c_str());
+  if (Shown().Replaying()) {
     attron(A_BOLD);
     mvaddstr(top + 6, left,
-             PanelLine(PanelReplay(m_core.ShownMoveCount() - m_core.SetUpStones(),
-                                   m_core.PlayedMoveCount()))
+             PanelLine(PanelReplay(Shown().ShownMoveCount() - Shown().SetUpStones(),
+                                   Shown().PlayedMoveCount()))
                  .c_str());
     attroff(A_BOLD);
   }
@@ -198,7 +252,7 @@ void TerminalFace::DrawWarning() {
 
 void TerminalFace::DrawMoves() {
   const TerminalLayout& layout = *m_layout;
-  const int32_t count = m_core.MoveCount();
+  const int32_t count = Shown().MoveCount();
   const int32_t rows = MoveRowsShown();
   const int32_t fits = rows * TerminalLayout::kMoveColumns;
   FollowShownMove(fits);
@@ -212,30 +266,38 @@ void TerminalFace::DrawMoves() {
   } else {
     // The stones of a starting position are listed but are no moves.
     mvaddstr(layout.MovesTop(), layout.PanelLeft(),
-             PanelLine(PanelMoves(m_core.PlayedMoveCount())).c_str());
+             PanelLine(PanelMoves(Shown().PlayedMoveCount())).c_str());
   }
   for (int32_t k = first; k < last; ++k) {
-    const Move& move = m_core.History()[k];
+    const Move& move = Shown().History()[k];
     const int y = layout.MovesTop() + 1 + (k - first) % rows;
     const int x = layout.PanelLeft() + (k - first) / rows * TerminalLayout::kMoveColumnWidth;
     // In replay the move shown stands out and the later ones are dim.
-    const int32_t shown = m_core.ShownMoveCount();
-    const int entry = !m_core.Replaying() ? A_NORMAL
-                      : k + 1 == shown    ? A_REVERSE
-                      : k + 1 > shown     ? A_DIM
-                                          : A_NORMAL;
+    const int32_t shown = Shown().ShownMoveCount();
+    const int entry = !Shown().Replaying() ? A_NORMAL
+                      : k + 1 == shown     ? A_REVERSE
+                      : k + 1 > shown      ? A_DIM
+                                           : A_NORMAL;
     attron(entry);
     // The stones of the starting position come first, without a number, and the moves are
     // numbered after them.
-    if (k < m_core.SetUpStones()) {
+    if (k < Shown().SetUpStones()) {
       mvaddstr(y, x, "    ");
     } else {
-      mvprintw(y, x, "%3d ", k + 1 - m_core.SetUpStones());
+      mvprintw(y, x, "%3d ", k + 1 - Shown().SetUpStones());
     }
     attron(A_BOLD);
     addstr(StoneSymbol(move.colour));
     attroff(A_BOLD);
-    printw(" %s", FormatCellName(move.row, move.column).c_str());
+    std::string cell = FormatCellName(move.row, move.column);
+    cell.resize(3, ' ');
+    printw(" %s", cell.c_str());
+    if (const MoveReview* reviewed = Shown().ReviewOfMove(k)) {
+      const std::string value =
+          ValueGlyph(reviewed->value ? std::optional(ValueOnGraph(*reviewed->value)) : std::nullopt,
+                     m_screen.Utf8());
+      printw(" %s%s", value.c_str(), MoveMark(*reviewed));
+    }
     attroff(entry);
   }
 }
@@ -243,10 +305,10 @@ void TerminalFace::DrawMoves() {
 // When another move is shown (a step of replay, or a new move) the list scrolls to it if it is
 // out of sight; in between, the person may scroll the list freely.
 void TerminalFace::FollowShownMove(int32_t fits) {
-  const int32_t shown = m_core.ShownMoveCount();
+  const int32_t shown = Shown().ShownMoveCount();
   if (shown == m_movesFollowed) return;
   m_movesFollowed = shown;
-  const int32_t count = m_core.MoveCount();
+  const int32_t count = Shown().MoveCount();
   const int32_t last = count - m_movesScrolledBack;
   if (shown > last) m_movesScrolledBack = count - shown;
   if (shown <= last - fits) m_movesScrolledBack = count - (std::max(shown, 1) - 1 + fits);

@@ -11,6 +11,7 @@
 #include <cwctype>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/atomic_file.h"
@@ -19,6 +20,7 @@
 #include "core/messages.h"
 #include "core/notation.h"
 #include "core/others_game.h"
+#include "core/review_messages.h"
 #include "core/text.h"
 #include "core/user_folders.h"
 #include "core/wrapped_text.h"
@@ -83,13 +85,20 @@ void TerminalFace::Run() {
   m_core.SetListener(nullptr);
 }
 
-// A record's comment on the move shown joins the message when another move comes into view.
+// A record's comment on the move shown, and the review's claims on it, join the message when
+// another move comes into view.
 void TerminalFace::ShowComment() {
   const int32_t shown = m_core.ShownMoveCount();
   if (shown == m_commentFollowed) return;
   m_commentFollowed = shown;
   const std::string comment = ShownCommentLine(m_core);
-  if (!comment.empty()) m_message += " " + comment;
+  // The review's claims take the whole message line: the panel says which move is shown.
+  const MoveReview* reviewed = m_core.ReviewOfMove(shown - 1);
+  if (reviewed != nullptr && reviewed->Marked()) {
+    m_message = comment;
+  } else if (!comment.empty()) {
+    m_message += " " + comment;
+  }
 }
 
 void TerminalFace::OnStoneShown() {
@@ -178,6 +187,33 @@ void TerminalFace::RunInCore(CoreAction act, bool searches) {
     m_cursorRow = hint->row;
     m_cursorColumn = hint->column;
   }
+}
+
+void TerminalFace::RunReview(CoreAction review) {
+  if (!m_core.StartReview()) return RunInCore(review, false);
+  m_painted = std::make_unique<PaintedGame>(m_core);
+  std::thread reviewing([this, review] { review(m_core); });
+  const bool quits = FollowReview();
+  reviewing.join();
+  m_painted.reset();
+  m_message = m_core.Message();
+  if (quits) Quit();
+}
+
+bool TerminalFace::FollowReview() {
+  constexpr int kRedrawMs = 100;
+  const std::string key =
+      ListedKeyName(KeyNames(CommandOf(Command::kReviewGame), kTerminalFace)[0], kTerminalFace);
+  bool quits = false;
+  // The progress is read from the copy, which shares it.
+  while (m_painted->core.ReviewRunning()) {
+    m_message = ReviewRunningMessage(m_painted->core.ReviewProgressNow(), key + " or Esc");
+    Draw();
+    const int typed = m_screen.ReadKeyWithin(stdscr, kRedrawMs);
+    quits = quits || typed == 'q' || typed == 'Q';
+    if (quits || typed == kEscape || std::tolower(typed) == key[0]) m_core.CancelReview();
+  }
+  return quits;
 }
 
 bool TerminalFace::Confirm(const std::string& question) {

@@ -2,6 +2,7 @@
 // and mouse clicks into requests to the view core.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "core/commands.h"
 #include "core/drop_questions.h"
 #include "core/kept_for_person.h"
+#include "core/painted_game.h"
 #include "core/view_core.h"
 #include "terminal/terminal_layout.h"
 #include "terminal/terminal_screen.h"
@@ -45,6 +47,12 @@ class TerminalFace : public ViewListener, public CommandFace {
   // The commands of the shared table, as the terminal runs them
   bool MayDrop(Dropping action) override;
   void RunInCore(CoreAction act, bool searches) override;
+  // The review runs on a thread of its own while the screen shows a copy of the game with the
+  // review's progress; its key, Escape or q cancel it at once (q then quits).
+  void RunReview(CoreAction review) override;
+  // Shows the review's progress until it ends, answering only the keys that cancel it; true when
+  // the person asked to quit.
+  bool FollowReview();
   void NewGame() override;
   void Quit() override;
   void ShowKeys() override;
@@ -66,11 +74,14 @@ class TerminalFace : public ViewListener, public CommandFace {
   int32_t AskForSide();
   void ShowComment();
 
-  // Drawing (terminal_draw.cpp)
+  // Drawing (terminal_draw.cpp): the game, or while a review runs the copy made before it.
+  const ViewCore& Shown() const { return m_painted ? m_painted->core : m_core; }
   void Draw();
   void DrawTooSmall();
   void DrawBoard();
   void DrawCell(int32_t row, int32_t column, bool winning);
+  void DrawMoveNumbers();
+  void DrawReview();
   void DrawPanel();
   void DrawMoves();
   // The warning that the game is not kept, wrapped for the panel's foot; none while it is kept.
@@ -88,6 +99,7 @@ class TerminalFace : public ViewListener, public CommandFace {
   std::string TurnLine(int32_t colour) const;
 
   ViewCore& m_core;
+  std::unique_ptr<PaintedGame> m_painted;  // while a review runs
   KeptForPerson m_kept;
   TerminalScreen& m_screen;
   std::optional<TerminalLayout> m_layout;  // none while the terminal is too small

@@ -136,9 +136,17 @@ int TerminalScreen::ReadCharacter(WINDOW* window, wint_t* typed) {
   return WaitFor(window, [window, typed] { return wget_wch(window, typed); });
 }
 
-bool TerminalScreen::WaitForKeyboard() {
+int TerminalScreen::ReadKeyWithin(WINDOW* window, int milliseconds) {
+  nodelay(window, TRUE);
+  EndOnQuitSignal();
+  const int answer = wgetch(window);
+  if (answer != ERR) return answer;
+  return WaitForKeyboard(milliseconds) ? wgetch(window) : ERR;
+}
+
+bool TerminalScreen::WaitForKeyboard(int milliseconds) {
   pollfd watched[] = {{STDIN_FILENO, POLLIN, 0}, {m_signals.WakeFd(), POLLIN, 0}};
-  const int ready = poll(watched, std::size(watched), -1);
+  const int ready = poll(watched, std::size(watched), milliseconds);
   EndOnQuitSignal();
   return ready > 0 && watched[0].revents != 0;
 }

@@ -31,12 +31,15 @@ class TerminalScreen {
   // The same for text: a whole character, as the locale encodes it, in `typed`. Answers OK for a
   // character, KEY_CODE_YES for a key of curses' own (KEY_BACKSPACE, KEY_RESIZE ...), or ERR.
   int ReadCharacter(WINDOW* window, wint_t* typed);
+  // The next key typed within `milliseconds`, or ERR when none came.
+  int ReadKeyWithin(WINDOW* window, int milliseconds);
 
  private:
   TerminalScreen() = default;
   bool Start(std::string* why);
-  // Waits for the keyboard; false when a signal that curses handles (a new size) woke it.
-  bool WaitForKeyboard();
+  // Waits for the keyboard, at most `milliseconds` (-1: as long as it takes); false when a signal
+  // that curses handles (a new size) woke it, or the time ran out.
+  bool WaitForKeyboard(int milliseconds = -1);
   void EndOnQuitSignal();
   // Reads without blocking until `read` answers something, waiting for the keyboard in between.
   template <typename Read>

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/board_look.h"
+#include "core/window_model.h"
 #include "win32/win32_text.h"
 
 namespace orvane::view {
@@ -75,9 +76,18 @@ void PaintCoordinates(HDC dc, const BoardGeometry& geometry) {
 
 // Lit from the upper left: the body, and a highlight there fading into it; a thin outline sets
 // the stone off the wood.
-void PaintStone(Graphics& graphics, PixelPoint centre, double radius, int32_t colour) {
+// A faint stone (opacity below 1) lets the wood show through.
+void PaintStone(Graphics& graphics, PixelPoint centre, double radius, int32_t colour,
+                double opacity = 1.0) {
   const StoneLook& look = StoneLookOf(colour);
   const Gdiplus::RectF outline = Square(centre, radius);
+  if (opacity < 1.0) {
+    Rgb faint = look.body;
+    faint.opacity = static_cast<uint8_t>(0xFF * opacity);
+    Gdiplus::SolidBrush body(Colour(faint));
+    graphics.FillEllipse(&body, outline);
+    return;
+  }
   Gdiplus::SolidBrush body(Colour(look.body));
   graphics.FillEllipse(&body, outline);
   Gdiplus::GraphicsPath shine;
@@ -102,6 +112,55 @@ void PaintStones(Graphics& graphics, const BoardGeometry& geometry, const ViewCo
   }
 }
 
+bool SameCell(CellName a, CellName b) {
+  return a.row == b.row && a.column == b.column;
+}
+
+// The review of the move shown: the better move and the winning line's empty cells as faint
+// stones.
+void PaintReviewStones(Graphics& graphics, const BoardGeometry& geometry, const ViewCore& shown,
+                       const ReviewOnBoard& marks) {
+  const double radius = geometry.Cell() * 0.46;
+  if (marks.better) {
+    PaintStone(graphics, geometry.Centre(marks.better->cell.row, marks.better->cell.column), radius,
+               marks.better->colour, 0.45);
+  }
+  for (const ReviewOnBoard::Stone& stone : marks.line) {
+    const bool better = marks.better && SameCell(marks.better->cell, stone.cell);
+    if (!better && shown.ShownStoneAt(stone.cell.row, stone.cell.column) == 0)
+      PaintStone(graphics, geometry.Centre(stone.cell.row, stone.cell.column), radius, stone.colour,
+                 0.3);
+  }
+}
+
+void Number(HDC dc, const BoardGeometry& geometry, CellName cell, int32_t number, Rgb colour) {
+  const PixelPoint centre = geometry.Centre(cell.row, cell.column);
+  const int half = static_cast<int>(geometry.Cell() / 2);
+  RECT box{static_cast<int>(centre.x) - half, static_cast<int>(centre.y) - half,
+           static_cast<int>(centre.x) + half, static_cast<int>(centre.y) + half};
+  SetTextColor(dc, RGB(colour.red, colour.green, colour.blue));
+  const std::wstring text = std::to_wstring(number);
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box,
+            DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+// The stones' move numbers when they are shown (the last in the last stone's mark colour), and
+// the review's winning line numbered in order.
+void PaintNumbers(HDC dc, const BoardGeometry& geometry, const ViewCore& shown,
+                  const ReviewOnBoard& marks) {
+  const int32_t count = shown.ShownMoveCount();
+  for (int32_t index = shown.SetUpStones(); shown.ShowsMoveNumbers() && index < count; ++index) {
+    const Move& move = shown.History()[index];
+    const Rgb colour = index + 1 == count ? kLastStoneMarkColour
+                       : move.colour == 1 ? Rgb{0xFF, 0xFF, 0xFF}
+                                          : Rgb{0x00, 0x00, 0x00};
+    Number(dc, geometry, {move.row, move.column}, index + 1 - shown.SetUpStones(), colour);
+  }
+  int32_t number = 1;
+  for (const ReviewOnBoard::Stone& stone : marks.line)
+    Number(dc, geometry, stone.cell, number++, kReviewLineColour);
+}
+
 void PaintMarks(Graphics& graphics, const BoardGeometry& geometry, const ViewCore& shown,
                 CellName cursor) {
   const double ring = geometry.Cell() * 0.5;
@@ -117,7 +176,9 @@ void PaintMarks(Graphics& graphics, const BoardGeometry& geometry, const ViewCor
     Gdiplus::Pen green(Colour(kHintOutlineColour), width);
     graphics.DrawEllipse(&green, Square(geometry.Centre(hint->row, hint->column), ring));
   }
-  if (const Move* last = shown.ShownLastMove()) {
+  // With move numbers shown the last stone's number marks it.
+  const Move* last = shown.ShowsMoveNumbers() ? nullptr : shown.ShownLastMove();
+  if (last != nullptr) {
     Gdiplus::SolidBrush red(Colour(kLastStoneMarkColour));
     graphics.FillEllipse(&red,
                          Square(geometry.Centre(last->row, last->column), geometry.Cell() * 0.12));
@@ -144,10 +205,18 @@ void PaintBoard(HDC dc, RECT board, const BoardGeometry& geometry, const ViewCor
   FillRect(dc, &board, wood);
   DeleteObject(wood);
   PaintCoordinates(dc, geometry);
+  const ReviewOnBoard marks = ReviewMarksOnBoard(shown);
+  {
+    Graphics graphics(dc);
+    graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+    PaintGrid(graphics, geometry);
+    PaintStones(graphics, geometry, shown);
+    PaintReviewStones(graphics, geometry, shown, marks);
+  }
+  // The numbers are GDI's text, drawn once GDI+ has let go of the context.
+  PaintNumbers(dc, geometry, shown, marks);
   Graphics graphics(dc);
   graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
-  PaintGrid(graphics, geometry);
-  PaintStones(graphics, geometry, shown);
   PaintMarks(graphics, geometry, shown, cursor);
 }
 

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "core/levels.h"
+#include "core/messages.h"
+#include "core/translation.h"
 #include "win32/win32_text.h"
 
 namespace orvane::view {
@@ -70,13 +72,13 @@ void AppendStrengthChoices(HMENU strength) {
   const auto levels = Levels();
   for (size_t k = 0; k < levels.size(); ++k) {
     Append(strength, kFirstLevelId + static_cast<int>(k),
-           std::string(levels[k].name) + " (" + LevelDetail(levels[k]) + ")");
+           LevelAndDetail(Translate(levels[k].name), LevelDetail(levels[k])));
   }
   AppendMenuW(strength, MF_SEPARATOR, 0, nullptr);
   AppendMenuW(strength, MF_POPUP, reinterpret_cast<UINT_PTR>(ValuesMenu(kFirstWidthId, kMaxWidth)),
-              L"&Width");
+              Wide(Translate("&Width")).c_str());
   AppendMenuW(strength, MF_POPUP, reinterpret_cast<UINT_PTR>(ValuesMenu(kFirstDepthId, kMaxDepth)),
-              L"&Depth");
+              Wide(Translate("&Depth")).c_str());
   AppendMenuW(strength, MF_SEPARATOR, 0, nullptr);
 }
 
@@ -84,7 +86,8 @@ void AppendStrengthChoices(HMENU strength) {
 
 std::string MenuText(const CommandInfo& info) {
   const std::vector<std::string> keys = KeyNames(info, kWindowFace);
-  return keys.empty() ? info.label : std::string(info.label) + kGapBeforeKey + "\t" + keys.front();
+  const std::string label = Translate(info.label);
+  return keys.empty() ? label : label + kGapBeforeKey + "\t" + keys.front();
 }
 
 HMENU BuildMenuBar() {
@@ -92,7 +95,8 @@ HMENU BuildMenuBar() {
   HMENU menus[std::size(kMenuTitles)];
   for (size_t k = 0; k < std::size(kMenuTitles); ++k) {
     menus[k] = CreatePopupMenu();
-    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menus[k]), Wide(kMenuTitles[k]).c_str());
+    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menus[k]),
+                Wide(Translate(kMenuTitles[k])).c_str());
   }
   AppendStrengthChoices(menus[static_cast<size_t>(Menu::kStrength)]);
   for (const CommandInfo& info : Commands()) {

@@ -15,9 +15,11 @@
 #include "core/levels.h"
 #include "core/others_game.h"
 #include "core/settings.h"
+#include "core/translation.h"
 #include "win32/win32_board_paint.h"
 #include "win32/win32_commands.h"
 #include "win32/win32_placement.h"
+#include "win32/win32_review_strip.h"
 #include "win32/win32_text.h"
 
 namespace orvane::view {
@@ -28,6 +30,8 @@ constexpr int kPanelWidth = 260;
 constexpr int kStatusHeight = 24;
 constexpr int kMargin = 12;
 constexpr int kButtonHeight = 28;
+// The review's progress bar, or the graph of the values, under the move list.
+constexpr int kStripHeight = 60;
 // The panel shows at most this many lines of a record's comment.
 constexpr int kCommentLines = 4;
 // Between the panel's lines.
@@ -39,8 +43,13 @@ constexpr WORD kProgramIcon = 1;
 // What the computer's thread tells the window's thread: a stone was shown, the request returned.
 constexpr UINT kStoneReported = WM_APP + 1;
 constexpr UINT kRequestReturned = WM_APP + 2;
+// Repaints the review's progress while it runs.
+constexpr UINT_PTR kReviewTimer = 1;
+constexpr UINT kReviewRedrawMs = 100;
 // The move list's id; the buttons carry their command's menu id.
 constexpr int kMovesId = 3000;
+constexpr int kCancelReviewId = 3001;
+constexpr int kCancelButtonWidth = 80;
 
 // The replay buttons: the empty board, one back, one forward, the game as it stands.
 constexpr std::pair<const wchar_t*, Command> kReplayButtons[] = {
@@ -150,7 +159,9 @@ bool Win32Window::Run() {
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
-  // The window has gone at once; the search ends on its own, and the game is kept whole.
+  // The window has gone at once; the search ends on its own, and the game is kept whole. A
+  // review stops at once.
+  m_core.CancelReview();
   if (Thinking()) {
     m_computer.join();
     m_kept.Keep(m_core);
@@ -169,6 +180,8 @@ void Win32Window::CreateControls() {
         Control(m_window, L"BUTTON", glyph, WS_VISIBLE | BS_PUSHBUTTON, CommandId(command), m_font);
   }
   AddTips(m_window, m_replayButtons);
+  m_cancelReview = Control(m_window, L"BUTTON", Wide(Translate(kCancelReviewLabel)).c_str(),
+                           BS_PUSHBUTTON, kCancelReviewId, m_font);
   for (size_t k = 0; k < m_bannerButtons.size(); ++k) {
     const Command command = kBannerButtons[k];
     m_bannerButtons[k] = Control(m_window, L"BUTTON", Wide(PlainLabel(CommandOf(command))).c_str(),
@@ -204,7 +217,9 @@ LRESULT Win32Window::Handle(UINT message, WPARAM w, LPARAM l) {
       return 0;
     }
     case WM_COMMAND:
-      if (LOWORD(w) == kMovesId) {
+      if (LOWORD(w) == kCancelReviewId) {
+        m_core.CancelReview();
+      } else if (LOWORD(w) == kMovesId) {
         const auto chosen = static_cast<int32_t>(SendMessageW(m_moves, LB_GETCURSEL, 0, 0));
         if (HIWORD(w) == LBN_SELCHANGE && chosen >= 0) Replay(chosen + 1);
       } else {
@@ -231,6 +246,9 @@ LRESULT Win32Window::Handle(UINT message, WPARAM w, LPARAM l) {
     }
     case kRequestReturned:
       EndThinking();
+      return 0;
+    case WM_TIMER:
+      if (w == kReviewTimer) Render();
       return 0;
     case WM_CLOSE:
       Close();
@@ -270,8 +288,22 @@ void Win32Window::Ask(std::function<void()> request, bool searches) {
   Render();
 }
 
+// The review runs on the computer's thread whatever the level: the window paints a copy, which
+// shares the review's progress, and the timer shows it.
+void Win32Window::RunReview(CoreAction review) {
+  if (!m_core.StartReview()) return RunInCore(review, false);
+  m_painted = std::make_shared<const PaintedGame>(m_core);
+  m_computer = std::thread([this, review] {
+    review(m_core);
+    PostMessageW(m_window, kRequestReturned, 0, 0);
+  });
+  SetTimer(m_window, kReviewTimer, kReviewRedrawMs, nullptr);
+  Render();
+}
+
 void Win32Window::EndThinking() {
   if (!Thinking()) return;
+  KillTimer(m_window, kReviewTimer);
   m_computer.join();
   m_painted.reset();
   // The computer's thread has ended: nothing else reaches the report.
@@ -285,6 +317,9 @@ void Win32Window::Quit() {
 }
 
 void Win32Window::RunTableCommand(Command command) {
+  // The review's own command, given again, cancels it.
+  if (command == Command::kReviewGame && Thinking() && m_core.ReviewRunning())
+    return m_core.CancelReview();
   if (Thinking() && !AnswersWhileThinking(command)) return;
   RunCommand(command, *this);
 }
@@ -306,6 +341,7 @@ void Win32Window::RunMenuItem(int id) {
 }
 
 void Win32Window::OnKey(WPARAM key) {
+  if (key == VK_ESCAPE) return m_core.CancelReview();
   if (const auto command = CommandOfKey(key, GetKeyState(VK_CONTROL) < 0))
     RunTableCommand(*command);
 }
@@ -452,11 +488,22 @@ void Win32Window::LayOut() {
   const int left = area.right - kPanelWidth + kMargin, width = kPanelWidth - 2 * kMargin;
   HDC dc = GetDC(m_window);
   const HGDIOBJ old = SelectObject(dc, m_font);
-  const int top = kMargin + PanelText(dc, Model(), false);
+  const WindowModel model = Model();
+  const int top = kMargin + PanelText(dc, model, false);
   SelectObject(dc, old);
   ReleaseDC(m_window, dc);
   const int buttonsTop = area.bottom - kStatusHeight - kMargin - kButtonHeight;
-  MoveWindow(m_moves, left, top, width, std::max(0, buttonsTop - kMargin / 2 - top), TRUE);
+  // The review's strip, when it shows, sits between the list and the buttons.
+  const int stripTop = buttonsTop - kMargin / 2 - (ShowsReviewStrip(model) ? kStripHeight : 0);
+  // While a review runs its Cancel button stands at the bar's right.
+  const bool reviewing = model.reviewProgress.has_value();
+  const int barRight = left + width - (reviewing ? kCancelButtonWidth + kMargin / 2 : 0);
+  m_reviewStrip = {left, stripTop, barRight, buttonsTop - kMargin / 2};
+  ShowWindow(m_cancelReview, reviewing ? SW_SHOWNOACTIVATE : SW_HIDE);
+  MoveWindow(m_cancelReview, left + width - kCancelButtonWidth,
+             stripTop + (kStripHeight - kButtonHeight) / 2, kCancelButtonWidth, kButtonHeight,
+             TRUE);
+  MoveWindow(m_moves, left, top, width, std::max(0, stripTop - kMargin / 2 - top), TRUE);
   const int buttonWidth = width / static_cast<int>(m_replayButtons.size());
   for (size_t k = 0; k < m_replayButtons.size(); ++k) {
     MoveWindow(m_replayButtons[k], left + static_cast<int>(k) * buttonWidth, buttonsTop,
@@ -579,19 +626,19 @@ void Win32Window::ShowKeys() {
   std::string text;
   for (const KeysRow& row : WindowKeys())
     text += row.does + ":  " + row.keys + "\n";
-  MessageBoxW(m_window, Wide(text).c_str(), Wide(kKeysTitle).c_str(), MB_OK);
+  MessageBoxW(m_window, Wide(text).c_str(), Wide(Translate(kKeysTitle)).c_str(), MB_OK);
 }
 
 void Win32Window::ShowHowToPlay() {
   std::string text;
   for (const HelpParagraph& paragraph : HowToPlay())
     text += std::string(paragraph.title) + "\n" + paragraph.text + "\n\n";
-  MessageBoxW(m_window, Wide(text).c_str(), Wide(kHowToPlayTitle).c_str(), MB_OK);
+  MessageBoxW(m_window, Wide(text).c_str(), Wide(Translate(kHowToPlayTitle)).c_str(), MB_OK);
 }
 
 void Win32Window::ShowAbout() {
   MessageBoxW(m_window, Wide(AboutHeading() + "\n\n" + AboutText()).c_str(),
-              Wide(kAboutTitle).c_str(), MB_OK);
+              Wide(Translate(kAboutTitle)).c_str(), MB_OK);
 }
 
 RECT Win32Window::BoardArea() const {
@@ -629,6 +676,7 @@ void Win32Window::Paint() {
   }
   SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
   PanelText(dc, model, true);
+  if (ShowsReviewStrip(model)) PaintReviewStrip(dc, m_reviewStrip, model);
   RECT status{8, area.bottom - kStatusHeight + 4, area.right - 8, area.bottom};
   const std::wstring line = Wide(model.status);
   DrawTextW(dc, line.c_str(), static_cast<int>(line.size()), &status,
@@ -661,8 +709,8 @@ int Win32Window::PanelText(HDC dc, const WindowModel& model, bool draw) const {
   // Stays in view until the game is kept again, whatever the status line says meanwhile.
   lines(model.keptWarning, m_boldFont);
   // A record's comment on the move shown, in a few lines above the moves.
-  lines(model.comment, m_font, kCommentLines);
-  lines(kMoveListTitle, m_font);
+  lines(CommentPane(model), m_font, kCommentLines);
+  lines(Translate(kMoveListTitle), m_font);
   return y - kMargin;
 }
 

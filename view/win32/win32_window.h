@@ -61,6 +61,7 @@ class Win32Window : public ViewListener, public CommandFace {
   void ShowKeys() override;
   void ShowHowToPlay() override;
   void ShowAbout() override;
+  void RunReview(CoreAction review) override;
   void PlaceAtCursor() override { Place(m_cursor.row, m_cursor.column); }
   void SetStrength(int32_t width, int32_t depth);
   void Place(int32_t row, int32_t column);
@@ -111,8 +112,10 @@ class Win32Window : public ViewListener, public CommandFace {
   HWND m_moves = nullptr;  // the move list; a click replays that move
   std::array<HWND, 4> m_replayButtons{};
   std::array<HWND, 2> m_bannerButtons{};
-  RECT m_bannerBox{};  // empty while no banner shows
+  HWND m_cancelReview = nullptr;  // shown while a review runs
+  RECT m_bannerBox{};             // empty while no banner shows
   RECT m_bannerText{};
+  RECT m_reviewStrip{};  // under the move list; empty when it shows nothing
   CellName m_cursor{kBoardCentre, kBoardCentre};
   std::string m_status;  // the last message for the status line
 

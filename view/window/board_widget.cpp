@@ -7,6 +7,7 @@
 
 #include "core/board_look.h"
 #include "core/view_core.h"
+#include "core/window_model.h"
 #include "window/announcements.h"
 #include "window/board_accessible.h"
 #include "window/widget_geometry.h"
@@ -62,6 +63,8 @@ void BoardWidget::paintEvent(QPaintEvent*) {
   painter.drawPixmap(0, 0, Background());
   painter.setRenderHint(QPainter::Antialiasing);
   PaintStones(painter);
+  if (m_shown->ShowsMoveNumbers()) PaintMoveNumbers(painter);
+  PaintReview(painter);
   PaintMarks(painter);
   PaintCursor(painter);
 }
@@ -168,6 +171,48 @@ void BoardWidget::PaintStones(QPainter& painter) const {
   }
 }
 
+// A number in the middle of a cell, in the colour that reads on what lies under it.
+void BoardWidget::PaintNumber(QPainter& painter, CellName cell, int32_t number,
+                              const QColor& colour) const {
+  const WidgetGeometry geometry(size());
+  const double half = geometry.Cell() * 0.5;
+  QFont font = painter.font();
+  font.setPixelSize(std::max(8, static_cast<int>(geometry.Cell() * (number < 100 ? 0.42 : 0.34))));
+  font.setBold(true);
+  painter.setFont(font);
+  painter.setPen(colour);
+  const QPointF centre = geometry.Centre(cell.row, cell.column);
+  painter.drawText(QRectF(centre - QPointF(half, half), QSizeF(2 * half, 2 * half)),
+                   Qt::AlignCenter, QString::number(number));
+}
+
+// Each stone of the position shown with its number, counted from the first move played; the
+// last one's in the colour of the last stone's mark, which it takes the place of.
+void BoardWidget::PaintMoveNumbers(QPainter& painter) const {
+  const int32_t shown = m_shown->ShownMoveCount();
+  for (int32_t index = m_shown->SetUpStones(); index < shown; ++index) {
+    const Move& move = m_shown->History()[index];
+    const QColor colour = index + 1 == shown ? Colour(kLastStoneMarkColour)
+                          : move.colour == 1 ? QColor(Qt::white)
+                                             : QColor(Qt::black);
+    PaintNumber(painter, {move.row, move.column}, index + 1 - m_shown->SetUpStones(), colour);
+  }
+}
+
+// The better move as a faint stone, and the winning line numbered in order on faint stones.
+void BoardWidget::PaintReview(QPainter& painter) const {
+  const ReviewOnBoard marks = ReviewMarksOnBoard(*m_shown);
+  if (marks.better) PaintStone(painter, marks.better->cell, marks.better->colour, 0.45);
+  int32_t number = 1;
+  for (const ReviewOnBoard::Stone& stone : marks.line) {
+    const bool empty = m_shown->ShownStoneAt(stone.cell.row, stone.cell.column) == 0;
+    const bool better = marks.better && marks.better->cell.row == stone.cell.row &&
+                        marks.better->cell.column == stone.cell.column;
+    if (empty && !better) PaintStone(painter, stone.cell, stone.colour, 0.3);
+    PaintNumber(painter, stone.cell, number++, QColor(Colour(kReviewLineColour)));
+  }
+}
+
 void BoardWidget::PaintMarks(QPainter& painter) const {
   const WidgetGeometry geometry(size());
   if (const auto& hint = m_shown->HintCell()) {
@@ -178,7 +223,8 @@ void BoardWidget::PaintMarks(QPainter& painter) const {
     const double radius = geometry.Cell() * 0.5;
     painter.drawEllipse(geometry.Centre(hint->row, hint->column), radius, radius);
   }
-  if (const Move* last = m_shown->ShownLastMove()) {
+  const Move* last = m_shown->ShowsMoveNumbers() ? nullptr : m_shown->ShownLastMove();
+  if (last != nullptr) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(Colour(kLastStoneMarkColour));
     const double radius = geometry.Cell() * 0.12;

@@ -56,6 +56,9 @@ class BoardWidget : public QWidget {
   void PaintCoordinates(QPainter& painter) const;
   void PaintStones(QPainter& painter) const;
   void PaintStone(QPainter& painter, CellName cell, int32_t colour, double opacity) const;
+  void PaintNumber(QPainter& painter, CellName cell, int32_t number, const QColor& colour) const;
+  void PaintMoveNumbers(QPainter& painter) const;
+  void PaintReview(QPainter& painter) const;
   void PaintMarks(QPainter& painter) const;
   void PaintCursor(QPainter& painter) const;
   // Tells screen readers that the cell under the cursor has the focus.

@@ -17,10 +17,13 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QThread>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cctype>
@@ -30,12 +33,15 @@
 #include "core/game_record.h"
 #include "core/how_to_play.h"
 #include "core/levels.h"
+#include "core/messages.h"
 #include "core/others_game.h"
+#include "core/translation.h"
 #include "core/wrapped_text.h"
 #include "orvane_version.h"
 #include "window/announcements.h"
 #include "window/board_widget.h"
 #include "window/game_over_banner.h"
+#include "window/value_graph.h"
 
 namespace orvane::view {
 
@@ -91,6 +97,11 @@ MainWindow::MainWindow(ViewCore& core) : m_core(core), m_board(new BoardWidget(c
   BuildMenus();
   connect(m_board, &BoardWidget::CellClicked, this, &MainWindow::Place);
   connect(&m_computerTurn, &ComputerTurn::Finished, this, &MainWindow::EndThinking);
+  m_reviewTimer = new QTimer(this);
+  m_reviewTimer->setInterval(100);
+  connect(m_reviewTimer, &QTimer::timeout, this, [this] { Render(); });
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &MainWindow::CancelReview);
   m_board->setFocus();
   m_core.SetListener(this);
   const auto restored = m_kept.Restore(m_core);
@@ -102,7 +113,9 @@ MainWindow::MainWindow(ViewCore& core) : m_core(core), m_board(new BoardWidget(c
 }
 
 MainWindow::~MainWindow() {
-  // A search left running when the window closed ends first; its game is then kept whole.
+  // A search left running when the window closed ends first; its game is then kept whole. A
+  // review stops at once.
+  if (Reviewing()) m_core.CancelReview();
   if (Thinking()) {
     m_computerTurn.Wait();
     m_kept.Keep(m_core);
@@ -120,7 +133,7 @@ QWidget* MainWindow::BuildPanel() {
   m_sides->setTextFormat(Qt::PlainText);  // a record's names are shown as they are written
   m_turn = new QLabel;
   m_strength = new QLabel;
-  m_strength->setToolTip(QString(kWidthMeaning) + "\n" + kDepthMeaning);
+  m_strength->setToolTip(Q(WidthMeaning() + "\n" + DepthMeaning()));
   m_keptWarning = new QLabel;
   m_keptWarning->setVisible(false);
   m_keptWarning->setWordWrap(true);
@@ -137,7 +150,7 @@ QWidget* MainWindow::BuildPanel() {
                           static_cast<QWidget*>(m_turn), static_cast<QWidget*>(m_strength),
                           static_cast<QWidget*>(m_keptWarning)})
     layout->addWidget(widget);
-  auto* movesTitle = new QLabel(kMoveListTitle);
+  auto* movesTitle = new QLabel(Translate(kMoveListTitle));
   layout->addWidget(movesTitle);
   layout->addWidget(m_moves, 1);
   // A record's comment on the move shown, hidden where there is none.
@@ -148,7 +161,22 @@ QWidget* MainWindow::BuildPanel() {
   m_comment->setFocusPolicy(Qt::NoFocus);
   m_comment->setMaximumHeight(m_comment->fontMetrics().lineSpacing() * 6);
   m_comment->setVisible(false);
+  m_graph = new ValueGraph;
+  m_graph->setToolTip(Q(Translate(kValueGraphTip)));
+  layout->addWidget(m_graph);
   layout->addWidget(m_comment);
+  auto* review = new QHBoxLayout;
+  m_reviewProgress = new QProgressBar;
+  m_reviewProgress->setObjectName("reviewProgress");
+  m_reviewProgress->setVisible(false);
+  m_cancelReview = new QPushButton(Q(Translate(kCancelReviewLabel)));
+  m_cancelReview->setObjectName("cancelReview");
+  m_cancelReview->setFocusPolicy(Qt::NoFocus);
+  m_cancelReview->setVisible(false);
+  connect(m_cancelReview, &QPushButton::clicked, this, &MainWindow::CancelReview);
+  review->addWidget(m_reviewProgress, 1);
+  review->addWidget(m_cancelReview);
+  layout->addLayout(review);
   connect(m_moves, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { Replay(m_moves->row(item) + 1); });
   // The latest move, or the one replayed, stays in sight when the list's height changes.
@@ -188,16 +216,18 @@ QWidget* MainWindow::BuildPanel() {
 void MainWindow::BuildMenus() {
   std::vector<QMenu*> menus;
   for (const char* title : kMenuTitles)
-    menus.push_back(menuBar()->addMenu(title));
+    menus.push_back(menuBar()->addMenu(Translate(title)));
   QMenu* strength = menus[static_cast<int>(Menu::kStrength)];
   BuildLevelItems(strength);
   strength->addSeparator();
   strength->setToolTipsVisible(true);
-  strength->addMenu(BuildClassMenu("&Width", kMaxWidth, true))->setToolTip(kWidthMeaning);
-  strength->addMenu(BuildClassMenu("&Depth", kMaxDepth, false))->setToolTip(kDepthMeaning);
+  strength->addMenu(BuildClassMenu(Translate("&Width"), kMaxWidth, true))
+      ->setToolTip(Q(WidthMeaning()));
+  strength->addMenu(BuildClassMenu(Translate("&Depth"), kMaxDepth, false))
+      ->setToolTip(Q(DepthMeaning()));
   strength->addSeparator();
   for (const CommandInfo& entry : Commands()) {
-    auto* action = new QAction(entry.label, this);
+    auto* action = new QAction(Translate(entry.label), this);
     action->setShortcuts(ActionShortcuts(entry));
     action->setShortcutContext(Qt::WindowShortcut);
     const Command command = entry.command;
@@ -233,8 +263,8 @@ void MainWindow::BuildLevelItems(QMenu* strength) {
   m_levels = new QActionGroup(this);
   for (const Level& level : Levels()) {
     if (!IsClassLevel(level) && !m_core.OffersOwnPlay()) continue;
-    QAction* action = strength->addAction(
-        QString("%1 (%2)").arg(level.name, QString::fromStdString(LevelDetail(level))));
+    QAction* action =
+        strength->addAction(Q(LevelAndDetail(Translate(level.name), LevelDetail(level))));
     action->setCheckable(true);
     action->setData(QString(level.name));
     m_levels->addAction(action);
@@ -246,12 +276,28 @@ void MainWindow::BuildLevelItems(QMenu* strength) {
 }
 
 void MainWindow::Run(Command command) {
+  // The review's own command, given again, cancels it.
+  if (command == Command::kReviewGame && Reviewing()) return CancelReview();
   if (Thinking() && !AnswersWhileThinking(command)) return;
   RunCommand(command, *this);
 }
 
 void MainWindow::RunInCore(CoreAction act, bool searches) {
   Ask([this, act] { act(m_core); }, searches);
+}
+
+// The review runs on the computer's thread whatever the level: the board paints a copy, which
+// shares the review's progress, and the timer shows it.
+void MainWindow::RunReview(CoreAction review) {
+  if (!m_core.StartReview()) return RunInCore(review, false);
+  ShowPainted(std::make_shared<const PaintedGame>(m_core));
+  m_computerTurn.Start([this, review] { review(m_core); });
+  m_reviewTimer->start();
+  Render();
+}
+
+void MainWindow::CancelReview() {
+  if (Reviewing()) m_core.CancelReview();
 }
 
 void MainWindow::MoveCursor(int32_t rows, int32_t columns) {
@@ -302,6 +348,7 @@ void MainWindow::Ask(std::function<void()> request, bool searches) {
 }
 
 void MainWindow::EndThinking() {
+  m_reviewTimer->stop();
   m_board->Show(m_core);
   m_painted.reset();
   Refresh();
@@ -331,7 +378,20 @@ void MainWindow::Render() {
   RenderPanel(model);
   RenderAvailability(model);
   RenderEnd(model);
+  RenderReview(model);
   RenderStatus(model.status);
+}
+
+void MainWindow::RenderReview(const WindowModel& model) {
+  const bool running = model.reviewProgress.has_value();
+  m_reviewProgress->setVisible(running);
+  m_cancelReview->setVisible(running);
+  if (running) {
+    m_reviewProgress->setRange(0, std::max(1, model.reviewProgress->positions));
+    m_reviewProgress->setValue(model.reviewProgress->positionsDone);
+  }
+  m_graph->Show(model.values, model.shownValue);
+  m_board->update();
 }
 
 void MainWindow::ShowMessage(const QString& message) {
@@ -383,7 +443,8 @@ void MainWindow::RenderPanel(const WindowModel& model) {
   // Stays in view until the game is kept again, whatever the status line says meanwhile.
   m_keptWarning->setText(Q(model.keptWarning));
   m_keptWarning->setVisible(!model.keptWarning.empty());
-  const QString comment = Q(model.comment);
+  const QString comment = Q(
+      model.review + (model.review.empty() || model.comment.empty() ? "" : "\n\n") + model.comment);
   if (m_comment->toPlainText() != comment) m_comment->setPlainText(comment);
   m_comment->setVisible(!comment.isEmpty());
   m_strength->setText(Q(model.strength + "\n" + model.strengthDetail));
@@ -453,8 +514,8 @@ void MainWindow::SaveGame() {
   const QString offered = !opened.isEmpty()  ? opened
                           : folder.isEmpty() ? QString("game.sgf")
                                              : folder + "/game.sgf";
-  const QString path =
-      QFileDialog::getSaveFileName(this, "Save game", offered, "Game records (*.sgf)");
+  const QString path = QFileDialog::getSaveFileName(this, Translate("Save game"), offered,
+                                                    Q(RecordFilesFilter(false)));
   if (path.isEmpty()) return;
   std::string message;
   if (SaveRecordFile(RecordPath(path.toStdString()), m_core, &message)) InRecord(path);
@@ -463,9 +524,9 @@ void MainWindow::SaveGame() {
 
 void MainWindow::OpenGame() {
   if (!MayDrop(Dropping::kOpenRecord)) return;
-  const QString path =
-      QFileDialog::getOpenFileName(this, "Open game", QString::fromStdString(m_kept.RecordFolder()),
-                                   "Game records (*.sgf);;All files (*)");
+  const QString path = QFileDialog::getOpenFileName(this, Translate("Open game"),
+                                                    QString::fromStdString(m_kept.RecordFolder()),
+                                                    Q(RecordFilesFilter(true)));
   if (path.isEmpty()) return;
   const int32_t game = ChooseGame(path);
   if (game == 0) return;
@@ -479,8 +540,7 @@ int32_t MainWindow::ChooseGame(const QString& path) {
   const int32_t games = ReadRecordFile(path.toStdString()).games;
   if (games <= 1) return 1;
   bool chosen = false;
-  const int game = QInputDialog::getInt(this, "Open game",
-                                        QString("This file holds %1 games. Which one?").arg(games),
+  const int game = QInputDialog::getInt(this, Translate("Open game"), Q(WhichGameQuestion(games)),
                                         1, 1, games, 1, &chosen);
   return chosen ? game : 0;
 }
@@ -533,7 +593,7 @@ void MainWindow::ShowKeys() {
     text += "<tr><td><b>" + Q(row.keys).toHtmlEscaped() + "</b>&nbsp;&nbsp;</td><td>" +
             Q(row.does).toHtmlEscaped() + "</td></tr>";
   }
-  ShowOnce(kKeysTitle, text + "</table>");
+  ShowOnce(Translate(kKeysTitle), text + "</table>");
 }
 
 void MainWindow::ShowHowToPlay() {
@@ -541,12 +601,12 @@ void MainWindow::ShowHowToPlay() {
   for (const HelpParagraph& paragraph : HowToPlay())
     text += "<h3>" + QString(paragraph.title).toHtmlEscaped() + "</h3><p>" +
             QString::fromStdString(paragraph.text).toHtmlEscaped() + "</p>";
-  ShowOnce(kHowToPlayTitle, text);
+  ShowOnce(Translate(kHowToPlayTitle), text);
 }
 
 void MainWindow::ShowAbout() {
-  ShowOnce(kAboutTitle, "<b>" + Q(AboutHeading()).toHtmlEscaped() + "</b><p>" +
-                            Q(AboutText()).toHtmlEscaped() + "</p>");
+  ShowOnce(Translate(kAboutTitle), "<b>" + Q(AboutHeading()).toHtmlEscaped() + "</b><p>" +
+                                       Q(AboutText()).toHtmlEscaped() + "</p>");
 }
 
 // A dialog that never blocks the game; asked for again, the one already open comes to the front.

@@ -24,15 +24,19 @@ class QAction;
 class QActionGroup;
 class QMessageBox;
 class QToolButton;
+class QPushButton;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
+class QProgressBar;
+class QTimer;
 class QMenu;
 
 namespace orvane::view {
 
 class BoardWidget;
 class GameOverBanner;
+class ValueGraph;
 
 class MainWindow : public QMainWindow, public ViewListener, public CommandFace {
   Q_OBJECT
@@ -63,6 +67,7 @@ class MainWindow : public QMainWindow, public ViewListener, public CommandFace {
   void ShowHowToPlay() override;
   void ShowKeys() override;
   void ShowAbout() override;
+  void RunReview(CoreAction review) override;
   void MoveCursor(int32_t rows, int32_t columns) override;
   void PlaceAtCursor() override;
 
@@ -84,6 +89,9 @@ class MainWindow : public QMainWindow, public ViewListener, public CommandFace {
   // thread while the window paints a copy of the game and takes no other request.
   void Ask(std::function<void()> request, bool searches);
   bool Thinking() const { return m_computerTurn.Running(); }
+  // A review runs on the computer's thread; only its progress, shared, is read meanwhile.
+  bool Reviewing() const { return Thinking() && m_core.ReviewRunning(); }
+  void CancelReview();
   void EndThinking();
   // Paints the copy; the panel shows it at the next Render.
   void ShowPainted(std::shared_ptr<const PaintedGame> painted);
@@ -102,6 +110,7 @@ class MainWindow : public QMainWindow, public ViewListener, public CommandFace {
   void RenderAvailability(const WindowModel& model);
   void RenderEnd(const WindowModel& model);
   void RenderStatus(const std::string& status);
+  void RenderReview(const WindowModel& model);
   void ShowMessage(const QString& message);
   void ShowOnce(const QString& title, const QString& text);
 
@@ -115,6 +124,10 @@ class MainWindow : public QMainWindow, public ViewListener, public CommandFace {
   QLabel* m_keptWarning;  // shown while the game cannot be kept
   QListWidget* m_moves;
   QPlainTextEdit* m_comment;
+  ValueGraph* m_graph;
+  QProgressBar* m_reviewProgress;  // shown while a review runs, with its Cancel button
+  QPushButton* m_cancelReview;
+  QTimer* m_reviewTimer;  // repaints the progress while a review runs
   QLabel* m_message;
   QActionGroup* m_widths = nullptr;
   QActionGroup* m_depths = nullptr;
