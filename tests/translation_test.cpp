@@ -205,6 +205,82 @@ TEST(Translation, CountsMovesInTheLanguagesForms) {
   EXPECT_EQ(MovesText(14), "14 moves");
 }
 
+// The catalogs the build makes from po/, as the program finds them beside itself.
+const std::filesystem::path kBuiltLocale = ORVANE_BUILT_LOCALE_DIR;
+
+struct MovesInForms {
+  const char* language;
+  std::vector<std::pair<int32_t, const char*>> countsAndTexts;
+};
+
+// Languages with three forms: one, a few (2-4, and in Polish, Russian and Ukrainian 22-24 but not
+// 12-14), many; Russian and Ukrainian take the form of one for 21 too.
+const MovesInForms kMovesInForms[] = {
+    // Czech is translated apart from the others: its row is skipped while its catalog has no
+    // translation of the count of moves.
+    {"cs",
+     {{1, "1 tah"},
+      {2, "2 tahy"},
+      {5, "5 tahů"},
+      {14, "14 tahů"},
+      {21, "21 tahů"},
+      {22, "22 tahů"},
+      {25, "25 tahů"},
+      {111, "111 tahů"}}},
+    {"pl",
+     {{1, "1 ruch"},
+      {2, "2 ruchy"},
+      {5, "5 ruchów"},
+      {14, "14 ruchów"},
+      {21, "21 ruchów"},
+      {22, "22 ruchy"},
+      {25, "25 ruchów"},
+      {111, "111 ruchów"}}},
+    {"ru",
+     {{1, "1 ход"},
+      {2, "2 хода"},
+      {5, "5 ходов"},
+      {14, "14 ходов"},
+      {21, "21 ход"},
+      {22, "22 хода"},
+      {25, "25 ходов"},
+      {111, "111 ходов"}}},
+    {"uk",
+     {{1, "1 хід"},
+      {2, "2 ходи"},
+      {5, "5 ходів"},
+      {14, "14 ходів"},
+      {21, "21 хід"},
+      {22, "22 ходи"},
+      {25, "25 ходів"},
+      {111, "111 ходів"}}},
+};
+
+// A failure names the language rather than the bytes of its row.
+void PrintTo(const MovesInForms& language, std::ostream* out) {
+  *out << language.language;
+}
+
+class MovesInTheBuiltCatalogs : public ::testing::TestWithParam<MovesInForms> {
+ protected:
+  void TearDown() override { UseLanguage("en", kBuiltLocale); }
+};
+
+TEST_P(MovesInTheBuiltCatalogs, CountsMovesInEachOfTheThreeForms) {
+  const MovesInForms& language = GetParam();
+  const auto catalog =
+      MessageCatalog::Load(kBuiltLocale / language.language / "LC_MESSAGES" / "orvane.mo");
+  ASSERT_TRUE(catalog) << language.language;
+  if (std::string_view(language.language) == "cs" && !catalog->FindPlural("{count} move", 1))
+    GTEST_SKIP() << "the Czech catalog does not translate the count of moves yet";
+  ASSERT_TRUE(UseLanguage(language.language, kBuiltLocale));
+  for (const auto& [count, text] : language.countsAndTexts)
+    EXPECT_EQ(MovesText(count), text) << language.language << " " << count;
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreeForms, MovesInTheBuiltCatalogs, ::testing::ValuesIn(kMovesInForms),
+                         [](const auto& info) { return std::string(info.param.language); });
+
 TEST(FillIn, PutsEachValueInItsBlankInTheTranslationsOrder) {
   EXPECT_EQ(FillIn("Move {shown} of {played}", {{"shown", "3"}, {"played", "9"}}), "Move 3 of 9");
   EXPECT_EQ(FillIn("{played} の {shown}", {{"shown", "3"}, {"played", "9"}}), "9 の 3");
