@@ -199,8 +199,4 @@ std::string ReviewCouldNotWrite(const std::string& path, const std::string& reas
   return "Orvane: could not write '" + path + "': " + reason;
 }
 
-std::string ReviewOutputIsFolder(const std::string& path) {
-  return "Orvane: '" + path + "' is a folder: give --output a file name";
-}
-
 }  // namespace orvane::view

@@ -31,6 +31,5 @@ std::string ReviewCannotSearch();
 std::string ReviewCouldNotRead(const std::string& reason);
 std::string ReviewNothingToReview(const std::string& path);
 std::string ReviewCouldNotWrite(const std::string& path, const std::string& reason);
-std::string ReviewOutputIsFolder(const std::string& path);
 
 }  // namespace orvane::view
