@@ -328,8 +328,10 @@ class GameReviewer {
       if (verdict.holds) return {Defence::kHeld, CellAt(index)};
       if (!Tally(verdict, search)) unknown.push_back(index);
     }
-    if (const auto held = SettleUnknown(position, against, unknown, search))
-      return {Defence::kHeld, *held};
+    if (!unknown.empty() && LostByValue(position)) {
+      if (const auto held = SettleUnknown(position, against, unknown, search))
+        return {Defence::kHeld, *held};
+    }
     search.defence = unknown.empty() ? Defence::kAllLose : Defence::kUnknown;
     return search;
   }
@@ -339,6 +341,11 @@ class GameReviewer {
     if (verdict.loses && verdict.kind == WinKind::kByFoursAndThrees)
       search.worst = WinKind::kByFoursAndThrees;
     return verdict.loses;
+  }
+
+  // Whether the strong search saw the side to move at the position lose by force.
+  bool LostByValue(int32_t position) const {
+    return m_answered[position] && m_answers[position].value <= -ORVANE_REVIEW_FORCED_VALUE;
   }
 
   // The defences the search did not settle on their share, searched again in their order on a few
