@@ -39,17 +39,20 @@ std::string NameOf(const CellName& cell) {
   return FormatCellName(cell.row, cell.column);
 }
 
-ReviewOptions Quick() {
+constexpr int32_t kQuickMs = 150;
+
+ReviewOptions Quick(int32_t budgetMs = kQuickMs) {
   ReviewOptions options;
-  options.budgetMs = 150;
+  options.budgetMs = budgetMs;
   options.threads = 1;
   return options;
 }
 
-GameReview Review(const std::vector<Move>& moves, int32_t setUpStones = 0, int32_t winner = 0) {
+GameReview Review(const std::vector<Move>& moves, int32_t setUpStones = 0, int32_t winner = 0,
+                  int32_t budgetMs = kQuickMs) {
   const std::atomic<bool> never{false};
   const auto review =
-      ReviewGame(moves, setUpStones, winner, ReviewPosition, Quick(), nullptr, never);
+      ReviewGame(moves, setUpStones, winner, ReviewPosition, Quick(budgetMs), nullptr, never);
   EXPECT_TRUE(review.has_value());
   return review.value_or(GameReview{});
 }
@@ -160,6 +163,7 @@ struct ReviewCase {
   int32_t winner;
   // The marks expected, by move (from 1): "missed c10", "allows c10 held c10", "decides 2 fours".
   std::vector<std::pair<int32_t, std::string>> marks;
+  int32_t budgetMs = kQuickMs;  // per position
 };
 
 std::string MarksOf(const MoveReview& move) {
@@ -210,6 +214,13 @@ std::vector<ReviewCase> Cases() {
        0,
        1,
        {{21, "decides 1 threes"}}},
+      {"a win by fours and threes that the strong search saw first and the threat search proved on "
+       "more time (Club against Master)",
+       MovesOf("h8 h9 g8 i8 g10 g9 f9 j9 h7 i9 k9 i6"),
+       0,
+       0,
+       {{9, "missed e8"}},
+       300},
       {"a win already forced at the start is no one's mistake",
        Joined(LostStart(), MovesOf(kLetInToFive, 2)),
        9,
@@ -221,7 +232,7 @@ std::vector<ReviewCase> Cases() {
 TEST(GameReview, MarksWhatTheSearchProvesAndNothingElse) {
   for (const ReviewCase& test : Cases()) {
     SCOPED_TRACE(test.what);
-    const GameReview review = Review(test.moves, test.setUpStones, test.winner);
+    const GameReview review = Review(test.moves, test.setUpStones, test.winner, test.budgetMs);
     ASSERT_EQ(review.moves.size(), test.moves.size() - static_cast<size_t>(test.setUpStones));
     std::vector<std::pair<int32_t, std::string>> marks;
     for (size_t k = 0; k < review.moves.size(); ++k) {
@@ -236,7 +247,7 @@ TEST(GameReview, MarksWhatTheSearchProvesAndNothingElse) {
 TEST(GameReview, EveryClaimedLinePlaysOutToFive) {
   for (const ReviewCase& test : Cases()) {
     SCOPED_TRACE(test.what);
-    const GameReview review = Review(test.moves, test.setUpStones, test.winner);
+    const GameReview review = Review(test.moves, test.setUpStones, test.winner, test.budgetMs);
     for (size_t k = 0; k < review.moves.size(); ++k) {
       const size_t before = static_cast<size_t>(test.setUpStones) + k;
       const Move& played = test.moves[before];

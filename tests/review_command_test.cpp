@@ -3,7 +3,9 @@
 // opens with its marks and the player's comment; every wrong argument or file is refused with a
 // message and a non-zero status, and no record is written.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -129,6 +131,54 @@ TEST(ReviewCommand, RefusesWrongArgumentsAndFilesAndWritesNothing) {
     EXPECT_NE(run.errors.find(test.says), std::string::npos) << run.errors;
     EXPECT_FALSE(std::filesystem::exists(output));
   }
+}
+
+// An output that cannot be written is refused before any position is searched, in the words the
+// write itself would use, and nothing is made there.
+TEST(ReviewCommand, RefusesAnOutputItCannotWriteBeforeSearching) {
+  const std::string game = Write("refused-output-game.sgf", kGame);
+  const std::string pipe = Folder() + "a-pipe";
+  std::filesystem::remove(pipe);
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const std::string locked = Folder() + "locked/";
+  std::filesystem::create_directories(locked);
+  const std::string readOnly = Write("locked/read-only.sgf", kGame);
+  std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);
+  std::filesystem::permissions(
+      locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  // The system's superuser may write anywhere: what the person may not write is then writable.
+  const bool superuser = geteuid() == 0;
+  struct Case {
+    const char* what;
+    std::string output;
+    std::string says;
+    bool refusedToAll;
+  };
+  const Case cases[] = {
+      {"a folder", Folder(), "': it is a folder, not a file", true},
+      {"a device", "/dev/null", "'/dev/null': it is a character device, not a file", true},
+      {"a named pipe", pipe, "': it is a named pipe (FIFO), not a file", true},
+      {"a folder that does not exist", Folder() + "nowhere/out.sgf",
+       "nowhere/out.sgf': No such file or directory", true},
+      {"a file the person may not write", readOnly, "read-only.sgf': Permission denied", false},
+      {"a folder the person may not write in", locked + "new.sgf", "new.sgf': Permission denied",
+       false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    if (superuser && !test.refusedToAll) continue;
+    const ProgramRun run = RunOrvane("--review '" + game + "' --output '" + test.output + "'");
+    EXPECT_EQ(run.status, 1) << run.errors;
+    EXPECT_NE(run.errors.find("Orvane: could not write '"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find(test.says), std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find("reviewing position"), std::string::npos) << run.errors;
+  }
+  EXPECT_FALSE(std::filesystem::exists(Folder() + "nowhere"));
+  EXPECT_EQ(std::filesystem::status(pipe).type(), std::filesystem::file_type::fifo);
+  std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(locked),
+                          std::filesystem::directory_iterator()),
+            1);
 }
 
 TEST(ReviewCommand, TheHelpListsIt) {

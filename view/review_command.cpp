@@ -47,11 +47,6 @@ void ShowProgress(const ReviewProgress& progress) {
   }
 }
 
-bool IsFolder(const std::string& path) {
-  std::error_code error;
-  return std::filesystem::is_directory(PathOfUtf8(path), error);
-}
-
 std::optional<int32_t> BudgetOf(const char* text) {
   if (text == nullptr || *text == '\0') return ReviewOptions{}.budgetMs;
   const auto number = ParseNumber(text);
@@ -74,8 +69,10 @@ int RunReviewCommand(const ReviewCommand& command, ReviewPositionFn search) {
     Say(ReviewCannotSearch());
     return kReviewFailed;
   }
-  if (IsFolder(command.output)) {
-    Say(ReviewOutputIsFolder(command.output));
+  // An output the review could never be written to is refused before the search, in the words
+  // the write would use.
+  if (const auto failure = WhyCannotWrite(PathOfUtf8(command.output))) {
+    Say(ReviewCouldNotWrite(command.output, *failure));
     return kReviewFailed;
   }
   RecordReading reading = ReadRecordFile(command.input);

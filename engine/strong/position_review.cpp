@@ -17,6 +17,9 @@ namespace {
 // As deep as the search at the root looks: a win of up to 16 fours, of up to 8 fours and threes.
 constexpr ThreatLimits kFours{Threats::kFours, 16, 50'000'000};
 constexpr ThreatLimits kFoursAndThrees{Threats::kFoursAndThrees, 8, 50'000'000};
+// Where the strong search sees a forced five the threat search did not prove, the time the value
+// left over goes to a deeper search by fours and threes, one attacking stone deeper at a time.
+constexpr ThreatLimits kDeepFoursAndThrees{Threats::kFoursAndThrees, 16, 50'000'000};
 
 // When each search ends, in percent of the budget: the fours first, the threes after them, and
 // the value's search in the rest.
@@ -100,6 +103,31 @@ int32_t WinCode(ProvenWin win) {
   return ORVANE_WIN_NONE;
 }
 
+// The position's value from the strong search, on what is left of the budget.
+int SearchValue(Board& board, const PositionQuestion& question, timing::Clock::time_point end,
+                StrongSearch& search) {
+  SearchOptions options;
+  const auto left =
+      std::chrono::duration_cast<std::chrono::milliseconds>(end - timing::Clock::now());
+  options.budgetMs = timing::ClampBudgetMs(left.count());
+  options.threads = std::clamp(question.threads, 1, MachineThreads());
+  options.stopped = question.stopped;
+  options.stoppedContext = question.stoppedContext;
+  return ValueOf(board, question.colour, options, search);
+}
+
+// A forced five the strong search saw, proven by the threat search in what is left of the budget
+// when the strong search ended early.
+void ProveForcedValue(Board& board, const PositionQuestion& question, timing::Clock::time_point end,
+                      PositionFindings& findings) {
+  if (!question.withThrees || findings.value < kWinBound || Stopped(question)) return;
+  const ThreatResult deep = SearchThreats(board, question, kDeepFoursAndThrees, end);
+  if (deep.wins) {
+    findings.win = ProvenWin::kByFoursAndThrees;
+    findings.line = deep.line;
+  }
+}
+
 }  // namespace
 
 PositionFindings ReviewBoard(Board& board, const PositionQuestion& question, StrongSearch& search) {
@@ -118,14 +146,9 @@ PositionFindings ReviewBoard(Board& board, const PositionQuestion& question, Str
     // The line holds the defender's answers too: its length is the plies to the five.
     findings.value = kWin - static_cast<int>(findings.line.size());
   } else if (question.withValue && !Stopped(question)) {
-    SearchOptions options;
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        After(start, budgetMs, 100) - timing::Clock::now());
-    options.budgetMs = timing::ClampBudgetMs(left.count());
-    options.threads = std::clamp(question.threads, 1, MachineThreads());
-    options.stopped = question.stopped;
-    options.stoppedContext = question.stoppedContext;
-    findings.value = ValueOf(board, question.colour, options, search);
+    const auto end = After(start, budgetMs, 100);
+    findings.value = SearchValue(board, question, end, search);
+    ProveForcedValue(board, question, end, findings);
   }
   if (!Stopped(question)) return findings;
   PositionFindings stopped;

@@ -1,7 +1,9 @@
 // What Orvane's own search proves about one position, for reviewing a game: whether the side to
 // move wins by force through fours alone, or else through fours and open threes, with its line,
 // and the position's value from the strong search. Built on the threat search and the strong
-// search as they are; the budget of one answer is shared out among them in the order they run.
+// search as they are; the budget of one answer is shared out among them in the order they run,
+// and where the strong search sees a forced five the threat search did not prove, what its search
+// left of the budget goes to a deeper search by fours and threes.
 #pragma once
 
 #include <cstdint>

@@ -63,6 +63,9 @@ std::optional<std::string> RenameOver(const std::filesystem::path& from,
 }
 void FlushFolder(const std::filesystem::path&) {}
 void KeepPermissions(const std::filesystem::path&, int) {}
+bool MayWrite(const std::filesystem::path& path) {
+  return _waccess(path.c_str(), 2) == 0 || errno == ENOENT;
+}
 #else
 // Read and write for everyone less the umask, as any file the person makes; never through a link.
 int CreateExclusively(const std::filesystem::path& path) {
@@ -83,6 +86,10 @@ void KeepPermissions(const std::filesystem::path& target, int descriptor) {
 }
 bool CloseFile(int descriptor) {
   return close(descriptor) == 0;
+}
+// Where nothing is yet, the folder decides.
+bool MayWrite(const std::filesystem::path& path) {
+  return access(path.c_str(), W_OK) == 0 || errno == ENOENT;
 }
 std::optional<std::string> RenameOver(const std::filesystem::path& from,
                                       const std::filesystem::path& to) {
@@ -171,9 +178,27 @@ std::filesystem::path PathOfUtf8(std::string_view name) {
       std::u8string_view(reinterpret_cast<const char8_t*>(name.data()), name.size()));
 }
 
+namespace {
+
+// What no write to the path may replace: something other than a file, or a file the person may
+// not write, even where its folder would let a new one be renamed over it.
+std::optional<std::string> Refusal(const std::filesystem::path& path) {
+  if (const auto kind = NotAFileKind(path)) return NotAFileReason(*kind);
+  if (!MayWrite(path)) return SystemReason();
+  return {};
+}
+
+}  // namespace
+
+std::optional<std::string> WhyCannotWrite(const std::filesystem::path& path) {
+  if (auto refusal = Refusal(path)) return refusal;
+  TemporaryFile file(path);
+  return file.Create();
+}
+
 std::optional<std::string> WriteFileAtomically(const std::filesystem::path& path,
                                                std::string_view text) {
-  if (const auto kind = NotAFileKind(path)) return NotAFileReason(*kind);
+  if (auto refusal = Refusal(path)) return refusal;
   TemporaryFile file(path);
   auto failure = file.Create();
   if (!failure) failure = file.Write(text);

@@ -106,6 +106,9 @@ constexpr int32_t kDefenceShare = 5;
 constexpr int32_t kFewestDefenceMs = 10;
 constexpr int32_t kDefenceBudgets = 8;
 constexpr int32_t kLongestDefencesMs = 2000;
+// A forced five the strong search saw is proven again on a few budgets, within a few seconds.
+constexpr int32_t kProofBudgets = 4;
+constexpr int32_t kLongestProofMs = 4000;
 
 int32_t AskRaised(void* context) {
   return static_cast<const std::atomic<bool>*>(context)->load(std::memory_order_relaxed) ? 1 : 0;
@@ -125,14 +128,17 @@ class GameReviewer {
         m_cancel(cancel),
         m_answers(static_cast<size_t>(m_played) + 1),
         m_answered(static_cast<size_t>(m_played) + 1, false),
+        m_askedAgain(static_cast<size_t>(m_played) + 1, false),
         m_defences(static_cast<size_t>(m_played) + 1) {}
 
   bool SearchPositions(const std::function<void(const ReviewProgress&)>& progress) {
     for (int32_t j = 0; j <= m_played; ++j) {
       if (m_cancel.load()) return false;
       const int32_t toMove = ToMove(j);
-      if (toMove != 0)
+      if (toMove != 0) {
         m_answered[j] = Ask(CellsAt(j), toMove, true, m_options.budgetMs, m_answers[j]);
+        if (m_answered[j]) ProveForcedValue(j);
+      }
       if (progress) progress({j + 1, m_played + 1});
     }
     return !m_cancel.load();
@@ -141,6 +147,8 @@ class GameReviewer {
   std::optional<GameReview> Judge() {
     GameReview review;
     review.moves.resize(static_cast<size_t>(m_played));
+    // The deciding move first: the wins it proves on more time count for the other claims too.
+    MarkDecidingMove(review);
     for (int32_t i = 0; i < m_played; ++i) {
       MoveReview& move = review.moves[i];
       move.value = ValueAfter(i);
@@ -148,14 +156,15 @@ class GameReviewer {
       JudgeAllowed(i, move);
       if (m_cancel.load()) return {};
     }
-    MarkDecidingMove(review);
-    if (m_cancel.load()) return {};
     return review;
   }
 
  private:
   Cells CellsAt(int32_t position) const {
     return CellsOf(m_moves, m_setUp + static_cast<size_t>(position));
+  }
+  std::vector<Move> MovesAt(int32_t position) const {
+    return {m_moves.begin(), m_moves.begin() + static_cast<std::ptrdiff_t>(m_setUp + position)};
   }
   const Move& Played(int32_t i) const { return m_moves[m_setUp + static_cast<size_t>(i)]; }
 
@@ -170,19 +179,37 @@ class GameReviewer {
   }
 
   bool Ask(const Cells& cells, int32_t colour, bool withValue, int32_t budgetMs,
-           OrvaneReview& answer) {
-    OrvaneReviewRequest request{cells.data(),
-                                colour,
-                                ORVANE_WIN_BY_FOURS_AND_THREES,
-                                withValue ? 1 : 0,
-                                budgetMs,
-                                m_options.threads,
-                                AskRaised,
-                                const_cast<std::atomic<bool>*>(&m_cancel)};
+           OrvaneReview& answer, int32_t threats = ORVANE_WIN_BY_FOURS_AND_THREES) {
+    OrvaneReviewRequest request{cells.data(), colour,
+                                threats,      withValue ? 1 : 0,
+                                budgetMs,     m_options.threads,
+                                AskRaised,    const_cast<std::atomic<bool>*>(&m_cancel)};
     answer = OrvaneReview{};
     const bool answered = m_search(&request, &answer) && answer.stopped == 0;
     if (!answered) answer = OrvaneReview{};
     return answered;
+  }
+
+  // Where the strong search saw a forced five that the threat search did not prove within the
+  // position's budget, the threat searches alone are asked again on a few budgets.
+  void ProveForcedValue(int32_t position) {
+    if (m_answers[position].value >= ORVANE_REVIEW_FORCED_VALUE) AskAgain(position);
+  }
+
+  // A position whose win was not proven asked again on a few budgets, once: a win found is kept
+  // as the position's, and so is a search that now ran to its full depth; the value stays.
+  void AskAgain(int32_t position) {
+    OrvaneReview& kept = m_answers[position];
+    if (m_askedAgain[position] || !m_answered[position] || Proves(kept)) return;
+    m_askedAgain[position] = true;
+    OrvaneReview again;
+    const int32_t budgetMs = std::min(kLongestProofMs, kProofBudgets * m_options.budgetMs);
+    if (!Ask(CellsAt(position), ToMove(position), false, budgetMs, again)) return;
+    kept.win = again.win;
+    kept.line_length = again.line_length;
+    std::copy_n(again.line, again.line_length, kept.line);
+    kept.fours_complete |= again.fours_complete;
+    kept.threes_complete |= again.threes_complete;
   }
 
   // The proven win of the side to move, when its line plays out.
@@ -190,10 +217,7 @@ class GameReviewer {
     const OrvaneReview& answer = m_answers[position];
     if (!Proves(answer)) return {};
     ProvenLine line = LineOf(answer);
-    if (!LinePlaysOut(
-            {m_moves.begin(), m_moves.begin() + static_cast<std::ptrdiff_t>(m_setUp + position)},
-            ToMove(position), line))
-      return {};
+    if (!LinePlaysOut(MovesAt(position), ToMove(position), line)) return {};
     return line;
   }
 
@@ -271,6 +295,13 @@ class GameReviewer {
     return nearest;
   }
 
+  // What the search proves of one defence, the attacker to move.
+  struct Verdict {
+    bool holds = false;
+    bool loses = false;
+    WinKind kind = WinKind::kByFours;
+  };
+
   // Whether the side to move at the position has a move after which the other side has no
   // proven win, or whether every move loses; searched once per position.
   const DefenceSearch& DefenceAt(int32_t position) {
@@ -280,46 +311,107 @@ class GameReviewer {
   }
 
   DefenceSearch SearchDefence(int32_t position) {
-    const int32_t defender = ToMove(position);
     const std::optional<ProvenLine> theirs =
         position < m_played ? WinAt(position + 1) : std::optional<ProvenLine>();
     const WinKind against = theirs ? theirs->kind : WinKind::kByFoursAndThrees;
-    Cells cells = CellsAt(position);
+    const std::vector<ProvenLine> lines = LinesToBreak(position, theirs);
+    DefenceSearch search;
+    std::vector<int32_t> unknown;
     const auto deadline =
         Clock::now() + std::chrono::milliseconds(
                            std::max(kLongestDefencesMs, kDefenceBudgets * m_options.budgetMs));
-    DefenceSearch search;
-    bool unknown = false;
-    for (const int32_t index : DefenceCandidates(position, cells)) {
+    for (const int32_t index : DefenceCandidates(position, CellsAt(position))) {
       if (m_cancel.load() || Clock::now() >= deadline) return {};
-      if (MakesFive(cells, index, defender)) return {Defence::kHeld, CellAt(index)};
-      cells[index] = defender;
-      const Verdict verdict = JudgeDefence(cells, 3 - defender, against);
-      cells[index] = 0;
+      const Verdict verdict = LeavesALine(position, index, lines)
+                                  ? Verdict{false, true, WinKind::kByFours}
+                                  : JudgeDefenceAt(position, index, against, DefenceMs());
       if (verdict.holds) return {Defence::kHeld, CellAt(index)};
-      if (!verdict.loses) {
-        unknown = true;
-      } else if (verdict.kind == WinKind::kByFoursAndThrees) {
-        search.worst = WinKind::kByFoursAndThrees;
-      }
+      if (!Tally(verdict, search)) unknown.push_back(index);
     }
-    search.defence = unknown ? Defence::kUnknown : Defence::kAllLose;
+    if (!unknown.empty() && LostByValue(position)) {
+      if (const auto held = SettleUnknown(position, against, unknown, search))
+        return {Defence::kHeld, *held};
+    }
+    search.defence = unknown.empty() ? Defence::kAllLose : Defence::kUnknown;
     return search;
   }
 
-  // What the search proves of one defence, the attacker to move.
-  struct Verdict {
-    bool holds = false;
-    bool loses = false;
-    WinKind kind = WinKind::kByFours;
-  };
+  // Whether the verdict proves the defence lost, keeping the worst kind of win against them.
+  static bool Tally(const Verdict& verdict, DefenceSearch& search) {
+    if (verdict.loses && verdict.kind == WinKind::kByFoursAndThrees)
+      search.worst = WinKind::kByFoursAndThrees;
+    return verdict.loses;
+  }
+
+  // Whether the strong search saw the side to move at the position lose by force.
+  bool LostByValue(int32_t position) const {
+    return m_answered[position] && m_answers[position].value <= -ORVANE_REVIEW_FORCED_VALUE;
+  }
+
+  // The defences the search did not settle on their share, searched again in their order on a few
+  // budgets each, within a few seconds in all: a defence found to hold is answered; the ones
+  // proven lost leave `unknown`, which is emptied only when all are.
+  std::optional<CellName> SettleUnknown(int32_t position, WinKind against,
+                                        std::vector<int32_t>& unknown, DefenceSearch& search) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(kLongestProofMs);
+    const int32_t eachMs = std::min(kLongestProofMs, kProofBudgets * m_options.budgetMs);
+    std::vector<int32_t> unsettled;
+    for (const int32_t index : unknown) {
+      if (m_cancel.load() || Clock::now() >= deadline) {
+        unsettled.push_back(index);
+        continue;
+      }
+      const Verdict verdict = JudgeDefenceAt(position, index, against, eachMs);
+      if (verdict.holds) return CellAt(index);
+      if (!Tally(verdict, search)) unsettled.push_back(index);
+    }
+    unknown = std::move(unsettled);
+    return {};
+  }
+
+  // The verdict on the side to move at the position playing the cell, on a budget.
+  Verdict JudgeDefenceAt(int32_t position, int32_t index, WinKind against, int32_t budgetMs) {
+    const int32_t defender = ToMove(position);
+    Cells cells = CellsAt(position);
+    if (MakesFive(cells, index, defender)) return {true, false};
+    cells[index] = defender;
+    return JudgeDefence(cells, 3 - defender, against, budgetMs);
+  }
+
+  // The other side's wins by fours that a defence must break: its win after the move played, and
+  // its win were the side to move to pass. Only the cells of such a line and the defender's own
+  // fours can break one; every other defence is proven lost by playing the line out.
+  std::vector<ProvenLine> LinesToBreak(int32_t position, const std::optional<ProvenLine>& theirs) {
+    std::vector<ProvenLine> lines;
+    if (theirs && theirs->kind == WinKind::kByFours) lines.push_back(*theirs);
+    const int32_t attacker = 3 - ToMove(position);
+    OrvaneReview answer;
+    if (!Ask(CellsAt(position), attacker, false, DefenceMs(), answer, ORVANE_WIN_BY_FOURS) ||
+        answer.win != ORVANE_WIN_BY_FOURS)
+      return lines;
+    ProvenLine passed = LineOf(answer);
+    if (LinePlaysOut(MovesAt(position), attacker, passed)) lines.push_back(std::move(passed));
+    return lines;
+  }
+
+  // Whether one of the lines still plays out with the defender's stone on the cell.
+  bool LeavesALine(int32_t position, int32_t index, const std::vector<ProvenLine>& lines) const {
+    std::vector<Move> moves = MovesAt(position);
+    moves.push_back({index / kSide, index % kSide, ToMove(position), false});
+    return std::any_of(lines.begin(), lines.end(), [&](const ProvenLine& line) {
+      return LinePlaysOut(moves, 3 - ToMove(position), line);
+    });
+  }
+
+  int32_t DefenceMs() const {
+    return std::max(kFewestDefenceMs, m_options.budgetMs / kDefenceShare);
+  }
 
   // A defence holds when the attacker has no win of the kind it had, and none of the other kind
   // was found. A defence that makes a four only puts the question off: the attacker blocks it,
   // and the defender moves again. It holds when the attacker, even with that move to spare, has
   // no win; otherwise nothing is proven.
-  Verdict JudgeDefence(Cells& cells, int32_t attacker, WinKind against) {
-    const int32_t eachMs = std::max(kFewestDefenceMs, m_options.budgetMs / kDefenceShare);
+  Verdict JudgeDefence(Cells& cells, int32_t attacker, WinKind against, int32_t eachMs) {
     if (!FiveCells(cells, attacker).empty()) return {false, true, WinKind::kByFours};
     const std::vector<int32_t> fours = FiveCells(cells, 3 - attacker);
     if (fours.size() > 1) return {true, false};
@@ -336,15 +428,18 @@ class GameReviewer {
   bool Forced(int32_t position) {
     const int32_t toMove = ToMove(position);
     if (toMove == 0) return true;
-    if (toMove == m_winner) return WinAt(position).has_value();
-    return DefenceAt(position).defence == Defence::kAllLose;
+    if (toMove != m_winner) return DefenceAt(position).defence == Defence::kAllLose;
+    if (!WinAt(position)) AskAgain(position);
+    return WinAt(position).has_value();
   }
 
-  // Whether the search proved that the winner's win was not yet forced in the position.
+  // Whether the search proved that the winner's win was not yet forced in the position; a search
+  // of the winner's that was cut short is run once more on a few budgets.
   bool ProvenOpen(int32_t position, WinKind kind) {
     const int32_t toMove = ToMove(position);
-    if (toMove == m_winner) return m_answered[position] && ProvesNoWin(m_answers[position], kind);
-    return DefenceAt(position).defence == Defence::kHeld;
+    if (toMove != m_winner) return DefenceAt(position).defence == Defence::kHeld;
+    AskAgain(position);
+    return m_answered[position] && ProvesNoWin(m_answers[position], kind);
   }
 
   WinKind ForcedKind(int32_t position) {
@@ -378,6 +473,7 @@ class GameReviewer {
   const std::atomic<bool>& m_cancel;
   std::vector<OrvaneReview> m_answers;  // of each position, for the side to move
   std::vector<bool> m_answered;
+  std::vector<bool> m_askedAgain;
   std::vector<std::optional<DefenceSearch>> m_defences;
 };
 

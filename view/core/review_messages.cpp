@@ -207,10 +207,6 @@ std::string ReviewCouldNotWrite(const std::string& path, const std::string& reas
   return "Orvane: could not write '" + path + "': " + reason;
 }
 
-std::string ReviewOutputIsFolder(const std::string& path) {
-  return "Orvane: '" + path + "' is a folder: give --output a file name";
-}
-
 std::string ReviewDoneMessage(const GameReview& review, double seconds) {
   return ReviewSummaryText(review, seconds) + " " +
          Translate("Replay a marked move to read what it says.");

@@ -33,7 +33,6 @@ std::string ReviewCannotSearch();
 std::string ReviewCouldNotRead(const std::string& reason);
 std::string ReviewNothingToReview(const std::string& path);
 std::string ReviewCouldNotWrite(const std::string& path, const std::string& reason);
-std::string ReviewOutputIsFolder(const std::string& path);
 
 // The faces' words: the review finished, cancelled or not possible, its progress with the keys
 // that cancel it, the move numbers turned on or off.
