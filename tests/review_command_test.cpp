@@ -25,8 +25,10 @@ struct ProgramRun {
   std::string errors;
 };
 
+// A folder of each test's own, since the tests run at once as programs of their own.
 std::string Folder() {
-  const std::string folder = ::testing::TempDir() + "orvane_review_command/";
+  const std::string folder = ::testing::TempDir() + "orvane_review_command_" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
   std::filesystem::create_directories(folder);
   return folder;
 }
