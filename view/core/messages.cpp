@@ -549,6 +549,10 @@ std::string CommentLine(const std::string& comment) {
                 {{"title", Translate(kCommentTitle)}, {"comment", comment}});
 }
 
+std::string EitherKey(const std::string& key, const std::string& other) {
+  return FillIn(Translate("{key} or {other}"), {{"key", key}, {"other", other}});
+}
+
 std::string RecordFilesFilter(bool allFiles) {
   std::string filter = FillIn(Translate("Game records ({pattern})"), {{"pattern", "*.sgf"}});
   if (allFiles) filter += ";;" + FillIn(Translate("All files ({pattern})"), {{"pattern", "*"}});

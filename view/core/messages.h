@@ -158,6 +158,8 @@ const char* EveryPlaceTakenReason();
 std::string SettingTooLongReason(size_t kibibytes);
 // A move's comment in a record, under its title, as the faces show it.
 std::string CommentLine(const std::string& comment);
+// Two keys that do the same, as "r or Esc".
+std::string EitherKey(const std::string& key, const std::string& other);
 // The file dialogs' filter of records, with all files too where a record is opened.
 std::string RecordFilesFilter(bool allFiles);
 // Which game of a file of several to open.

@@ -103,9 +103,9 @@ WindowModel ModelOfWindow(const ViewCore& shown, const WindowState& state) {
   model.takesRequests = !state.thinking;
   model.status = state.thinking ? std::string(kThinkingMessage) : state.message;
   if (model.reviewProgress)
-    model.status =
-        ReviewRunningMessage(*model.reviewProgress,
-                             KeysText(CommandOf(Command::kReviewGame), kWindowFace) + " or Escape");
+    model.status = ReviewRunningMessage(
+        *model.reviewProgress,
+        EitherKey(KeysText(CommandOf(Command::kReviewGame), kWindowFace), "Escape"));
   for (const CommandInfo& info : Commands()) {
     model.available[static_cast<size_t>(info.command)] =
         state.thinking ? AnswersWhileThinking(info.command) : IsAvailable(shown, info.command);

@@ -207,7 +207,7 @@ bool TerminalFace::FollowReview() {
   bool quits = false;
   // The progress is read from the copy, which shares it.
   while (m_painted->core.ReviewRunning()) {
-    m_message = ReviewRunningMessage(m_painted->core.ReviewProgressNow(), key + " or Esc");
+    m_message = ReviewRunningMessage(m_painted->core.ReviewProgressNow(), EitherKey(key, "Esc"));
     Draw();
     const int typed = m_screen.ReadKeyWithin(stdscr, kRedrawMs);
     quits = quits || typed == 'q' || typed == 'Q';
