@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 
+#include "core/commands.h"
 #include "core/fill_in.h"
 #include "core/language_choice.h"
 #include "core/message_catalog.h"
@@ -280,6 +281,24 @@ TEST_P(MovesInTheBuiltCatalogs, CountsMovesInEachOfTheThreeForms) {
 
 INSTANTIATE_TEST_SUITE_P(ThreeForms, MovesInTheBuiltCatalogs, ::testing::ValuesIn(kMovesInForms),
                          [](const auto& info) { return std::string(info.param.language); });
+
+// A label's mnemonic never shows where the label is named in a sentence or on a button: neither
+// the '&' nor the "(&G)" that Chinese and Japanese add after their words.
+TEST(BuiltCatalogs, NameMenusAndCommandsWithoutTheirMnemonics) {
+  for (const char* language : {"zh_CN", "ja", "de", "en"}) {
+    ASSERT_TRUE(UseLanguage(language, kBuiltLocale)) << language;
+    for (const std::string& text :
+         {PlainLabel(CommandOf(Command::kComputerMove)), PlainMenuTitle(Menu::kGame)}) {
+      EXPECT_EQ(text.find('&'), std::string::npos) << language << ": " << text;
+      EXPECT_EQ(text.find('('), std::string::npos) << language << ": " << text;
+      EXPECT_FALSE(text.empty()) << language;
+    }
+  }
+  EXPECT_EQ(PlainMenuTitle(Menu::kGame), "Game");
+  ASSERT_TRUE(UseLanguage("zh_CN", kBuiltLocale));
+  EXPECT_NE(PlainMenuTitle(Menu::kGame), "Game") << "the title is translated";
+  UseLanguage("en", kBuiltLocale);
+}
 
 TEST(FillIn, PutsEachValueInItsBlankInTheTranslationsOrder) {
   EXPECT_EQ(FillIn("Move {shown} of {played}", {{"shown", "3"}, {"played", "9"}}), "Move 3 of 9");

@@ -254,10 +254,30 @@ bool IsAvailable(const ViewCore& core, Command command) {
   return available == nullptr || available(core);
 }
 
-std::string PlainLabel(const CommandInfo& info) {
-  std::string label = Translate(info.label);
+namespace {
+
+// A label in the language in force without its mnemonic: the '&', or the whole "(&G)" that
+// languages of other scripts add after the label.
+std::string WithoutMnemonic(const char* english) {
+  std::string label = Translate(english);
+  const size_t marked = label.find("(&");
+  if (marked != std::string::npos && marked + 3 < label.size() && label[marked + 3] == ')') {
+    label.erase(marked, 4);
+    while (!label.empty() && label.back() == ' ')
+      label.pop_back();
+  }
   std::erase(label, '&');
   return label;
+}
+
+}  // namespace
+
+std::string PlainLabel(const CommandInfo& info) {
+  return WithoutMnemonic(info.label);
+}
+
+std::string PlainMenuTitle(Menu menu) {
+  return WithoutMnemonic(kMenuTitles[static_cast<size_t>(menu)]);
 }
 
 std::vector<std::string> KeyNames(const CommandInfo& info, KeyFaces face) {

@@ -97,8 +97,10 @@ const CommandInfo& CommandOf(Command command);
 // level, the width or the depth room beyond the one in force. The faces grey out the rest.
 bool IsAvailable(const ViewCore& core, Command command);
 
-// The label without its mnemonic's '&'.
+// The label in the language in force without its mnemonic.
 std::string PlainLabel(const CommandInfo& info);
+// A menu's title the same way.
+std::string PlainMenuTitle(Menu menu);
 // The names of a command's keys in one face, in the table's order.
 std::vector<std::string> KeyNames(const CommandInfo& info, KeyFaces face);
 // The same as one text, "Ctrl+N, N", as the windows' key lists and tooltips show them.

@@ -65,12 +65,6 @@ bool FiveMostlyInTopHalf(const ViewCore& shown) {
   return balance > 0;
 }
 
-std::string MenuTitle(Menu menu) {
-  std::string title = kMenuTitles[static_cast<size_t>(menu)];
-  std::erase(title, '&');
-  return title;
-}
-
 }  // namespace
 
 WindowModel ModelOfWindow(const ViewCore& shown, const WindowState& state) {
@@ -192,7 +186,7 @@ std::vector<std::optional<double>> ReviewValues(const ViewCore& shown) {
 
 std::string MenuPath(Command command) {
   const CommandInfo& info = CommandOf(command);
-  return MenuTitle(info.menu) + " \u203A " + PlainLabel(info);
+  return PlainMenuTitle(info.menu) + " \u203A " + PlainLabel(info);
 }
 
 std::string CommandTip(Command command) {
