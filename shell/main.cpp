@@ -42,7 +42,7 @@ constexpr const char* kUsage =
     "  --review IN     review the first game of the record IN: every position is searched for\n"
     "                  forced wins, and each missed win, each move that allows a win and the\n"
     "                  deciding move are marked; needs no display or terminal, and tells its\n"
-    "                  progress on standard error\n"
+    "                  progress on standard error, in English as the record's marks are\n"
     "  --output OUT    with --review: where the reviewed record is written (SGF: C, BM, TE\n"
     "                  and V on the moves); OUT may be IN\n"
     "  --budget MS     with --review: the search's time per position, 1 to 60000 ms\n"

@@ -81,3 +81,11 @@ play_in ja "棋譜（0手）" "手番      ● あなた" "強さ      中級（
 play_in zh_CN "棋谱（0手）" "轮到      ● 你" "棋力      业余（宽度 3，深度 6）" \
   "让电脑立即落子（对局中途则接替你的颜色）" "按任意键返回对局。" \
   "规则" "回放      第0/2手（End：返回）" "棋谱（%d手）" "对局结束：电脑获胜"
+
+# German runs longest: its keys' box, which wraps more of its lines, still fits the screen whole.
+start_in_language de "Züge (0)" LC_ALL=C.UTF-8
+keys '?'
+wait_for "Eine beliebige Taste führt zurück zur Partie."
+box_whole "de: the keys' box"
+keys x q
+wait_gone "Orvane - "

@@ -883,8 +883,10 @@ void WindowTest::moveNumbersTurnOnAndAreRemembered() {
   QTest::mouseClick(m_window->Board(), Qt::LeftButton, {}, CellPoint(7, 7));
   QVERIFY(!m_core->ShowsMoveNumbers());
   const QImage before = m_window->Board()->grab().toImage();
+  QVERIFY(!FindAction("Move numbers")->isChecked());
   FindAction("Move numbers")->trigger();
   QVERIFY(m_core->ShowsMoveNumbers());
+  QVERIFY2(FindAction("Move numbers")->isChecked(), "the menu item shows the numbers are on");
   // The stones carry their numbers: the board is painted otherwise.
   QTRY_VERIFY(m_window->Board()->grab().toImage() != before);
   delete m_window;

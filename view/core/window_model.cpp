@@ -92,6 +92,7 @@ WindowModel ModelOfWindow(const ViewCore& shown, const WindowState& state) {
   if (shown.ReviewRunning()) model.reviewProgress = shown.ReviewProgressNow();
   model.levelName = shown.LevelNameNow();
   model.strengthInForce = shown.KnownStrength();
+  model.moveNumbers = shown.ShowsMoveNumbers();
 
   model.thinking = state.thinking;
   model.takesRequests = !state.thinking;

@@ -67,9 +67,10 @@ struct WindowModel {
   // While a review runs, how far it has come; the window shows a bar and a Cancel button.
   std::optional<ReviewProgress> reviewProgress;
 
-  // The Strength menu's marks.
+  // The Strength menu's marks, and the View menu's.
   std::string levelName;
   Strength strengthInForce{0, 0};
+  bool moveNumbers = false;
 
   std::string status;  // "Thinking…" while the computer thinks
   bool thinking = false;

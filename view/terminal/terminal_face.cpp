@@ -375,6 +375,10 @@ void TerminalFace::ShowHowToPlay() {
 
 void TerminalFace::ShowBox(std::vector<std::string> lines) {
   lines.insert(lines.end(), {"", BackToTheGame()});
+  // A box taller than the screen gives up its blank lines first, from the last one up.
+  for (size_t k = lines.size(); k-- > 0 && static_cast<int>(lines.size()) + 2 > LINES;) {
+    if (lines[k].empty()) lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(k));
+  }
   int32_t longest = 0;
   for (std::string& line : lines) {
     line = ShortenMiddle(line, kBoxTextWidth);

@@ -436,6 +436,8 @@ void Win32Window::RenderMenus(const WindowModel& model) {
     for (int32_t value = 1; value <= most; ++value)
       EnableMenuItem(menu, static_cast<UINT>(first + value), MF_BYCOMMAND | choices);
   }
+  CheckMenuItem(menu, static_cast<UINT>(CommandId(Command::kMoveNumbers)),
+                MF_BYCOMMAND | (model.moveNumbers ? MF_CHECKED : MF_UNCHECKED));
   for (size_t k = 0; k < m_replayButtons.size(); ++k)
     EnableWindow(m_replayButtons[k], model.Available(kReplayButtons[k].second));
 }

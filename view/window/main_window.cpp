@@ -228,6 +228,7 @@ void MainWindow::BuildMenus() {
   strength->addSeparator();
   for (const CommandInfo& entry : Commands()) {
     auto* action = new QAction(Translate(entry.label), this);
+    action->setCheckable(entry.command == Command::kMoveNumbers);
     action->setShortcuts(ActionShortcuts(entry));
     action->setShortcutContext(Qt::WindowShortcut);
     const Command command = entry.command;
@@ -425,6 +426,7 @@ void MainWindow::RenderAvailability(const WindowModel& model) {
     group->setEnabled(model.takesRequests);
   m_moves->setEnabled(model.takesRequests);
   m_board->setEnabled(model.takesRequests);
+  m_actions[static_cast<size_t>(Command::kMoveNumbers)]->setChecked(model.moveNumbers);
 }
 
 void MainWindow::RenderEnd(const WindowModel& model) {
