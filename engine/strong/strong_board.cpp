@@ -216,10 +216,14 @@ std::vector<int> Board::FourCells(int colour) const {
   return EmptyCellsOf(m_threeWindows[colour - 1]);
 }
 
+// Read from the windows of three directly, without listing their cells: a cell two windows
+// share is asked twice, which costs less than the list.
 bool Board::CanMakeOpenFour(int colour) const {
   int completions[8];
-  for (int cell : FourCells(colour)) {
-    if (CompletionCells(cell, colour, -1, completions) >= 2) return true;
+  for (int index : m_threeWindows[colour - 1].Items()) {
+    for (int cell : WindowAt(index).cells) {
+      if (IsEmpty(cell) && CompletionCells(cell, colour, -1, completions) >= 2) return true;
+    }
   }
   return false;
 }
