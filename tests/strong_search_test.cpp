@@ -4,6 +4,7 @@
 // searching threads share.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 #include <set>
 #include <sstream>
@@ -132,7 +133,9 @@ TEST(StrongSearch, TheSeedDecidesAmongEqualMoves) {
 }
 
 // What the board keeps up to date as stones come and go (its fives, fours and open fours, its
-// weighing and its key) always matches what is read afresh from its stones.
+// weighing, its key and the stones near each cell) always matches what is read afresh from its
+// stones.
+
 // Whether a window of five along the direction through the cell holds two stones of the colour
 // and none of the other, read stone by stone.
 bool HasLiveTwoAlong(const Board& board, int cell, int colour, int direction) {
@@ -199,6 +202,13 @@ TEST(StrongBoard, KeepsItsThreatsAndWeighingThroughEveryPlaceAndRemove) {
     ASSERT_EQ(board.Key(), fresh.Key());
     ASSERT_EQ(board.Evaluate(1), fresh.Evaluate(1));
     ASSERT_EQ(board.Winner(), fresh.Winner());
+    for (int cell = 0; cell < kCells; ++cell) {
+      bool near = false;
+      for (int other : placed)
+        near = near || (std::abs(RowOf(other) - RowOf(cell)) <= 2 &&
+                        std::abs(ColumnOf(other) - ColumnOf(cell)) <= 2);
+      ASSERT_EQ(board.HasNeighbour(cell), near) << "cell " << cell << " step " << step;
+    }
     for (int colour : {1, 2}) {
       std::vector<int> fives, fours;
       bool openFour = false;
@@ -212,6 +222,7 @@ TEST(StrongBoard, KeepsItsThreatsAndWeighingThroughEveryPlaceAndRemove) {
       }
       ASSERT_EQ(board.FiveCells(colour), fives) << "step " << step;
       ASSERT_EQ(board.CanMakeFive(colour), !fives.empty());
+      ASSERT_EQ(board.CanMakeTwoFives(colour), fives.size() > 1);
       ASSERT_EQ(board.FourCells(colour), fours) << "step " << step;
       ASSERT_EQ(board.CanMakeOpenFour(colour), openFour);
     }

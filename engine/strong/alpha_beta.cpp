@@ -24,7 +24,7 @@ int WidthAt(int ply) {
 int AlphaBeta::Search(int colour, int depth, int ply, int alpha, int beta) {
   if (TimeUp()) return 0;
   if (m_board.CanMakeFive(colour)) return kWin - ply - 1;
-  if (m_board.FiveCells(Other(colour)).size() > 1) return -(kWin - ply - 2);
+  if (m_board.CanMakeTwoFives(Other(colour))) return -(kWin - ply - 2);
   // A position with a four to block is not quiet: the block is searched below the horizon. In a
   // quiet one, a win by fours of the side to move is looked for before the position is weighed.
   if (depth <= 0 && !m_board.CanMakeFive(Other(colour))) {

@@ -1,6 +1,7 @@
 #include "strong/candidate_moves.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 namespace orvane::engine::strong {
@@ -42,18 +43,20 @@ std::vector<int> BestCells(const Board& board, int colour, int limit,
       return std::tie(notFour, other.worth, cell) < std::tie(other.notFour, worth, other.cell);
     }
   };
-  std::vector<Scored> scored;
+  // On the stack: the search asks for candidates at every node.
+  std::array<Scored, kCells> scored;
+  size_t count = 0;
   int completions[8];
   for (int cell = 0; cell < kCells; ++cell) {
-    if (!board.IsEmpty(cell) || !board.HasNeighbour(cell, 2)) continue;
+    if (!board.IsEmpty(cell) || !board.HasNeighbour(cell)) continue;
     if (!allowed.empty() && !allowed[cell]) continue;
     const bool four =
         order == MoveOrder::kFoursFirst && board.CompletionCells(cell, colour, -1, completions) > 0;
-    scored.push_back({!four, board.CellWorth(cell, colour), cell});
+    scored[count++] = {!four, board.CellWorth(cell, colour), cell};
   }
-  const auto kept = std::min(scored.size(), static_cast<size_t>(std::max(limit, 0)));
+  const auto kept = std::min(count, static_cast<size_t>(std::max(limit, 0)));
   std::partial_sort(scored.begin(), scored.begin() + static_cast<std::ptrdiff_t>(kept),
-                    scored.end());
+                    scored.begin() + static_cast<std::ptrdiff_t>(count));
   std::vector<int> moves(kept);
   for (size_t k = 0; k < kept; ++k)
     moves[k] = scored[k].cell;

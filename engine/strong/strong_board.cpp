@@ -79,24 +79,38 @@ const Window& WindowAt(int index) {
   return kWindowTable.windows[index];
 }
 
-// Adds `change` to the counts of the cells within `distance` of the cell, in rows and columns.
-void AddAround(std::array<uint8_t, kCells>& counts, int cell, int distance, int change) {
-  const int row = RowOf(cell);
-  const int column = ColumnOf(cell);
-  const int left = std::max(0, column - distance);
-  const int right = std::min(kSide - 1, column + distance);
-  for (int r = std::max(0, row - distance); r <= std::min(kSide - 1, row + distance); ++r) {
-    for (int c = left; c <= right; ++c)
-      counts[CellOf(r, c)] = static_cast<uint8_t>(counts[CellOf(r, c)] + change);
+// For each column, a one in the byte of every column within two of it, in a row's two words.
+using RowMask = std::array<uint64_t, 2>;
+constexpr std::array<RowMask, kSide> MakeNearMasks() {
+  std::array<RowMask, kSide> masks{};
+  for (int column = 0; column < kSide; ++column) {
+    for (int near = std::max(0, column - 2); near <= std::min(kSide - 1, column + 2); ++near)
+      masks[column][near / kCellsPerNearWord] |= uint64_t{1} << (8 * (near % kCellsPerNearWord));
   }
+  return masks;
 }
+
+constexpr std::array<RowMask, kSide> kNearMasks = MakeNearMasks();
+
+constexpr int kWeights[kWindowLength + 1] = {0, 1, 12, 90, 700, 100000};
+
+// What a stone of one colour in a window gains that colour, by the window's stones of that
+// colour and of the other: the next weight over the present one when the window is that colour's
+// alone, else nothing. Read the other way round it is what the stone takes from the other colour.
+constexpr std::array<std::array<int, kWindowLength>, kWindowLength> MakeStoneGains() {
+  std::array<std::array<int, kWindowLength>, kWindowLength> gains{};
+  for (int own = 0; own < kWindowLength; ++own)
+    gains[own][0] = kWeights[own + 1] - kWeights[own];
+  return gains;
+}
+
+constexpr auto kStoneGains = MakeStoneGains();
 
 }  // namespace
 
 // A window's weight by its stones of one colour: each stone more is worth about eight times as
 // much, and a full window, a five, outweighs any sum of the others.
 int WindowWeight(int stones) {
-  static constexpr int kWeights[6] = {0, 1, 12, 90, 700, 100000};
   return kWeights[stones];
 }
 
@@ -162,13 +176,13 @@ void Board::Place(int cell, int colour) {
   ++m_stoneCount;
   m_key ^= ZobristKeys()[cell][colour - 1];
   UpdateWindows(cell, colour, 1);
-  CountNeighbours(cell, 1);
+  CountNeighbours(cell, true);
 }
 
 void Board::Remove(int cell) {
   const int colour = m_stones[cell];
   UpdateWindows(cell, colour, -1);
-  CountNeighbours(cell, -1);
+  CountNeighbours(cell, false);
   m_key ^= ZobristKeys()[cell][colour - 1];
   --m_stoneCount;
   m_stones[cell] = 0;
@@ -182,6 +196,18 @@ bool Board::MakesFive(int cell, int colour) const {
   return false;
 }
 
+bool Board::CanMakeTwoFives(int colour) const {
+  int first = kNoCell;
+  for (int index : m_fourWindows[colour - 1].Items()) {
+    for (int cell : WindowAt(index).cells) {
+      if (!IsEmpty(cell)) continue;
+      if (first == kNoCell) first = cell;
+      if (cell != first) return true;
+    }
+  }
+  return false;
+}
+
 std::vector<int> Board::FiveCells(int colour) const {
   return EmptyCellsOf(m_fourWindows[colour - 1]);
 }
@@ -190,10 +216,14 @@ std::vector<int> Board::FourCells(int colour) const {
   return EmptyCellsOf(m_threeWindows[colour - 1]);
 }
 
+// Read from the windows of three directly, without listing their cells: a cell two windows
+// share is asked twice, which costs less than the list.
 bool Board::CanMakeOpenFour(int colour) const {
   int completions[8];
-  for (int cell : FourCells(colour)) {
-    if (CompletionCells(cell, colour, -1, completions) >= 2) return true;
+  for (int index : m_threeWindows[colour - 1].Items()) {
+    for (int cell : WindowAt(index).cells) {
+      if (IsEmpty(cell) && CompletionCells(cell, colour, -1, completions) >= 2) return true;
+    }
   }
   return false;
 }
@@ -266,17 +296,24 @@ int Board::CellWorth(int cell, int colour) const {
   int defence = 0;
   for (int index : WindowsThrough(cell)) {
     const auto& count = m_counts[index];
-    if (count[1 - own] == 0) attack += WindowWeight(count[own] + 1) - WindowWeight(count[own]);
-    if (count[own] == 0) defence += WindowWeight(count[1 - own] + 1) - WindowWeight(count[1 - own]);
+    attack += kStoneGains[count[own]][count[1 - own]];
+    defence += kStoneGains[count[1 - own]][count[own]];
   }
   // A cell's worth for the other side counts three quarters: blocking matters, but a cell that
   // builds the own lines comes first.
   return attack + defence * 3 / 4;
 }
 
-void Board::CountNeighbours(int cell, int change) {
-  AddAround(m_nearTwo, cell, 2, change);
-  AddAround(m_nearOne, cell, 1, change);
+// No byte overflows: a cell has at most 25 stones within two cells, and a stone taken away was
+// counted in every byte it takes one from.
+void Board::CountNeighbours(int cell, bool comes) {
+  const RowMask& mask = kNearMasks[ColumnOf(cell)];
+  const int row = RowOf(cell);
+  for (int near = std::max(0, row - 2); near <= std::min(kSide - 1, row + 2); ++near) {
+    for (int word = 0; word < 2; ++word)
+      m_nearRows[near][word] =
+          comes ? m_nearRows[near][word] + mask[word] : m_nearRows[near][word] - mask[word];
+  }
 }
 
 }  // namespace orvane::engine::strong

@@ -41,6 +41,9 @@ constexpr int Step(int cell, int direction, int distance) {
   return CellOf(row, column);
 }
 
+// The stones near each cell are counted in one byte a cell, so eight cells of a row to a word.
+inline constexpr int kCellsPerNearWord = 8;
+
 // The lines of five cells on the board (windows): along rows and columns, and both diagonals.
 inline constexpr int kWindowLength = kFiveLength;
 inline constexpr int kWindowCount = 2 * kSide * (kSide - kWindowLength + 1) +
@@ -104,10 +107,14 @@ class Board {
   // as a move for both colours (attack and defence), from the windows through it.
   int Evaluate(int colour) const;
   int CellWorth(int cell, int colour) const;
-  // Whether any stone lies within `distance` (1 or 2) cells, in rows and columns, of the cell.
-  bool HasNeighbour(int cell, int distance) const {
-    return (distance == 1 ? m_nearOne[cell] : m_nearTwo[cell]) != 0;
+  // Whether any stone lies within two cells, in rows and columns, of the cell.
+  bool HasNeighbour(int cell) const {
+    const uint64_t word = m_nearRows[RowOf(cell)][ColumnOf(cell) / kCellsPerNearWord];
+    return ((word >> (8 * (ColumnOf(cell) % kCellsPerNearWord))) & 0xff) != 0;
   }
+  // Whether the colour has two or more distinct cells that complete five: more than one block
+  // can stop.
+  bool CanMakeTwoFives(int colour) const;
 
  private:
   void UpdateWindows(int cell, int colour, int change);
@@ -116,13 +123,14 @@ class Board {
   void CountThreats(int index, int change);
   // The empty cells of the windows, each once, in board order.
   std::vector<int> EmptyCellsOf(const WindowSet& windows) const;
-  // Keeps the counts of stones near each cell as a stone at `cell` comes (+1) or goes (-1).
-  void CountNeighbours(int cell, int change);
+  // Keeps the counts of stones near each cell as a stone at `cell` comes or goes.
+  void CountNeighbours(int cell, bool comes);
 
   std::array<int8_t, kCells> m_stones{};
   std::array<std::array<int8_t, 2>, kWindowCount> m_counts{};
-  std::array<uint8_t, kCells> m_nearOne{};  // stones within one cell
-  std::array<uint8_t, kCells> m_nearTwo{};  // stones within two cells
+  // Per row, the stones within two cells of each cell of it, one byte a cell, the row's cells
+  // spread over two words; a stone adds one to the 5 x 5 square around it a row at a time.
+  std::array<std::array<uint64_t, 2>, kSide> m_nearRows{};
   int m_stoneCount = 0;
   int m_fullWindows[2] = {0, 0};  // windows of five stones per colour
   // Per colour: the live windows of four stones, and of three stones.

@@ -69,7 +69,7 @@ std::vector<int> ThreatSearch::ThreatMoves(int forced) {
   if (m_limits.threats == Threats::kFours) return moves;
   const auto fours = static_cast<std::ptrdiff_t>(moves.size());
   for (int cell = 0; cell < kCells; ++cell) {
-    if (m_board.IsEmpty(cell) && m_board.HasNeighbour(cell, 2) && ThreeDirections(cell) != 0 &&
+    if (m_board.IsEmpty(cell) && m_board.HasNeighbour(cell) && ThreeDirections(cell) != 0 &&
         !std::binary_search(moves.begin(), moves.begin() + fours, cell))
       moves.push_back(cell);
   }
