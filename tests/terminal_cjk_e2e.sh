@@ -24,8 +24,8 @@ shows() {
 
 # A box's four corners, the top and the bottom edge on one line each.
 box_whole() {
-  screen | grep -qE '┌─+┐' || fail "$1 has no top edge"
-  screen | grep -qE '└─+┘' || fail "$1 has no bottom edge"
+  screen | grep -qE '┌(─)+┐' || fail "$1 has no top edge"
+  screen | grep -qE '└(─)+┘' || fail "$1 has no bottom edge"
   lined_up "$1"
 }
 

@@ -1,8 +1,10 @@
 # The helpers of the tests that play Orvane in tmux, sourced after setting $socket: the keys go in
 # with send-keys and the screen is read with capture-pane, polled with a bounded wait. The game's
 # window is named "game". start_in_language also needs $program and a scratch folder $home.
-# -u: the panes speak UTF-8 whatever locale the test runs under.
-tmux_() { LC_ALL=C.UTF-8 tmux -u -L "$socket" "$@"; }
+# -u: the panes speak UTF-8 whatever locale the test runs under; and the screen is read in UTF-8,
+# so that a pattern's "." or "+" takes a whole character.
+export LC_ALL=C.UTF-8
+tmux_() { tmux -u -L "$socket" "$@"; }
 
 screen() { tmux_ capture-pane -p -t game; }
 
