@@ -166,6 +166,18 @@ struct ReviewCase {
   int32_t budgetMs = kQuickMs;  // per position
 };
 
+// A proof that needs more than the quick budget is found within its time only by the optimised
+// build: under the sanitizers the search is several times slower, so those cases are left out.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSearchSlowed = true;
+#else
+constexpr bool kSearchSlowed = false;
+#endif
+
+bool NeedsItsTime(const ReviewCase& test) {
+  return kSearchSlowed && test.budgetMs > kQuickMs;
+}
+
 std::string MarksOf(const MoveReview& move) {
   std::string marks;
   if (move.missedWin) marks += "missed " + NameOf(move.missedWin->First());
@@ -232,6 +244,7 @@ std::vector<ReviewCase> Cases() {
 TEST(GameReview, MarksWhatTheSearchProvesAndNothingElse) {
   for (const ReviewCase& test : Cases()) {
     SCOPED_TRACE(test.what);
+    if (NeedsItsTime(test)) continue;
     const GameReview review = Review(test.moves, test.setUpStones, test.winner, test.budgetMs);
     ASSERT_EQ(review.moves.size(), test.moves.size() - static_cast<size_t>(test.setUpStones));
     std::vector<std::pair<int32_t, std::string>> marks;
