@@ -5,6 +5,7 @@
 // would hang, so CTest gives these tests a time limit instead of timing them here.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -110,15 +111,22 @@ struct NotAFile {
   std::function<void(const fs::path&)> make;
 };
 
+// A socket's address holds about a hundred bytes, fewer than a build tree's path may take, so it
+// is bound through a short name for its folder: the folder's descriptor under /proc/self/fd.
 void MakeSocket(const fs::path& path) {
+  const int folder = open(path.parent_path().c_str(), O_PATH | O_DIRECTORY);
+  ASSERT_GE(folder, 0);
+  const std::string name =
+      "/proc/self/fd/" + std::to_string(folder) + "/" + path.filename().string();
   const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
   ASSERT_GE(socket, 0);
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
-  ASSERT_LT(path.string().size(), sizeof address.sun_path);
-  std::strcpy(address.sun_path, path.c_str());
-  ASSERT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_LT(name.size(), sizeof address.sun_path);
+  std::strcpy(address.sun_path, name.c_str());
+  EXPECT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << name;
   close(socket);
+  close(folder);
 }
 
 // Devices are linked to, never made or named directly: a test must not rename /dev/zero.
