@@ -675,8 +675,9 @@ void WindowTest::aRecordsPlayersAndEventShowInThePanel() {
 
 void WindowTest::theWindowCarriesTheIconAndTheDesktopName() {
   QCOMPARE(QGuiApplication::desktopFileName(), ORVANE_APP_ID);
+  // Set once the event loop turns, after the window has appeared.
+  QTRY_VERIFY(!m_window->windowIcon().isNull());
   const QIcon icon = m_window->windowIcon();
-  QVERIFY(!icon.isNull());
   // Drawn from the SVG: the board's wood at the middle of the top edge.
   const QImage picture = icon.pixmap(64, 64).toImage();
   QVERIFY2(picture.pixelColor(32, 4).red() > 180, qPrintable(picture.pixelColor(32, 4).name()));

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "face.h"
+#include "font_config_warm_up.h"
 #include "window/window_entry.h"
 
 namespace orvane::view {
@@ -31,6 +32,7 @@ int CannotStart(const std::string& cause) {
 class WindowLoader final : public Face {
  public:
   int Run(ViewCore& core) override {
+    const FontConfigWarmUp fonts;
     const std::string path = OwnFolder() + kWindowLibrary;
     // Qt stays loaded until the program ends: its exit handlers may still run.
     void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);

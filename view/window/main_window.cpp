@@ -79,7 +79,9 @@ constexpr char kDesktopFileName[] = ORVANE_APP_ID;
 
 MainWindow::MainWindow(ViewCore& core) : m_core(core), m_board(new BoardWidget(core)) {
   QGuiApplication::setDesktopFileName(kDesktopFileName);
-  setWindowIcon(QIcon(":/orvane.svg"));
+  // Drawing the icon from its SVG loads an icon engine and renders every size; the window
+  // appears first and takes its icon from the event loop's first turn.
+  QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(":/orvane.svg")); });
   m_banner = new GameOverBanner(
       m_board, [this] { Run(Command::kNewGame); }, [this] { Run(Command::kTakeBack); });
   auto* central = new QWidget;
