@@ -553,10 +553,13 @@ std::string EitherKey(const std::string& key, const std::string& other) {
   return FillIn(Translate("{key} or {other}"), {{"key", key}, {"other", other}});
 }
 
-std::string RecordFilesFilter(bool allFiles) {
-  std::string filter = FillIn(Translate("Game records ({pattern})"), {{"pattern", "*.sgf"}});
-  if (allFiles) filter += ";;" + FillIn(Translate("All files ({pattern})"), {{"pattern", "*"}});
-  return filter;
+std::vector<FileKind> RecordFileKinds(bool allFiles) {
+  const auto kind = [](const char* label, const char* pattern) {
+    return FileKind{FillIn(Translate(label), {{"pattern", pattern}}), pattern};
+  };
+  std::vector<FileKind> kinds = {kind(ORVANE_N_("Game records ({pattern})"), "*.sgf")};
+  if (allFiles) kinds.push_back(kind(ORVANE_N_("All files ({pattern})"), "*"));
+  return kinds;
 }
 
 std::string WhichGameQuestion(int32_t games) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/game.h"
 #include "core/play_settings.h"
@@ -160,8 +161,14 @@ std::string SettingTooLongReason(size_t kibibytes);
 std::string CommentLine(const std::string& comment);
 // Two keys that do the same, as "r or Esc".
 std::string EitherKey(const std::string& key, const std::string& other);
-// The file dialogs' filter of records, with all files too where a record is opened.
-std::string RecordFilesFilter(bool allFiles);
+// A kind of file the Save and Open dialogs list: its label, which names its pattern too, and the
+// pattern ("Game records (*.sgf)", "*.sgf").
+struct FileKind {
+  std::string label;
+  std::string pattern;
+};
+// The records, with all files too where a record is opened.
+std::vector<FileKind> RecordFileKinds(bool allFiles);
 // Which game of a file of several to open.
 std::string WhichGameQuestion(int32_t games);
 // The review's claims on a move, on one line: "Review: ...".

@@ -334,9 +334,9 @@ void Win32Window::RunMenuItem(int id) {
     m_core.SetLevel(levels[static_cast<size_t>(id - kFirstLevelId)]);
     Refresh();
   } else if (id > kFirstWidthId && id <= kFirstWidthId + kMaxWidth) {
-    SetStrength(id - kFirstWidthId, now.depth);
+    m_flows.SetStrength(id - kFirstWidthId, now.depth);
   } else if (id > kFirstDepthId && id <= kFirstDepthId + kMaxDepth) {
-    SetStrength(now.width, id - kFirstDepthId);
+    m_flows.SetStrength(now.width, id - kFirstDepthId);
   }
 }
 
@@ -350,12 +350,6 @@ void Win32Window::OnChar(WPARAM character) {
   if (GetKeyState(VK_CONTROL) < 0) return;
   if (const auto command = CommandOfCharacter(static_cast<wchar_t>(character)))
     RunTableCommand(*command);
-}
-
-void Win32Window::SetStrength(int32_t width, int32_t depth) {
-  const Strength now = m_core.KnownStrength();
-  m_core.ChangeStrength(width - now.width, depth - now.depth);
-  Refresh();
 }
 
 void Win32Window::Replay(int32_t moves) {
@@ -519,27 +513,22 @@ void Win32Window::LayOut() {
 }
 
 bool Win32Window::MayDrop(Dropping action) {
-  return Confirmed(QuestionBefore(m_core, action, m_kept.Safety(m_core)));
+  return m_flows.MayDrop(action);
 }
 
+// No is the default button.
 bool Win32Window::Confirmed(const std::string& question) {
   return question.empty() || MessageBoxW(m_window, Wide(question).c_str(), L"Orvane",
-                                         MB_YESNO | MB_ICONQUESTION) == IDYES;
+                                         MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 
 void Win32Window::Place(int32_t row, int32_t column) {
-  if (Thinking()) return;
-  m_cursor = {row, column};
-  if (m_core.ShowsOthersGame()) {
-    const int32_t person = AskForSide();
-    if (person == 0) return;
-    if (m_core.ComputerMovesOnChoosing(person))
-      return Ask([this, person] { m_core.ChooseSide(person); }, true);
-    m_core.ChooseSide(person);
-  }
-  if (!Confirmed(QuestionBeforePlacing(m_core, row, column, m_kept.Safety(m_core))))
-    return Render();
-  Ask([this, row, column] { m_core.PlacePersonStone(row, column); }, true);
+  if (!Thinking()) m_flows.Place(row, column);
+}
+
+void Win32Window::SetCursor(CellName cell) {
+  m_cursor = cell;
+  InvalidateRect(m_window, nullptr, FALSE);
 }
 
 int32_t Win32Window::AskForSide() {
@@ -551,10 +540,7 @@ int32_t Win32Window::AskForSide() {
 }
 
 void Win32Window::NewGame() {
-  if (!MayDrop(Dropping::kNewGame)) return;
-  m_core.NewGame();
-  m_cursor = {kBoardCentre, kBoardCentre};
-  Refresh();
+  m_flows.NewGame();
 }
 
 void Win32Window::MoveCursor(int32_t rows, int32_t columns) {
@@ -562,14 +548,32 @@ void Win32Window::MoveCursor(int32_t rows, int32_t columns) {
   InvalidateRect(m_window, nullptr, FALSE);
 }
 
-std::string Win32Window::PickFile(bool save) {
-  wchar_t path[MAX_PATH] = L"game.sgf";
-  const std::wstring folder = Wide(m_kept.RecordFolder());
+namespace {
+
+// The dialogs' filter: each kind's label and pattern, ended by an empty pair.
+std::wstring FileFilter(bool allFiles) {
+  std::wstring filter;
+  for (const FileKind& kind : RecordFileKinds(allFiles))
+    filter += Wide(kind.label) + L'\0' + Wide(kind.pattern) + L'\0';
+  return filter + L'\0';
+}
+
+}  // namespace
+
+// `start` is the name the dialog offers, with the folder it opens in, or only the folder.
+std::string Win32Window::PickFile(bool save, const std::string& start) {
+  const std::filesystem::path offered = PathOfUtf8(start);
+  const bool named = save && offered.has_filename();
+  std::filesystem::path folder = named ? offered.parent_path() : offered;
+  const std::wstring folderName = folder.make_preferred().wstring();
+  wchar_t path[MAX_PATH] = L"";
+  if (named) lstrcpynW(path, offered.filename().wstring().c_str(), MAX_PATH);
+  const std::wstring filter = FileFilter(!save);
   OPENFILENAMEW dialog{};
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = m_window;
-  dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
-  dialog.lpstrFilter = L"Game records (*.sgf)\0*.sgf\0All files\0*.*\0";
+  dialog.lpstrInitialDir = folderName.empty() ? nullptr : folderName.c_str();
+  dialog.lpstrFilter = filter.c_str();
   dialog.lpstrFile = path;
   dialog.nMaxFile = MAX_PATH;
   dialog.lpstrDefExt = L"sgf";
@@ -579,47 +583,36 @@ std::string Win32Window::PickFile(bool save) {
   return picked ? Utf8(path) : "";
 }
 
+std::string Win32Window::FileToSave(const std::string& offered) {
+  return PickFile(true, offered);
+}
+
+std::string Win32Window::FileToOpen(const std::string& folder) {
+  return PickFile(false, folder);
+}
+
 void Win32Window::SaveGame() {
-  const std::string path = PickFile(true);
-  if (path.empty()) return;
-  std::string message;
-  if (SaveRecordFile(path, m_core, &message)) InRecord(path);
-  ShowMessage(message);
+  m_flows.SaveGame();
 }
 
 void Win32Window::OpenGame() {
-  if (!MayDrop(Dropping::kOpenRecord)) return;
-  const std::string path = PickFile(false);
-  if (path.empty()) return;
-  const int32_t game = ChooseGame(path);
-  if (game == 0) return;
-  std::string message;
-  if (OpenRecordFile(path, m_core, &message, game)) InRecord(path);
-  Refresh();
-  ShowMessage(message);
+  m_flows.OpenGame();
 }
 
-// A file of several games: the person picks one from a menu of them over the board.
-int32_t Win32Window::ChooseGame(const std::string& path) {
-  const int32_t games = ReadRecordFile(path).games;
-  if (games <= 1) return 1;
+// A file of several games: the person picks one from a menu of them over the board, under the
+// question.
+int32_t Win32Window::GameToOpen(int32_t games) {
   HMENU menu = CreatePopupMenu();
-  for (int32_t game = 1; game <= games; ++game) {
-    const std::string text = "Game " + std::to_string(game) + " of " + std::to_string(games);
-    AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(game), Wide(text).c_str());
-  }
+  AppendMenuW(menu, MF_STRING | MF_GRAYED, 0, Wide(WhichGameQuestion(games)).c_str());
+  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  for (int32_t game = 1; game <= games; ++game)
+    AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(game), std::to_wstring(game).c_str());
   POINT corner{40, 40};
   ClientToScreen(m_window, &corner);
   const int32_t chosen =
       TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY, corner.x, corner.y, 0, m_window, nullptr);
   DestroyMenu(menu);
   return chosen;
-}
-
-void Win32Window::InRecord(const std::string& path) {
-  const std::filesystem::path record = PathOfUtf8(path);
-  m_kept.NoteInRecord(m_core, record);
-  m_kept.RememberRecordFolder(record);
 }
 
 // One key or group of keys a line, after what it does: a list of proportional text has no columns

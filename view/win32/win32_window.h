@@ -21,11 +21,12 @@
 #include "core/kept_for_person.h"
 #include "core/painted_game.h"
 #include "core/view_core.h"
+#include "core/window_flows.h"
 #include "core/window_model.h"
 
 namespace orvane::view {
 
-class Win32Window : public ViewListener, public CommandFace {
+class Win32Window : public ViewListener, public CommandFace, private WindowDialogs {
  public:
   explicit Win32Window(ViewCore& core) : m_core(core) {}
   ~Win32Window();
@@ -63,21 +64,26 @@ class Win32Window : public ViewListener, public CommandFace {
   void ShowAbout() override;
   void RunReview(CoreAction review) override;
   void PlaceAtCursor() override { Place(m_cursor.row, m_cursor.column); }
-  void SetStrength(int32_t width, int32_t depth);
   void Place(int32_t row, int32_t column);
   void Replay(int32_t moves);
 
-  // Performs a request of the core; one whose search may take long runs on the computer's
-  // thread while the window paints a copy of the game and takes no other request.
-  void Ask(std::function<void()> request, bool searches);
+  // The window's dialogs and requests, as the flows both windows share ask for them
+  bool Confirmed(const std::string& question) override;
+  int32_t AskForSide() override;
+  std::string FileToSave(const std::string& offered) override;
+  std::string FileToOpen(const std::string& folder) override;
+  int32_t GameToOpen(int32_t games) override;
+  // A search that may take long runs on the computer's thread while the window paints a copy of
+  // the game and takes no other request.
+  void Ask(std::function<void()> request, bool searches) override;
+  void SetCursor(CellName cell) override;
+  void Refresh() override;
+  void ShowMessage(const std::string& message) override;
   bool Thinking() const { return m_computer.joinable(); }
   void EndThinking();
   // The game the window paints: the core, or the copy while the computer thinks.
   const ViewCore& Shown() const { return m_painted ? m_painted->core : m_core; }
 
-  // After a request: the core's message, and the game and the class kept for the next start.
-  void Refresh();
-  void ShowMessage(const std::string& message);
   WindowModel Model() const;
   // Shows the model: the title, the menus' states, the list, the banner and the buttons.
   void Render();
@@ -87,16 +93,7 @@ class Win32Window : public ViewListener, public CommandFace {
   void CreateControls();
   // Places the move list and the buttons beside and over the board.
   void LayOut();
-  // A record between two other people: the person chooses a side before playing on.
-  // Which side the person takes in a game between others: 1 or 2, or 0 for neither.
-  int32_t AskForSide();
-  // True when the question is empty or answered yes.
-  bool Confirmed(const std::string& question);
-  // Which game of a file of several to open: 1 for a file of one; 0 when the person picks none.
-  int32_t ChooseGame(const std::string& path);
-  // After the game was saved to the record or opened from it.
-  void InRecord(const std::string& path);
-  std::string PickFile(bool save);
+  std::string PickFile(bool save, const std::string& start);
 
   RECT BoardArea() const;
   BoardGeometry Geometry() const;
@@ -106,6 +103,7 @@ class Win32Window : public ViewListener, public CommandFace {
 
   ViewCore& m_core;
   KeptForPerson m_kept;
+  WindowFlows m_flows{m_core, m_kept, *this};
   HWND m_window = nullptr;
   HFONT m_font = nullptr;
   HFONT m_boldFont = nullptr;

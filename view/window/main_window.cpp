@@ -72,6 +72,14 @@ QList<QKeySequence> ActionShortcuts(const CommandInfo& info) {
   return shortcuts;
 }
 
+// The file dialogs' filter: the kinds' labels, which name their patterns.
+QString FileFilter(bool allFiles) {
+  QStringList labels;
+  for (const FileKind& kind : RecordFileKinds(allFiles))
+    labels << Q(kind.label);
+  return labels.join(";;");
+}
+
 // The desktop entry's name, which docks and task switchers match the window to.
 constexpr char kDesktopFileName[] = ORVANE_APP_ID;
 
@@ -108,7 +116,7 @@ MainWindow::MainWindow(ViewCore& core) : m_core(core), m_board(new BoardWidget(c
   m_core.SetListener(this);
   const auto restored = m_kept.Restore(m_core);
   Refresh();
-  ShowMessage(Q(FirstMessage(restored, m_core.MoveCount())));
+  ShowMessage(FirstMessage(restored, m_core.MoveCount()));
   resize(900, 660);
   restoreGeometry(
       QByteArray::fromBase64(QByteArray::fromStdString(m_kept.Choices().Get(kWindowGeometryKey))));
@@ -255,7 +263,7 @@ QMenu* MainWindow::BuildClassMenu(const QString& title, int32_t most, bool width
     group->addAction(action);
     connect(action, &QAction::triggered, this, [this, value, width] {
       const Strength now = m_core.KnownStrength();
-      SetStrength(width ? value : now.width, width ? now.depth : value);
+      m_flows.SetStrength(width ? value : now.width, width ? now.depth : value);
     });
   }
   (width ? m_widths : m_depths) = group;
@@ -333,7 +341,7 @@ void MainWindow::OnStoneShown() {
 }
 
 void MainWindow::OnGameOver() {
-  const QString message = OutcomeMessage(m_core.GameOutcome());
+  const std::string message = OutcomeMessage(m_core.GameOutcome());
   QMetaObject::invokeMethod(
       this, [this, message] { ShowMessage(message); }, Qt::AutoConnection);
 }
@@ -397,8 +405,8 @@ void MainWindow::RenderReview(const WindowModel& model) {
   m_board->update();
 }
 
-void MainWindow::ShowMessage(const QString& message) {
-  m_status = message.toStdString();
+void MainWindow::ShowMessage(const std::string& message) {
+  m_status = message;
   RenderStatus(Model().status);
 }
 
@@ -469,17 +477,7 @@ void MainWindow::RenderPanel(const WindowModel& model) {
 }
 
 void MainWindow::Place(int32_t row, int32_t column) {
-  if (Thinking()) return;
-  m_board->SetCursor({row, column});
-  if (m_core.ShowsOthersGame()) {
-    const int32_t person = AskForSide();
-    if (person == 0) return;
-    if (m_core.ComputerMovesOnChoosing(person))
-      return Ask([this, person] { m_core.ChooseSide(person); }, true);
-    m_core.ChooseSide(person);
-  }
-  if (!Confirmed(QuestionBeforePlacing(m_core, row, column, m_kept.Safety(m_core)))) return;
-  Ask([this, row, column] { m_core.PlacePersonStone(row, column); }, true);
+  if (!Thinking()) m_flows.Place(row, column);
 }
 
 void MainWindow::PlaceAtCursor() {
@@ -487,20 +485,11 @@ void MainWindow::PlaceAtCursor() {
 }
 
 void MainWindow::NewGame() {
-  if (!MayDrop(Dropping::kNewGame)) return;
-  m_core.NewGame();
-  m_board->SetCursor({kBoardCentre, kBoardCentre});
-  Refresh();
+  m_flows.NewGame();
 }
 
 void MainWindow::Quit() {
   close();
-}
-
-void MainWindow::SetStrength(int32_t width, int32_t depth) {
-  const Strength now = m_core.KnownStrength();
-  m_core.ChangeStrength(width - now.width, depth - now.depth);
-  Refresh();
 }
 
 void MainWindow::Replay(int32_t moves) {
@@ -508,55 +497,37 @@ void MainWindow::Replay(int32_t moves) {
   Refresh();
 }
 
-// The file dialogs ask before a file is overwritten.
 void MainWindow::SaveGame() {
-  // The record the game came from is offered under its own name; otherwise a new one in the
-  // folder of the last record. With no folder known the dialog starts where it would, never at
-  // the root.
-  const QString folder = QString::fromStdString(m_kept.RecordFolder());
-  const QString opened = QString::fromStdString(m_core.Info().path);
-  const QString offered = !opened.isEmpty()  ? opened
-                          : folder.isEmpty() ? QString("game.sgf")
-                                             : folder + "/game.sgf";
-  const QString path = QFileDialog::getSaveFileName(this, Translate("Save game"), offered,
-                                                    Q(RecordFilesFilter(false)));
-  if (path.isEmpty()) return;
-  std::string message;
-  if (SaveRecordFile(RecordPath(path.toStdString()), m_core, &message)) InRecord(path);
-  ShowMessage(QString::fromStdString(message));
+  m_flows.SaveGame();
 }
 
 void MainWindow::OpenGame() {
-  if (!MayDrop(Dropping::kOpenRecord)) return;
-  const QString path = QFileDialog::getOpenFileName(this, Translate("Open game"),
-                                                    QString::fromStdString(m_kept.RecordFolder()),
-                                                    Q(RecordFilesFilter(true)));
-  if (path.isEmpty()) return;
-  const int32_t game = ChooseGame(path);
-  if (game == 0) return;
-  std::string message;
-  if (OpenRecordFile(path.toStdString(), m_core, &message, game)) InRecord(path);
-  Refresh();
-  ShowMessage(QString::fromStdString(message));
+  m_flows.OpenGame();
 }
 
-int32_t MainWindow::ChooseGame(const QString& path) {
-  const int32_t games = ReadRecordFile(path.toStdString()).games;
-  if (games <= 1) return 1;
+bool MainWindow::MayDrop(Dropping action) {
+  return m_flows.MayDrop(action);
+}
+
+std::string MainWindow::FileToSave(const std::string& offered) {
+  return QFileDialog::getSaveFileName(this, Translate("Save game"), Q(offered), FileFilter(false))
+      .toStdString();
+}
+
+std::string MainWindow::FileToOpen(const std::string& folder) {
+  return QFileDialog::getOpenFileName(this, Translate("Open game"), Q(folder), FileFilter(true))
+      .toStdString();
+}
+
+int32_t MainWindow::GameToOpen(int32_t games) {
   bool chosen = false;
   const int game = QInputDialog::getInt(this, Translate("Open game"), Q(WhichGameQuestion(games)),
                                         1, 1, games, 1, &chosen);
   return chosen ? game : 0;
 }
 
-void MainWindow::InRecord(const QString& path) {
-  const std::filesystem::path record = PathOfUtf8(path.toStdString());
-  m_kept.NoteInRecord(m_core, record);
-  m_kept.RememberRecordFolder(record);
-}
-
-bool MainWindow::MayDrop(Dropping action) {
-  return Confirmed(QuestionBefore(m_core, action, m_kept.Safety(m_core)));
+void MainWindow::SetCursor(CellName cell) {
+  m_board->SetCursor(cell);
 }
 
 int32_t MainWindow::AskForSide() {

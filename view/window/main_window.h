@@ -17,6 +17,7 @@
 #include "core/kept_for_person.h"
 #include "core/painted_game.h"
 #include "core/view_core.h"
+#include "core/window_flows.h"
 #include "core/window_model.h"
 #include "window/computer_turn.h"
 
@@ -38,7 +39,10 @@ class BoardWidget;
 class GameOverBanner;
 class ValueGraph;
 
-class MainWindow : public QMainWindow, public ViewListener, public CommandFace {
+class MainWindow : public QMainWindow,
+                   public ViewListener,
+                   public CommandFace,
+                   private WindowDialogs {
   Q_OBJECT
 
  public:
@@ -75,19 +79,20 @@ class MainWindow : public QMainWindow, public ViewListener, public CommandFace {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // True when the question is empty or answered yes.
-  bool Confirmed(const std::string& question);
-  // A record between two other people: the person chooses a side before playing on.
-  // Which side the person takes in a game between others: 1 or 2, or 0 for neither.
-  int32_t AskForSide();
-  // Which game of a file of several to open: 1 for a file of one; 0 when the person cancels.
-  int32_t ChooseGame(const QString& path);
-  // After the game was saved to the record or opened from it.
-  void InRecord(const QString& path);
+  // The window's dialogs and requests, as the flows both windows share ask for them
+  bool Confirmed(const std::string& question) override;
+  int32_t AskForSide() override;
+  std::string FileToSave(const std::string& offered) override;
+  std::string FileToOpen(const std::string& folder) override;
+  int32_t GameToOpen(int32_t games) override;
+  // A search that may take long runs on the computer's thread while the window paints a copy of
+  // the game and takes no other request.
+  void Ask(std::function<void()> request, bool searches) override;
+  void SetCursor(CellName cell) override;
+  void Refresh() override;
+  void ShowMessage(const std::string& message) override;
+
   void Place(int32_t row, int32_t column);
-  // Performs a request of the core; one whose search may take long runs on the computer's
-  // thread while the window paints a copy of the game and takes no other request.
-  void Ask(std::function<void()> request, bool searches);
   bool Thinking() const { return m_computerTurn.Running(); }
   // A review runs on the computer's thread; only its progress, shared, is read meanwhile.
   bool Reviewing() const { return Thinking() && m_core.ReviewRunning(); }
@@ -95,14 +100,11 @@ class MainWindow : public QMainWindow, public ViewListener, public CommandFace {
   void EndThinking();
   // Paints the copy; the panel shows it at the next Render.
   void ShowPainted(std::shared_ptr<const PaintedGame> painted);
-  void SetStrength(int32_t width, int32_t depth);
   void BuildMenus();
   QMenu* BuildClassMenu(const QString& title, int32_t most, bool width);
   void BuildLevelItems(QMenu* strength);
   void Replay(int32_t moves);
   QWidget* BuildPanel();
-  // Shows the core's message and everything the last request may have changed.
-  void Refresh();
   // The model of the game the board paints, with the window's own state.
   WindowModel Model() const;
   void Render();
@@ -111,11 +113,11 @@ class MainWindow : public QMainWindow, public ViewListener, public CommandFace {
   void RenderEnd(const WindowModel& model);
   void RenderStatus(const std::string& status);
   void RenderReview(const WindowModel& model);
-  void ShowMessage(const QString& message);
   void ShowOnce(const QString& title, const QString& text);
 
   ViewCore& m_core;
   KeptForPerson m_kept;
+  WindowFlows m_flows{m_core, m_kept, *this};
   BoardWidget* m_board;
   QLabel* m_gameTitle;  // a record's event and game name, hidden when it gives neither
   QLabel* m_sides;
