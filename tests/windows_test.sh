@@ -203,9 +203,9 @@ start_window() {
   sleep 1
   eval "$(xdotool getwindowgeometry --shell "$window")"
   # The board fills the client area left of the 260-pixel panel, below the menu bar (about 20
-  # pixels) and above the 24-pixel status line; h8 is its centre.
+  # pixels) and above the 40-pixel status lines; h8 is its centre.
   x=$((X + (WIDTH - 260) / 2))
-  y=$((Y + 20 + (HEIGHT - 20 - 24) / 2))
+  y=$((Y + 20 + (HEIGHT - 20 - 40) / 2))
 }
 lightness_of_h8() {
   convert "$1" -format '%[fx:int(255*lightness)]' -crop "1x1+$((x + 6))+$((y + 6))" info:

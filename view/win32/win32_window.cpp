@@ -27,7 +27,10 @@ namespace orvane::view {
 namespace {
 
 constexpr int kPanelWidth = 260;
-constexpr int kStatusHeight = 24;
+// Two lines of the message font under the board at all times, so that no message moves the
+// board; a longer one shows its first two lines.
+constexpr int kStatusLines = 2;
+constexpr int kStatusHeight = 40;
 constexpr int kMargin = 12;
 constexpr int kButtonHeight = 28;
 // The review's progress bar, or the graph of the values, under the move list.
@@ -673,9 +676,7 @@ void Win32Window::Paint() {
   PanelText(dc, model, true);
   if (ShowsReviewStrip(model)) PaintReviewStrip(dc, m_reviewStrip, model);
   RECT status{8, area.bottom - kStatusHeight + 4, area.right - 8, area.bottom};
-  const std::wstring line = Wide(model.status);
-  DrawTextW(dc, line.c_str(), static_cast<int>(line.size()), &status,
-            DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+  WrappedText(dc, model.status, status, true, DT_LEFT, kStatusLines);
   BitBlt(screen, 0, 0, area.right, area.bottom, dc, 0, 0, SRCCOPY);
   SelectObject(dc, oldFont);
   SelectObject(dc, oldBitmap);
