@@ -97,6 +97,10 @@ TEST_F(WindowFlowsTest, ASavedGameIsSafeInItsRecordUnderTheNameTyped) {
   window.savedAs = (m_folder / "mine").string();
   flows.SaveGame();
   EXPECT_TRUE(fs::is_regular_file(m_folder / "mine.sgf")) << window.message;
+  // Played on, the game is offered to the same record again.
+  flows.Place(0, 0);
+  flows.SaveGame();
+  EXPECT_EQ(window.offeredRecord, (m_folder / "mine.sgf").string());
   // Safe there, the game is dropped without a question; the next save offers a new record in
   // the same folder.
   flows.NewGame();

@@ -30,6 +30,7 @@ void WindowFlows::Place(int32_t row, int32_t column) {
 void WindowFlows::NewGame() {
   if (!MayDrop(Dropping::kNewGame)) return;
   m_core.NewGame();
+  m_savedTo.clear();
   m_window.SetCursor({kBoardCentre, kBoardCentre});
   m_window.Refresh();
 }
@@ -43,8 +44,12 @@ void WindowFlows::SetStrength(int32_t width, int32_t depth) {
 void WindowFlows::SaveGame() {
   const std::string path = m_window.FileToSave(OfferedRecord());
   if (path.empty()) return;
+  const std::string record = RecordPath(path);
   std::string message;
-  if (SaveRecordFile(RecordPath(path), m_core, &message)) InRecord(RecordPath(path));
+  if (SaveRecordFile(record, m_core, &message)) {
+    InRecord(record);
+    m_savedTo = record;
+  }
   m_window.ShowMessage(message);
 }
 
@@ -56,7 +61,10 @@ void WindowFlows::OpenGame() {
   const int32_t game = games <= 1 ? 1 : m_window.GameToOpen(games);
   if (game == 0) return;
   std::string message;
-  if (OpenRecordFile(path, m_core, &message, game)) InRecord(path);
+  if (OpenRecordFile(path, m_core, &message, game)) {
+    InRecord(path);
+    m_savedTo.clear();
+  }
   m_window.Refresh();
   m_window.ShowMessage(message);
 }
@@ -66,6 +74,7 @@ bool WindowFlows::MayDrop(Dropping action) {
 }
 
 std::string WindowFlows::OfferedRecord() const {
+  if (!m_savedTo.empty()) return m_savedTo;
   if (!m_core.Info().path.empty()) return m_core.Info().path;
   const std::string folder = m_kept.RecordFolder();
   return folder.empty() ? kNewRecordName : folder + "/" + kNewRecordName;

@@ -57,8 +57,9 @@ class WindowFlows {
   bool MayDrop(Dropping action);
 
  private:
-  // The name the Save dialog offers: the record the game came from, else a new one in the folder
-  // of the last record; never the root, where a dialog with no folder may open.
+  // The name the Save dialog offers: the record the game came from or was last saved to, else a
+  // new one in the folder of the last record; never the root, where a dialog with no folder may
+  // open.
   std::string OfferedRecord() const;
   // After the game was saved to the record or opened from it.
   void InRecord(const std::string& path);
@@ -66,6 +67,7 @@ class WindowFlows {
   ViewCore& m_core;
   KeptForPerson& m_kept;
   WindowDialogs& m_window;
+  std::string m_savedTo;  // the record this game was last saved to; empty for none
 };
 
 }  // namespace orvane::view
