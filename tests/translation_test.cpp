@@ -4,6 +4,8 @@
 // language's forms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 
@@ -13,6 +15,7 @@
 #include "core/message_catalog.h"
 #include "core/messages.h"
 #include "core/plural_rule.h"
+#include "core/settings.h"
 #include "core/translation.h"
 
 namespace orvane::view {
@@ -298,6 +301,41 @@ TEST(BuiltCatalogs, NameMenusAndCommandsWithoutTheirMnemonics) {
   ASSERT_TRUE(UseLanguage("zh_CN", kBuiltLocale));
   EXPECT_NE(PlainMenuTitle(Menu::kGame), "Game") << "the title is translated";
   UseLanguage("en", kBuiltLocale);
+}
+
+// The Language menu offers English and every shipped language, each named in itself.
+TEST(LanguageMenu, NamesEveryShippedLanguageInItself) {
+  const std::vector<LanguageName> languages = ChoosableLanguages();
+  const std::string shipped = ShippedLanguages();
+  ASSERT_FALSE(languages.empty());
+  EXPECT_EQ(std::string(languages[0].code), "en");
+  EXPECT_EQ(languages.size(), 2 + std::count(shipped.begin(), shipped.end(), ','))
+      << "a language of po/LINGUAS without its name: " << shipped;
+  for (const LanguageName& language : languages)
+    EXPECT_TRUE(std::filesystem::exists(kBuiltLocale / language.code / "LC_MESSAGES") ||
+                std::string(language.code) == "en")
+        << language.code;
+}
+
+// A language chosen speaks at once and comes back at the next start; the system's languages,
+// chosen again, are no choice of the person's.
+TEST(LanguageMenu, AChoiceSpeaksAtOnceAndIsRemembered) {
+  const std::filesystem::path file =
+      std::filesystem::path(::testing::TempDir()) / "orvane_language_settings";
+  std::filesystem::remove(file);
+  Settings settings(file);
+  EXPECT_EQ(SwitchLanguage("de", settings), std::nullopt);
+  EXPECT_EQ(LanguageInForce(), "de");
+  EXPECT_EQ(std::string(LanguageNameInForce()), "Deutsch");
+  EXPECT_NE(PlainMenuTitle(Menu::kGame), "Game");
+  EXPECT_EQ(ChosenLanguage(settings), "de");
+  EXPECT_EQ(Settings(file).Get(kLanguageKey), "de");
+
+  EXPECT_EQ(SwitchLanguage("", settings), std::nullopt);
+  EXPECT_EQ(ChosenLanguage(settings), "");
+  EXPECT_EQ(Settings(file).Get(kLanguageKey), "");
+  UseLanguage("en", kBuiltLocale);
+  std::filesystem::remove(file);
 }
 
 TEST(FillIn, PutsEachValueInItsBlankInTheTranslationsOrder) {

@@ -572,6 +572,18 @@ std::string ReviewLine(const std::string& claims) {
                 {{"title", Translate(kReviewTitle)}, {"comment", claims}});
 }
 
+const char* SystemLanguageLabel() {
+  return Translate("The system's language");
+}
+
+std::string LanguageSwitchedMessage(const char* language) {
+  return FillIn(Translate("Orvane now speaks {language}."), {{"language", language}});
+}
+
+const char* LanguageKeysNote() {
+  return Translate("Press a language's letter to choose it; any other key goes back.");
+}
+
 const char* FileKindWords(std::filesystem::file_type type) {
   switch (type) {
     case std::filesystem::file_type::directory:
