@@ -349,5 +349,39 @@ TEST(FillIn, PutsEachValueInItsBlankInTheTranslationsOrder) {
   EXPECT_EQ(FillIn("", {}), "");
 }
 
+// Sentences are joined with a space, but none after the full-width punctuation of Chinese and
+// Japanese, which carries its own.
+TEST(JoinSentences, SpacesSentencesAsTheirLanguageWritesThem) {
+  const struct {
+    const char* first;
+    const char* second;
+    const char* joined;
+  } kCases[] = {
+      {"Computer played g9.", "Your move.", "Computer played g9. Your move."},
+      {"コンピューターは g9 に打ちました。", "あなたの番です。",
+       "コンピューターは g9 に打ちました。あなたの番です。"},
+      {"电脑下了 g9！", "轮到你了。", "电脑下了 g9！轮到你了。"},
+      {"强度（宽度 3）", "下一步", "强度（宽度 3）下一步"},
+      {"컴퓨터가 g9에 두었습니다.", "당신 차례입니다.",
+       "컴퓨터가 g9에 두었습니다. 당신 차례입니다."},
+      {"Ход компьютера: g9.", "", "Ход компьютера: g9."},
+      {"", "Your move.", "Your move."},
+      // A full-width letter is no punctuation of its own, nor is an ASCII bracket.
+      {"Ｇ", "x", "Ｇ x"},
+      {"(3)", "x", "(3) x"},
+  };
+  for (const auto& join : kCases)
+    EXPECT_EQ(JoinSentences(join.first, join.second), join.joined) << join.first;
+}
+
+TEST(BuiltCatalogs, JapaneseMessagesJoinWithoutASpaceAfterAFullStop) {
+  ASSERT_TRUE(UseLanguage("ja", kBuiltLocale));
+  const Move answer{6, 8, 2, true};
+  const std::string message = PlayMessage(false, 1, 2, &answer, Outcome::kInPlay);
+  EXPECT_EQ(message.find("\u3002 "), std::string::npos) << message;
+  EXPECT_NE(message.find("\u3002"), std::string::npos) << message;
+  UseLanguage("en", kBuiltLocale);
+}
+
 }  // namespace
 }  // namespace orvane::view

@@ -208,8 +208,8 @@ std::string ReviewCouldNotWrite(const std::string& path, const std::string& reas
 }
 
 std::string ReviewDoneMessage(const GameReview& review, double seconds) {
-  return ReviewSummaryText(review, seconds) + " " +
-         Translate("Replay a marked move to read what it says.");
+  return JoinSentences(ReviewSummaryText(review, seconds),
+                       Translate("Replay a marked move to read what it says."));
 }
 
 std::string ReviewCancelledMessage() {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/atomic_file.h"
+#include "core/fill_in.h"
 #include "core/game_record.h"
 #include "core/how_to_play.h"
 #include "core/language_choice.h"
@@ -98,7 +99,7 @@ void TerminalFace::ShowComment() {
   if (reviewed != nullptr && reviewed->Marked()) {
     m_message = comment;
   } else if (!comment.empty()) {
-    m_message += " " + comment;
+    m_message = JoinSentences(m_message, comment);
   }
 }
 
@@ -167,12 +168,12 @@ void TerminalFace::Place(int32_t row, int32_t column) {
     m_core.ChooseSide(person);
     m_message = m_core.Message();
     if (computerMoves) return;
-    sideChosen = m_message + " ";
+    sideChosen = m_message;
   }
   const std::string question = QuestionBeforePlacing(m_core, row, column, m_kept.Safety(m_core));
   if (!question.empty() && !Confirm(question)) return;
   m_core.PlacePersonStone(row, column);
-  m_message = sideChosen + m_core.Message();
+  m_message = JoinSentences(sideChosen, m_core.Message());
 }
 
 void TerminalFace::RunInCore(CoreAction act, bool searches) {
