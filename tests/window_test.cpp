@@ -613,6 +613,15 @@ void WindowTest::itemsThatCannotActAreGreyedOut() {
   QVERIFY(m_core->IsOver());
   QVERIFY(!enabled("Hint") && !enabled("Computer moves"));
   QVERIFY(enabled("Take back") && enabled("New game"));
+  // A greyed item's key says why it cannot act and changes nothing.
+  FindAction("New game")->trigger();
+  FindAction("Expert (width 4, depth 10)")->trigger();
+  QVERIFY(!enabled("Width up"));
+  m_window->Board()->setFocus();
+  QTest::keyClick(m_window->Board(), ']');
+  QVERIFY2(m_window->MessageLabel()->text().startsWith("Already the widest search"),
+           qPrintable(m_window->MessageLabel()->text()));
+  QCOMPARE(m_core->KnownStrength().width, 4);
 }
 
 void WindowTest::theEndShowsOnTheBoardAndInTheTitle() {

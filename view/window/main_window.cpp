@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QListWidget>
@@ -615,6 +616,17 @@ bool MainWindow::Confirmed(const std::string& question) {
   return question.empty() || QMessageBox::question(this, "Orvane", QString::fromStdString(question),
                                                    QMessageBox::Yes | QMessageBox::No,
                                                    QMessageBox::No) == QMessageBox::Yes;
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  const QKeySequence pressed(event->keyCombination());
+  for (const CommandInfo& info : Commands()) {
+    const QAction* action = m_actions[static_cast<size_t>(info.command)];
+    if (info.act == nullptr || action->isEnabled() || !ActionShortcuts(info).contains(pressed))
+      continue;
+    return Run(info.command);
+  }
+  QMainWindow::keyPressEvent(event);
 }
 
 // While the computer thinks the window closes without asking: the core may not be read, and the

@@ -78,6 +78,9 @@ class MainWindow : public QMainWindow,
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // A key whose item is greyed reaches the window: the command is given all the same, and the
+  // core says why it cannot act, changing nothing, as the other faces do.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   // The window's dialogs and requests, as the flows both windows share ask for them
