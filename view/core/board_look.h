@@ -46,6 +46,13 @@ inline constexpr StoneLook kWhiteStoneLook{
     {0xFF, 0xFF, 0xFF}, {0xF4, 0xF4, 0xF0}, {0xB8, 0xB8, 0xB0}};
 inline constexpr Rgb kStoneOutlineColour{0x00, 0x00, 0x00, 120};
 
+// A stone's move number: white on black and black on white; the last stone's in the colour of
+// its mark, lighter on black, where the mark's own red reads poorly.
+constexpr Rgb MoveNumberColour(int32_t stoneColour, bool last) {
+  if (stoneColour == 1) return last ? Rgb{0xFF, 0x78, 0x78} : Rgb{0xFF, 0xFF, 0xFF};
+  return last ? kLastStoneMarkColour : Rgb{0x00, 0x00, 0x00};
+}
+
 // Colour 1 is black, 2 white, as on the board.
 constexpr const StoneLook& StoneLookOf(int32_t colour) {
   return colour == 1 ? kBlackStoneLook : kWhiteStoneLook;

@@ -144,17 +144,15 @@ void Number(HDC dc, const BoardGeometry& geometry, CellName cell, int32_t number
             DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
-// The stones' move numbers when they are shown (the last in the last stone's mark colour), and
+// The stones' move numbers when they are shown, and
 // the review's winning line numbered in order.
 void PaintNumbers(HDC dc, const BoardGeometry& geometry, const ViewCore& shown,
                   const ReviewOnBoard& marks) {
   const int32_t count = shown.ShownMoveCount();
   for (int32_t index = shown.SetUpStones(); shown.ShowsMoveNumbers() && index < count; ++index) {
     const Move& move = shown.History()[index];
-    const Rgb colour = index + 1 == count ? kLastStoneMarkColour
-                       : move.colour == 1 ? Rgb{0xFF, 0xFF, 0xFF}
-                                          : Rgb{0x00, 0x00, 0x00};
-    Number(dc, geometry, {move.row, move.column}, index + 1 - shown.SetUpStones(), colour);
+    Number(dc, geometry, {move.row, move.column}, index + 1 - shown.SetUpStones(),
+           MoveNumberColour(move.colour, index + 1 == count));
   }
   int32_t number = 1;
   for (const ReviewOnBoard::Stone& stone : marks.line)

@@ -187,15 +187,13 @@ void BoardWidget::PaintNumber(QPainter& painter, CellName cell, int32_t number,
 }
 
 // Each stone of the position shown with its number, counted from the first move played; the
-// last one's in the colour of the last stone's mark, which it takes the place of.
+// last one's number takes the place of the last stone's mark.
 void BoardWidget::PaintMoveNumbers(QPainter& painter) const {
   const int32_t shown = m_shown->ShownMoveCount();
   for (int32_t index = m_shown->SetUpStones(); index < shown; ++index) {
     const Move& move = m_shown->History()[index];
-    const QColor colour = index + 1 == shown ? Colour(kLastStoneMarkColour)
-                          : move.colour == 1 ? QColor(Qt::white)
-                                             : QColor(Qt::black);
-    PaintNumber(painter, {move.row, move.column}, index + 1 - m_shown->SetUpStones(), colour);
+    PaintNumber(painter, {move.row, move.column}, index + 1 - m_shown->SetUpStones(),
+                Colour(MoveNumberColour(move.colour, index + 1 == shown)));
   }
 }
 
