@@ -2,6 +2,7 @@
 
 #include "core/levels.h"
 #include "core/others_game.h"
+#include "core/record_variation.h"
 
 namespace orvane::view {
 
@@ -41,10 +42,17 @@ void ViewCore::ReportPlay(Status status, int32_t personColourBefore) {
                           last != nullptr && last->byComputer ? last : nullptr, GameOutcome());
 }
 
+void ViewCore::KeepLaterMoves() {
+  if (!Replaying()) return;
+  if (const std::optional<RecordInfo> record = RecordHoldingEveryMove(*this))
+    m_game.KeepRecordTree(*record);
+}
+
 Status ViewCore::PlacePersonStone(int32_t row, int32_t column) {
   // Refused before any move of a replayed game is dropped.
   Status status = CanPlaceOnShown(row, column);
   if (status == Status::kDone) {
+    KeepLaterMoves();
     m_game.BeginRequest(m_settings);
     status = m_game.PlaceOnLiveBoard(row, column);
   }
@@ -53,6 +61,7 @@ Status ViewCore::PlacePersonStone(int32_t row, int32_t column) {
 }
 
 Status ViewCore::ComputerMove() {
+  KeepLaterMoves();
   m_game.BeginRequest(m_settings);
   // Sides exist once a stone is on the board.
   const int32_t personColourBefore = MoveCount() > 0 ? PersonColour() : 0;
@@ -62,6 +71,7 @@ Status ViewCore::ComputerMove() {
 }
 
 Status ViewCore::TakeBackLastExchange() {
+  KeepLaterMoves();
   const Status status = m_game.TakeBackLastExchange(m_settings);
   m_message = status == Status::kDone ? TakenBackMessage() : StatusMessage(status);
   return status;
@@ -114,6 +124,7 @@ void ViewCore::ChooseSide(int32_t personColour) {
 }
 
 Status ViewCore::FindHint() {
+  KeepLaterMoves();
   const Status status = m_game.FindHint(m_settings);
   if (status == Status::kDone) {
     m_message = HintMessage(*HintCell(), m_game.HintWins());

@@ -158,8 +158,14 @@ void TerminalFace::MoveCursor(int32_t rows, int32_t columns) {
 void TerminalFace::Place(int32_t row, int32_t column) {
   m_cursorRow = row;
   m_cursorColumn = column;
+  const std::string question = QuestionBeforePlacing(m_core, row, column, m_kept.Safety(m_core));
+  if (!question.empty() && !Confirm(question)) return;
   std::string sideChosen;
-  if (m_core.ShowsOthersGame()) {
+  if (ChoosesBeforePlacing(m_core, row, column)) {
+    const std::optional<PlayOnChoice> choice = ChoosePlayOn();
+    if (!choice) return;
+    TakePlayOnChoice(m_core, *choice);
+  } else if (m_core.ShowsOthersGame()) {
     const int32_t person = AskForSide();
     if (person == 0) return;
     const bool computerMoves = m_core.ComputerMovesOnChoosing(person);
@@ -168,8 +174,6 @@ void TerminalFace::Place(int32_t row, int32_t column) {
     if (computerMoves) return;
     sideChosen = m_message + " ";
   }
-  const std::string question = QuestionBeforePlacing(m_core, row, column, m_kept.Safety(m_core));
-  if (!question.empty() && !Confirm(question)) return;
   m_core.PlacePersonStone(row, column);
   m_message = sideChosen + m_core.Message();
 }
