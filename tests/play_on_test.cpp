@@ -193,3 +193,38 @@ TEST_F(PlayOnTest, TheLevelsOfferedAreThoseTheComputerCanPlay) {
 }
 
 }  // namespace
+
+namespace {
+
+// In a file of several games, the game played on from replay keeps its file's other games: saved
+// back, the file holds them all, and the game its variation.
+TEST(PlayOnRecordTest, AGameOfAFileKeepsTheOtherGamesBesideItsVariation) {
+  const std::string file =
+      "(;GM[4]SZ[15]GN[first];B[aa];W[ba])\n"
+      "(;GM[4]SZ[15]GN[second];B[hh];W[hi];B[ih];W[gi])\n";
+  const RecordReading reading = ReadSgf(file, 2);
+  ASSERT_TRUE(reading.error.empty()) << reading.error;
+  ViewCore core;
+  AttachToFreshGame(core);
+  const std::vector<Move>& moves = reading.record.moves;
+  core.OpenRecord(moves.data(), static_cast<int32_t>(moves.size()), reading.record.info);
+  ASSERT_EQ(core.MoveCount(), 4);
+  // Played on, then played on again from an earlier move: the moves first played on were never in
+  // the file, and still they stay.
+  ASSERT_EQ(core.PlacePersonStone(0, 0), Status::kDone);
+  const Line first = LineOf(core);
+  core.ShowMoves(2);
+  ASSERT_EQ(core.PlacePersonStone(14, 14), Status::kDone);
+  const std::string whole = RecordTextOf(core, true);
+  const SgfReading tree = ReadSgfTree(whole);
+  ASSERT_TRUE(tree.tree) << tree.error;
+  ASSERT_EQ(tree.tree->GameCount(), 2u) << whole;
+  EXPECT_NE(whole.find("GN[first]"), std::string::npos) << whole;
+  std::vector<Line> lines;
+  CollectLines(*tree.tree, tree.tree->GameTreeAt(1), {}, lines);
+  // The first line played on holds the record's own moves before its own.
+  EXPECT_EQ(FirstMoves(first, 4), (Line{"hh", "hi", "ih", "gi"}));
+  EXPECT_EQ(lines, (std::vector<Line>{LineOf(core), first})) << whole;
+}
+
+}  // namespace
