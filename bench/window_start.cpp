@@ -1,7 +1,8 @@
 // window-start: how long the window takes to appear, against a bare Qt window of the same size,
-// measured in pairs on one X display (DISPLAY, for example an Xvfb): each run starts the program,
+// measured in turns on one X display (DISPLAY, for example an Xvfb): each run starts the program,
 // waits for its first top-level window to be mapped, and ends it. The bare window is this program
-// itself started with --bare.
+// itself started with --bare; started with --bare-text it also has a menu bar and a line of text,
+// which a window without text never pays for: the system's fonts.
 //
 //   window-start [RUNS] PROGRAM     (default 20 runs; PROGRAM is build/bin/Orvane)
 //
@@ -13,7 +14,9 @@
 #include <xcb/xcb.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -33,9 +36,13 @@ using Clock = std::chrono::steady_clock;
 constexpr int kWidth = 900;
 constexpr int kHeight = 660;
 
-int RunBareWindow(int argc, char** argv) {
+int RunBareWindow(int argc, char** argv, bool withText) {
   QApplication application(argc, argv);
   QMainWindow window;
+  if (withText) {
+    window.menuBar()->addMenu("&Game")->addAction("&New game");
+    window.setCentralWidget(new QLabel("Five in a row"));
+  }
   window.resize(kWidth, kHeight);
   window.show();
   return application.exec();
@@ -82,7 +89,8 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 2 && std::strcmp(argv[1], "--bare") == 0) return RunBareWindow(argc, argv);
+  if (argc >= 2 && std::strcmp(argv[1], "--bare") == 0) return RunBareWindow(argc, argv, false);
+  if (argc >= 2 && std::strcmp(argv[1], "--bare-text") == 0) return RunBareWindow(argc, argv, true);
   const int runs = argc >= 3 ? std::atoi(argv[1]) : 20;
   const std::string program = argc >= 2 ? argv[argc - 1] : "build/bin/Orvane";
   xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
@@ -99,26 +107,27 @@ int main(int argc, char** argv) {
       std::filesystem::temp_directory_path() / ("window-start-" + std::to_string(getpid()));
   setenv("XDG_STATE_HOME", (folders / "state").c_str(), 1);
   setenv("XDG_CONFIG_HOME", (folders / "config").c_str(), 1);
-  const std::vector<std::string> bare = {"/proc/self/exe", "--bare"};
-  const std::vector<std::string> orvane = {program, "--view", "window"};
-  std::vector<double> bareTimes, orvaneTimes;
+  const std::vector<std::string> commands[] = {{"/proc/self/exe", "--bare"},
+                                               {"/proc/self/exe", "--bare-text"},
+                                               {program, "--view", "window"}};
+  std::vector<double> times[std::size(commands)];
   for (int run = 0; run < runs; ++run) {
-    std::filesystem::remove_all(folders);
-    const double bareTime = MillisecondsToMap(connection, root, bare);
-    const double orvaneTime = MillisecondsToMap(connection, root, orvane);
-    if (bareTime < 0 || orvaneTime < 0) {
-      std::fprintf(stderr, "window-start: a window did not appear within 10 s\n");
-      return 1;
+    for (size_t k = 0; k < std::size(commands); ++k) {
+      std::filesystem::remove_all(folders);
+      const double time = MillisecondsToMap(connection, root, commands[k]);
+      if (time < 0) {
+        std::fprintf(stderr, "window-start: a window did not appear within 10 s\n");
+        return 1;
+      }
+      times[k].push_back(time);
     }
-    bareTimes.push_back(bareTime);
-    orvaneTimes.push_back(orvaneTime);
   }
   std::filesystem::remove_all(folders);
-  const double bareMedian = Median(bareTimes), orvaneMedian = Median(orvaneTimes);
+  const double bare = Median(times[0]), withText = Median(times[1]), orvane = Median(times[2]);
   std::printf(
-      "%d runs in pairs: bare Qt window %.1f ms, Orvane %.1f ms (median to the map), "
-      "ratio %.2f\n",
-      runs, bareMedian, orvaneMedian, orvaneMedian / bareMedian);
+      "%d runs in turns, median to the map: bare Qt window %.1f ms, with a menu and text %.1f ms, "
+      "Orvane %.1f ms; ratio %.2f to the bare window, %.2f to the one with text\n",
+      runs, bare, withText, orvane, orvane / bare, orvane / withText);
   xcb_disconnect(connection);
   return 0;
 }

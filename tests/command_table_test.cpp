@@ -96,6 +96,7 @@ class FakeFace final : public CommandFace {
   void OpenGame() override { calls.push_back("open"); }
   void SaveGame() override { calls.push_back("save"); }
   void ShowAbout() override { calls.push_back("about"); }
+  void PickLanguage() override { calls.push_back("language"); }
   void RunReview(CoreAction review) override {
     calls.push_back("review");
     ran = review;
@@ -136,6 +137,7 @@ TEST(CommandTable, EveryFaceRunsACommandThroughTheTable) {
       {Command::kMoveNumbers, "core"},
       {Command::kHowToPlay, "how to play"},
       {Command::kKeys, "keys"},
+      {Command::kLanguage, "language"},
       {Command::kAbout, "about"},
       {Command::kCursorLeft, "cursor 0,-1"},
       {Command::kCursorDown, "cursor 1,0"},

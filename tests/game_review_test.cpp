@@ -254,6 +254,9 @@ TEST(GameReview, MarksWhatTheSearchProvesAndNothingElse) {
       EXPECT_TRUE(review.moves[k].value.has_value()) << "move " << k + 1;
     }
     EXPECT_EQ(marks, test.marks);
+    // The closing message points to the marks only where there are some.
+    EXPECT_EQ(ReviewDoneMessage(review, 1.0).find("marked move") != std::string::npos,
+              !test.marks.empty());
   }
 }
 

@@ -392,7 +392,8 @@ TEST(PersonFolders, ComeFromTheEnvironmentOrAreMissing) {
 }
 
 // The first Save or Open folder: the Documents folder as the environment or user-dirs.dirs names
-// it, where it exists, else the home folder; never one relative to wherever the program runs.
+// it, or ~/Documents where none is named, where it exists, else the home folder; never one
+// relative to wherever the program runs.
 TEST(PersonFolders, TheFirstRecordFolderIsTheDocumentsFolder) {
   const fs::path home = fs::path(::testing::TempDir()) / "orvane_documents_home";
   fs::remove_all(home);
@@ -427,6 +428,10 @@ TEST(PersonFolders, TheFirstRecordFolderIsTheDocumentsFolder) {
     EXPECT_EQ(DocumentsFolder(), c.expected) << (c.userDirs ? c.userDirs : "no user-dirs.dirs");
   }
   unsetenv("XDG_DOCUMENTS_DIR");
+  // Named nowhere, the usual Documents folder where there is one.
+  fs::remove(home / ".config" / "user-dirs.dirs");
+  fs::create_directories(home / "Documents");
+  EXPECT_EQ(DocumentsFolder(), home / "Documents");
   EXPECT_EQ(ShownPath(home / "Mes documents" / "café.sgf"), "~/Mes documents/café.sgf");
   EXPECT_EQ(ShownPath("/elsewhere/game.sgf"), "/elsewhere/game.sgf");
   unsetenv("HOME");

@@ -4,6 +4,8 @@
 // language's forms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 
@@ -13,6 +15,7 @@
 #include "core/message_catalog.h"
 #include "core/messages.h"
 #include "core/plural_rule.h"
+#include "core/settings.h"
 #include "core/translation.h"
 
 namespace orvane::view {
@@ -300,6 +303,41 @@ TEST(BuiltCatalogs, NameMenusAndCommandsWithoutTheirMnemonics) {
   UseLanguage("en", kBuiltLocale);
 }
 
+// The Language menu offers English and every shipped language, each named in itself.
+TEST(LanguageMenu, NamesEveryShippedLanguageInItself) {
+  const std::vector<LanguageName> languages = ChoosableLanguages();
+  const std::string shipped = ShippedLanguages();
+  ASSERT_FALSE(languages.empty());
+  EXPECT_EQ(std::string(languages[0].code), "en");
+  EXPECT_EQ(languages.size(), 2 + std::count(shipped.begin(), shipped.end(), ','))
+      << "a language of po/LINGUAS without its name: " << shipped;
+  for (const LanguageName& language : languages)
+    EXPECT_TRUE(std::filesystem::exists(kBuiltLocale / language.code / "LC_MESSAGES") ||
+                std::string(language.code) == "en")
+        << language.code;
+}
+
+// A language chosen speaks at once and comes back at the next start; the system's languages,
+// chosen again, are no choice of the person's.
+TEST(LanguageMenu, AChoiceSpeaksAtOnceAndIsRemembered) {
+  const std::filesystem::path file =
+      std::filesystem::path(::testing::TempDir()) / "orvane_language_settings";
+  std::filesystem::remove(file);
+  Settings settings(file);
+  EXPECT_EQ(SwitchLanguage("de", settings), std::nullopt);
+  EXPECT_EQ(LanguageInForce(), "de");
+  EXPECT_EQ(std::string(LanguageNameInForce()), "Deutsch");
+  EXPECT_NE(PlainMenuTitle(Menu::kGame), "Game");
+  EXPECT_EQ(ChosenLanguage(settings), "de");
+  EXPECT_EQ(Settings(file).Get(kLanguageKey), "de");
+
+  EXPECT_EQ(SwitchLanguage("", settings), std::nullopt);
+  EXPECT_EQ(ChosenLanguage(settings), "");
+  EXPECT_EQ(Settings(file).Get(kLanguageKey), "");
+  UseLanguage("en", kBuiltLocale);
+  std::filesystem::remove(file);
+}
+
 TEST(FillIn, PutsEachValueInItsBlankInTheTranslationsOrder) {
   EXPECT_EQ(FillIn("Move {shown} of {played}", {{"shown", "3"}, {"played", "9"}}), "Move 3 of 9");
   EXPECT_EQ(FillIn("{played} の {shown}", {{"shown", "3"}, {"played", "9"}}), "9 の 3");
@@ -309,6 +347,40 @@ TEST(FillIn, PutsEachValueInItsBlankInTheTranslationsOrder) {
             "'{cell}.sgf' exists");
   EXPECT_EQ(FillIn("{unknown} {cell", {{"cell", "h8"}}), "{unknown} {cell");
   EXPECT_EQ(FillIn("", {}), "");
+}
+
+// Sentences are joined with a space, but none after the full-width punctuation of Chinese and
+// Japanese, which carries its own.
+TEST(JoinSentences, SpacesSentencesAsTheirLanguageWritesThem) {
+  const struct {
+    const char* first;
+    const char* second;
+    const char* joined;
+  } kCases[] = {
+      {"Computer played g9.", "Your move.", "Computer played g9. Your move."},
+      {"コンピューターは g9 に打ちました。", "あなたの番です。",
+       "コンピューターは g9 に打ちました。あなたの番です。"},
+      {"电脑下了 g9！", "轮到你了。", "电脑下了 g9！轮到你了。"},
+      {"强度（宽度 3）", "下一步", "强度（宽度 3）下一步"},
+      {"컴퓨터가 g9에 두었습니다.", "당신 차례입니다.",
+       "컴퓨터가 g9에 두었습니다. 당신 차례입니다."},
+      {"Ход компьютера: g9.", "", "Ход компьютера: g9."},
+      {"", "Your move.", "Your move."},
+      // A full-width letter is no punctuation of its own, nor is an ASCII bracket.
+      {"Ｇ", "x", "Ｇ x"},
+      {"(3)", "x", "(3) x"},
+  };
+  for (const auto& join : kCases)
+    EXPECT_EQ(JoinSentences(join.first, join.second), join.joined) << join.first;
+}
+
+TEST(BuiltCatalogs, JapaneseMessagesJoinWithoutASpaceAfterAFullStop) {
+  ASSERT_TRUE(UseLanguage("ja", kBuiltLocale));
+  const Move answer{6, 8, 2, true};
+  const std::string message = PlayMessage(false, 1, 2, &answer, Outcome::kInPlay);
+  EXPECT_EQ(message.find("\u3002 "), std::string::npos) << message;
+  EXPECT_NE(message.find("\u3002"), std::string::npos) << message;
+  UseLanguage("en", kBuiltLocale);
 }
 
 }  // namespace

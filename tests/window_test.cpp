@@ -24,7 +24,11 @@
 
 #include "core/commands.h"
 #include "core/game_record.h"
+#include "core/language_choice.h"
 #include "core/levels.h"
+#include "core/messages.h"
+#include "core/settings.h"
+#include "core/translation.h"
 #include "core/window_model.h"
 #include "core_harness.h"
 #include "game_block.h"
@@ -79,6 +83,7 @@ class WindowTest : public QObject {
   void aReviewMarksTheMovesAndDrawsTheValues();
   void aReviewCancelsAtOnceAndQuitDoesNotWait();
   void moveNumbersTurnOnAndAreRemembered();
+  void theLanguageMenuSwitchesEveryTextAtOnceAndIsRemembered();
 
  private:
   // Answers the dialogs that come up, in order: a question with the next answer (No when none is
@@ -920,6 +925,44 @@ void WindowTest::moveNumbersTurnOnAndAreRemembered() {
   AttachToFreshGame(*m_core);
   m_window = new MainWindow(*m_core);
   QVERIFY(m_core->ShowsMoveNumbers());
+}
+
+// The language chosen in Help > Language speaks at once in the menus, the panel, the banner and
+// the status line, is checked in its menu, and comes back at the next start.
+void WindowTest::theLanguageMenuSwitchesEveryTextAtOnceAndIsRemembered() {
+  const auto item = [this](const QString& name) -> QAction* {
+    auto* languages = m_window->findChild<QMenu*>("languages");
+    if (languages == nullptr) return nullptr;
+    for (QAction* action : languages->actions()) {
+      if (action->text() == name) return action;
+    }
+    return nullptr;
+  };
+  QVERIFY(item("Deutsch") != nullptr && !item("Deutsch")->isChecked());
+  QVERIFY(item("The system's language")->isChecked());
+  item("Deutsch")->trigger();
+  QTRY_COMPARE(LanguageInForce(), std::string("de"));
+  QVERIFY2(m_window->MessageLabel()->text().contains("Orvane spricht jetzt Deutsch."),
+           qPrintable(m_window->MessageLabel()->text()));
+  QVERIFY(FindAction("New game") == nullptr);
+  QVERIFY(FindAction(QString(Translate("&New game")).remove('&')) != nullptr);
+  QStringList titles;
+  for (QAction* menu : m_window->menuBar()->actions())
+    titles << menu->text();
+  QVERIFY2(!titles.contains("&Game") && titles.contains(Translate("&Game")),
+           qPrintable(titles.join('|')));
+  QVERIFY(item("Deutsch")->isChecked());
+  QCOMPARE(Settings::ForPerson().Get(kLanguageKey), std::string("de"));
+  // The menus built anew still act: a stone and its answer, then take-back.
+  QTest::mouseClick(m_window->Board(), Qt::LeftButton, {}, CellPoint(7, 7));
+  FindAction(QString(Translate("&Take back")).remove('&'))->trigger();
+  QCOMPARE(m_core->MoveCount(), 0);
+
+  item(SystemLanguageLabel())->trigger();
+  QTRY_VERIFY(item("The system's language") != nullptr &&
+              item("The system's language")->isChecked());
+  QCOMPARE(Settings::ForPerson().Get(kLanguageKey), std::string());
+  UseLanguage("en", LocaleFolder());
 }
 
 QTEST_MAIN(WindowTest)

@@ -4,11 +4,13 @@
 // the Strength menu. Prints the items and what differs; exits with status 1 when anything does.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "core/commands.h"
+#include "core/language_choice.h"
 #include "core/levels.h"
 #include "win32/win32_commands.h"
 #include "win32/win32_text.h"
@@ -46,7 +48,8 @@ void CheckCommands(HMENU menu, Menu which, const std::string& title) {
   const auto items = Items(menu, kFirstCommandId, kFirstLevelId);
   size_t next = 0;
   for (const CommandInfo& info : Commands()) {
-    if (info.menu != which) continue;
+    // The languages are a submenu, checked below.
+    if (info.menu != which || info.command == Command::kLanguage) continue;
     const std::string what = title + " > " + PlainLabel(info);
     if (next >= items.size()) {
       Expect("(nothing)", info.label, what);
@@ -78,10 +81,32 @@ void CheckLevels(HMENU strength) {
   }
 }
 
+// The Help menu's Language submenu: the system's languages, then each language named in itself,
+// the chosen one checked.
+void CheckLanguages(HMENU help) {
+  HMENU languages = nullptr;
+  for (int k = 0; k < GetMenuItemCount(help); ++k) {
+    if (GetSubMenu(help, k) == nullptr) continue;
+    languages = GetSubMenu(help, k);
+    Expect(MenuString(help, k), CommandOf(Command::kLanguage).label, "the Language menu");
+  }
+  if (languages == nullptr) return Expect("(nothing)", "a Language menu", "Help");
+  const std::vector<std::string> codes = LanguageMenuCodes();
+  const auto items = Items(languages, kFirstLanguageId, kFirstLanguageId + 100);
+  Expect(std::to_string(items.size()), std::to_string(codes.size()), "the number of languages");
+  const std::vector<LanguageName> named = ChoosableLanguages();
+  for (size_t k = 1; k < std::min(items.size(), named.size() + 1); ++k)
+    Expect(items[k].second, named[k - 1].name, "language " + std::to_string(k));
+  const auto german = static_cast<UINT>(
+      kFirstLanguageId + (std::find(codes.begin(), codes.end(), "de") - codes.begin()));
+  Expect(GetMenuState(languages, german, MF_BYCOMMAND) & MF_CHECKED ? "checked" : "not checked",
+         "checked", "the chosen language, Deutsch");
+}
+
 }  // namespace
 
 int main() {
-  HMENU bar = BuildMenuBar();
+  HMENU bar = BuildMenuBar("de");
   Expect(std::to_string(GetMenuItemCount(bar)), std::to_string(std::size(kMenuTitles)),
          "the number of menus");
   for (size_t m = 0; m < std::size(kMenuTitles) && m < static_cast<size_t>(GetMenuItemCount(bar));
@@ -91,6 +116,7 @@ int main() {
     HMENU menu = GetSubMenu(bar, static_cast<int>(m));
     CheckCommands(menu, static_cast<Menu>(m), title);
     if (static_cast<Menu>(m) == Menu::kStrength) CheckLevels(menu);
+    if (static_cast<Menu>(m) == Menu::kHelp) CheckLanguages(menu);
   }
   return g_differences == 0 ? 0 : 1;
 }

@@ -20,6 +20,8 @@ void RunFaceAction(Command command, CommandFace& face) {
       return face.ShowKeys();
     case Command::kAbout:
       return face.ShowAbout();
+    case Command::kLanguage:
+      return face.PickLanguage();
     case Command::kCursorLeft:
       return face.MoveCursor(0, -1);
     case Command::kCursorDown:

@@ -28,6 +28,8 @@ class CommandFace {
   virtual void OpenGame() {}
   virtual void SaveGame() {}
   virtual void ShowAbout() {}
+  // Lets the person choose the language from the shipped ones, or the system's.
+  virtual void PickLanguage() {}
   // Runs the review of the whole game (the action of a command that reviews) in the
   // background, with its progress shown and a way to cancel it at once; while it runs the game
   // takes no request.

@@ -196,6 +196,13 @@ constexpr CommandInfo kCommands[] = {
      ORVANE_N_("the list of keys"),
      ORVANE_N_("help"),
      {{"F1", kWindowFace}, {"?", kEveryFace}}},
+    // The windows list the languages in a submenu of their own.
+    {Command::kLanguage,
+     Menu::kHelp,
+     ORVANE_N_("&Language"),
+     ORVANE_N_("choose the language"),
+     nullptr,
+     {{"G", kTerminalFace}}},
     {Command::kAbout, Menu::kHelp, ORVANE_N_("&About Orvane"), nullptr, nullptr, {}},
     {Command::kCursorLeft,
      Menu::kNone,

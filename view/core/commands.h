@@ -37,6 +37,7 @@ enum class Command {
   kMoveNumbers,
   kHowToPlay,
   kKeys,
+  kLanguage,
   kAbout,
   kCursorLeft,
   kCursorDown,

@@ -37,4 +37,30 @@ std::string Counted(const char* singular, const char* plural, int64_t count) {
                 {{"count", std::to_string(count)}});
 }
 
+namespace {
+
+// Whether the text ends in a character of the CJK Symbols and Punctuation block (U+3000 to
+// U+303F) or in the punctuation of the full-width forms (U+FF01 to U+FF60 less its letters and
+// digits), which carry their own space.
+bool EndsInWidePunctuation(const std::string& text) {
+  if (text.size() < 3) return false;
+  const auto byte = [&text](size_t back) {
+    return static_cast<char32_t>(static_cast<unsigned char>(text[text.size() - back]));
+  };
+  if ((byte(3) & 0xF0) != 0xE0) return false;
+  const char32_t last = ((byte(3) & 0x0F) << 12) | ((byte(2) & 0x3F) << 6) | (byte(1) & 0x3F);
+  const bool letterOrDigit = (last >= U'\uFF10' && last <= U'\uFF19') ||
+                             (last >= U'\uFF21' && last <= U'\uFF3A') ||
+                             (last >= U'\uFF41' && last <= U'\uFF5A');
+  return (last >= U'\u3000' && last <= U'\u303F') ||
+         (last >= U'\uFF01' && last <= U'\uFF60' && !letterOrDigit);
+}
+
+}  // namespace
+
+std::string JoinSentences(const std::string& first, const std::string& second) {
+  if (first.empty() || second.empty()) return first + second;
+  return first + (EndsInWidePunctuation(first) ? "" : " ") + second;
+}
+
 }  // namespace orvane::view

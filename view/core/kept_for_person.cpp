@@ -1,5 +1,6 @@
 #include "core/kept_for_person.h"
 
+#include "core/fill_in.h"
 #include "core/game_record.h"
 #include "core/levels.h"
 #include "core/messages.h"
@@ -26,7 +27,7 @@ std::optional<std::string> KeptForPerson::Restore(ViewCore& core) {
   const auto resumed = m_game.Resume(core);
   const auto& settings = m_settings.ReadingProblem();
   if (!settings) return resumed;
-  return resumed ? *settings + " " + *resumed : *settings;
+  return resumed ? JoinSentences(*settings, *resumed) : *settings;
 }
 
 std::optional<std::string> KeptForPerson::Keep(const ViewCore& core) {

@@ -1,5 +1,6 @@
 #include "core/language_choice.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -35,14 +36,31 @@ std::string InterfaceLanguage() {
 #endif
 }
 
+// Each shipped language named in itself, whatever language is in force.
+constexpr LanguageName kLanguageNames[] = {
+    {"en", "English"},     {"cs", "Čeština"},    {"de", "Deutsch"},    {"es", "Español"},
+    {"fr", "Français"},    {"ja", "日本語"},     {"ko", "한국어"},     {"pl", "Polski"},
+    {"ru", "Русский"},     {"uk", "Українська"}, {"vi", "Tiếng Việt"}, {"zh_CN", "简体中文"},
+    {"zh_TW", "繁體中文"},
+};
+
+// The code last chosen in the Language menu since the start; empty for the system's languages.
+std::optional<std::string> g_switchedTo;
+
+// The languages the person's system asks for, with none chosen.
+LanguageSources SystemLanguages() {
+  LanguageSources sources;
+  sources.environment = LanguagesOfEnvironment(Variable);
+  sources.system = InterfaceLanguage();
+  return sources;
+}
+
 }  // namespace
 
 LanguageSources LanguageSourcesNow() {
-  LanguageSources sources;
+  LanguageSources sources = SystemLanguages();
   sources.chosen = Variable("ORVANE_LANGUAGE").value_or("");
   sources.remembered = Settings::ForPerson().Get(kLanguageKey);
-  sources.environment = LanguagesOfEnvironment(Variable);
-  sources.system = InterfaceLanguage();
   return sources;
 }
 
@@ -62,6 +80,43 @@ bool ChooseLanguage(const LanguageSources& sources, const std::filesystem::path&
 
 const char* ShippedLanguages() {
   return ORVANE_SHIPPED_LANGUAGES;
+}
+
+std::vector<LanguageName> ChoosableLanguages() {
+  std::vector<LanguageName> languages = {kLanguageNames[0]};
+  const std::string shipped = ShippedLanguages();
+  for (size_t start = 0; start < shipped.size();) {
+    const size_t end = std::min(shipped.find(", ", start), shipped.size());
+    const std::string code = shipped.substr(start, end - start);
+    for (const LanguageName& language : kLanguageNames) {
+      if (code == language.code) languages.push_back(language);
+    }
+    start = end + 2;
+  }
+  return languages;
+}
+
+const char* LanguageNameInForce() {
+  for (const LanguageName& language : kLanguageNames) {
+    if (LanguageInForce() == language.code) return language.name;
+  }
+  return LanguageInForce().c_str();
+}
+
+std::string ChosenLanguage(const Settings& settings) {
+  // A choice made in the menu since the start outweighs --language.
+  const bool chosen = g_switchedTo
+                          ? !g_switchedTo->empty()
+                          : Variable("ORVANE_LANGUAGE") || !settings.Get(kLanguageKey).empty();
+  return chosen ? LanguageInForce() : "";
+}
+
+std::optional<std::string> SwitchLanguage(const std::string& code, Settings& settings) {
+  LanguageSources sources = SystemLanguages();
+  sources.chosen = code;
+  ChooseLanguage(sources, LocaleFolder());
+  g_switchedTo = code;
+  return settings.Set(kLanguageKey, code);
 }
 
 }  // namespace orvane::view

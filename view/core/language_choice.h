@@ -6,10 +6,13 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace orvane::view {
+
+class Settings;
 
 struct LanguageSources {
   std::string chosen;      // --language's code; empty: none chosen
@@ -27,5 +30,21 @@ bool ChooseLanguage(const LanguageSources& sources, const std::filesystem::path&
 
 // The languages shipped with the game, as po/LINGUAS lists them: "cs, de, es, ...".
 const char* ShippedLanguages();
+
+// A language the person can choose, named in itself ("Deutsch", "日本語").
+struct LanguageName {
+  const char* code;  // as its catalog's folder is named; "en" for English
+  const char* name;
+};
+// English, then the shipped languages in po/LINGUAS's order.
+std::vector<LanguageName> ChoosableLanguages();
+// The language in force named in itself.
+const char* LanguageNameInForce();
+// The code of the language in force when one was chosen, with --language, in the Language menu
+// now or at an earlier start; empty when the system's languages decide.
+std::string ChosenLanguage(const Settings& settings);
+// Puts the language in force at once, between commands, and remembers it for the next start; an
+// empty code follows the system's languages again. Answers why it could not be remembered.
+std::optional<std::string> SwitchLanguage(const std::string& code, Settings& settings);
 
 }  // namespace orvane::view

@@ -88,17 +88,16 @@ std::string PlayMessage(bool sidesChanged, int32_t personColour, int32_t compute
                         const Move* computersMove, Outcome outcome) {
   std::string message;
   if (sidesChanged) {
-    message =
-        FillIn(Translate("Sides changed: you now play {you}, the computer plays {computer}."),
-               {{"you", StoneGlyph(personColour)}, {"computer", StoneGlyph(computerColour)}}) +
-        " ";
+    message = FillIn(Translate("Sides changed: you now play {you}, the computer plays {computer}."),
+                     {{"you", StoneGlyph(personColour)}, {"computer", StoneGlyph(computerColour)}});
   }
   if (computersMove != nullptr) {
-    message += FillIn(Translate("Computer played {cell}."),
-                      {{"cell", FormatCellName(computersMove->row, computersMove->column)}}) +
-               " ";
+    message = JoinSentences(
+        message, FillIn(Translate("Computer played {cell}."),
+                        {{"cell", FormatCellName(computersMove->row, computersMove->column)}}));
   }
-  return message + (outcome != Outcome::kInPlay ? OutcomeMessage(outcome) : YourMoveMessage());
+  return JoinSentences(message,
+                       outcome != Outcome::kInPlay ? OutcomeMessage(outcome) : YourMoveMessage());
 }
 
 const char* YourMoveMessage() {
@@ -313,13 +312,14 @@ const char* SideQuestion() {
 std::string SideQuestionWithKeys(const std::string& black, const std::string& white,
                                  const char* blackKey, const char* whiteKey,
                                  const char* neitherKey) {
-  return std::string(SideQuestion()) + " " +
-         FillIn(Translate("{blackKey}: {black}, {whiteKey}: {white}, {neitherKey}: neither."),
-                {{"blackKey", blackKey},
-                 {"black", black},
-                 {"whiteKey", whiteKey},
-                 {"white", white},
-                 {"neitherKey", neitherKey}});
+  return JoinSentences(
+      SideQuestion(),
+      FillIn(Translate("{blackKey}: {black}, {whiteKey}: {white}, {neitherKey}: neither."),
+             {{"blackKey", blackKey},
+              {"black", black},
+              {"whiteKey", whiteKey},
+              {"white", white},
+              {"neitherKey", neitherKey}}));
 }
 
 const char* RecordPasses() {
@@ -594,6 +594,18 @@ std::string WhichGameQuestion(int32_t games) {
 std::string ReviewLine(const std::string& claims) {
   return FillIn(Translate("{title}: {comment}"),
                 {{"title", Translate(kReviewTitle)}, {"comment", claims}});
+}
+
+const char* SystemLanguageLabel() {
+  return Translate("The system's language");
+}
+
+std::string LanguageSwitchedMessage(const char* language) {
+  return FillIn(Translate("Orvane now speaks {language}."), {{"language", language}});
+}
+
+const char* LanguageKeysNote() {
+  return Translate("Press a language's letter to choose it; any other key goes back.");
 }
 
 const char* FileKindWords(std::filesystem::file_type type) {

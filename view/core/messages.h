@@ -181,6 +181,11 @@ std::vector<FileKind> RecordFileKinds(bool allFiles);
 std::string WhichGameQuestion(int32_t games);
 // The review's claims on a move, on one line: "Review: ...".
 std::string ReviewLine(const std::string& claims);
+// The Language menu's entry that follows the system's languages, and what a choice says.
+const char* SystemLanguageLabel();
+std::string LanguageSwitchedMessage(const char* language);
+// Under the terminal's list of languages.
+const char* LanguageKeysNote();
 // What a path holds that is not a file: "a folder", "a named pipe (FIFO)".
 const char* FileKindWords(std::filesystem::file_type type);
 

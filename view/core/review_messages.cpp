@@ -208,8 +208,11 @@ std::string ReviewCouldNotWrite(const std::string& path, const std::string& reas
 }
 
 std::string ReviewDoneMessage(const GameReview& review, double seconds) {
-  return ReviewSummaryText(review, seconds) + " " +
-         Translate("Replay a marked move to read what it says.");
+  // The note on the marks only where there is one to read.
+  const bool marked = std::any_of(review.moves.begin(), review.moves.end(),
+                                  [](const MoveReview& move) { return move.Marked(); });
+  return JoinSentences(ReviewSummaryText(review, seconds),
+                       marked ? Translate("Replay a marked move to read what it says.") : "");
 }
 
 std::string ReviewCancelledMessage() {

@@ -70,6 +70,8 @@ std::filesystem::path DocumentsFolder() {
   if (!home.is_absolute()) return {};
   std::filesystem::path documents = FromEnvironment("XDG_DOCUMENTS_DIR");
   if (!documents.is_absolute()) documents = DocumentsOfUserDirs(home);
+  // With no folder named, the usual one, where it is there.
+  if (!documents.is_absolute()) documents = home / "Documents";
   std::error_code error;
   return std::filesystem::is_directory(documents, error) ? documents : home;
 }

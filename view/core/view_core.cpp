@@ -1,5 +1,6 @@
 #include "core/view_core.h"
 
+#include "core/fill_in.h"
 #include "core/levels.h"
 #include "core/others_game.h"
 #include "core/record_variation.h"
@@ -119,7 +120,7 @@ void ViewCore::ChooseSide(int32_t personColour) {
   if (computerMoves) {
     const std::string chosen = m_message;
     ComputerMove();
-    m_message = chosen + " " + m_message;
+    m_message = JoinSentences(chosen, m_message);
   }
 }
 

@@ -15,8 +15,10 @@
 #include <vector>
 
 #include "core/atomic_file.h"
+#include "core/fill_in.h"
 #include "core/game_record.h"
 #include "core/how_to_play.h"
+#include "core/language_choice.h"
 #include "core/messages.h"
 #include "core/notation.h"
 #include "core/others_game.h"
@@ -97,7 +99,7 @@ void TerminalFace::ShowComment() {
   if (reviewed != nullptr && reviewed->Marked()) {
     m_message = comment;
   } else if (!comment.empty()) {
-    m_message += " " + comment;
+    m_message = JoinSentences(m_message, comment);
   }
 }
 
@@ -172,10 +174,10 @@ void TerminalFace::Place(int32_t row, int32_t column) {
     m_core.ChooseSide(person);
     m_message = m_core.Message();
     if (computerMoves) return;
-    sideChosen = m_message + " ";
+    sideChosen = m_message;
   }
   m_core.PlacePersonStone(row, column);
-  m_message = sideChosen + m_core.Message();
+  m_message = JoinSentences(sideChosen, m_core.Message());
 }
 
 void TerminalFace::RunInCore(CoreAction act, bool searches) {
@@ -377,8 +379,27 @@ void TerminalFace::ShowHowToPlay() {
   ShowBox(std::move(lines));
 }
 
-void TerminalFace::ShowBox(std::vector<std::string> lines) {
-  lines.insert(lines.end(), {"", BackToTheGame()});
+// Each language by a letter, the system's languages first; the one in force when chosen marked.
+void TerminalFace::PickLanguage() {
+  const std::string chosen = ChosenLanguage(m_kept.Choices());
+  std::vector<std::string> lines = {PlainLabel(CommandOf(Command::kLanguage)), ""};
+  std::vector<std::string> codes;
+  const auto add = [&](const std::string& name, const std::string& code) {
+    const char key = static_cast<char>('a' + codes.size());
+    lines.push_back(std::string("  ") + key + "  " + (code == chosen ? "(*) " : "( ) ") + name);
+    codes.push_back(code);
+  };
+  add(SystemLanguageLabel(), "");
+  for (const LanguageName& language : ChoosableLanguages())
+    add(language.name, language.code);
+  const int key = ShowBox(std::move(lines), LanguageKeysNote());
+  if (key < 'a' || key >= 'a' + static_cast<int>(codes.size())) return;
+  const auto problem = SwitchLanguage(codes[static_cast<size_t>(key - 'a')], m_kept.Choices());
+  m_message = problem ? *problem : LanguageSwitchedMessage(LanguageNameInForce());
+}
+
+int TerminalFace::ShowBox(std::vector<std::string> lines, const std::string& closing) {
+  lines.insert(lines.end(), {"", closing});
   // A box taller than the screen gives up its blank lines first, from the last one up.
   for (size_t k = lines.size(); k-- > 0 && static_cast<int>(lines.size()) + 2 > LINES;) {
     if (lines[k].empty()) lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(k));
@@ -391,7 +412,8 @@ void TerminalFace::ShowBox(std::vector<std::string> lines) {
   const int height = static_cast<int>(lines.size()) + 2;
   const int width = longest + 4;
   // Centred on the game's area; a new size draws the game and the box again until a key comes.
-  for (int key = KEY_RESIZE; key == KEY_RESIZE;) {
+  int key = KEY_RESIZE;
+  while (key == KEY_RESIZE) {
     Draw();
     const TerminalLayout area = m_layout.value_or(TerminalLayout{2, 1, 0, 0, COLS, LINES});
     WINDOW* help = newwin(height, width, std::max(0, area.top + (area.height - height) / 2),
@@ -411,6 +433,7 @@ void TerminalFace::ShowBox(std::vector<std::string> lines) {
     delwin(help);
   }
   touchwin(stdscr);
+  return key;
 }
 
 }  // namespace orvane::view

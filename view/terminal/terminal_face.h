@@ -11,6 +11,7 @@
 #include "core/commands.h"
 #include "core/drop_questions.h"
 #include "core/kept_for_person.h"
+#include "core/messages.h"
 #include "core/painted_game.h"
 #include "core/play_on.h"
 #include "core/view_core.h"
@@ -61,7 +62,10 @@ class TerminalFace : public ViewListener, public CommandFace {
   void MoveCursor(int32_t rows, int32_t columns) override;
   void PlaceAtCursor() override { Place(m_cursorRow, m_cursorColumn); }
   // Shows the lines in a box over the game until a key is pressed.
-  void ShowBox(std::vector<std::string> lines);
+  // Shows the lines in a box over the game, the closing line under them, until a key comes;
+  // answers that key.
+  int ShowBox(std::vector<std::string> lines, const std::string& closing = BackToTheGame());
+  void PickLanguage() override;
   // What was typed at the ':' prompt: a cell, or save FILE / open FILE.
   void RunTyped(const std::string& typed);
   void SaveRecord(const std::string& typed);

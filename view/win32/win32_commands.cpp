@@ -1,9 +1,11 @@
 #include "win32/win32_commands.h"
 
+#include <algorithm>
 #include <cwctype>
 #include <span>
 #include <string_view>
 
+#include "core/language_choice.h"
 #include "core/levels.h"
 #include "core/messages.h"
 #include "core/translation.h"
@@ -82,7 +84,28 @@ void AppendStrengthChoices(HMENU strength) {
   AppendMenuW(strength, MF_SEPARATOR, 0, nullptr);
 }
 
+HMENU LanguageMenu(const std::string& chosen) {
+  HMENU menu = CreatePopupMenu();
+  const std::vector<std::string> codes = LanguageMenuCodes();
+  const std::vector<LanguageName> languages = ChoosableLanguages();
+  Append(menu, kFirstLanguageId, SystemLanguageLabel());
+  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  for (size_t k = 0; k < languages.size(); ++k)
+    Append(menu, kFirstLanguageId + 1 + static_cast<int>(k), languages[k].name);
+  const auto place = std::find(codes.begin(), codes.end(), chosen) - codes.begin();
+  CheckMenuRadioItem(menu, kFirstLanguageId, kFirstLanguageId + static_cast<int>(codes.size()) - 1,
+                     kFirstLanguageId + static_cast<int>(place), MF_BYCOMMAND);
+  return menu;
+}
+
 }  // namespace
+
+std::vector<std::string> LanguageMenuCodes() {
+  std::vector<std::string> codes = {""};
+  for (const LanguageName& language : ChoosableLanguages())
+    codes.emplace_back(language.code);
+  return codes;
+}
 
 std::string MenuText(const CommandInfo& info) {
   const std::vector<std::string> keys = KeyNames(info, kWindowFace);
@@ -90,7 +113,7 @@ std::string MenuText(const CommandInfo& info) {
   return keys.empty() ? label : label + kGapBeforeKey + "\t" + keys.front();
 }
 
-HMENU BuildMenuBar() {
+HMENU BuildMenuBar(const std::string& chosenLanguage) {
   HMENU bar = CreateMenu();
   HMENU menus[std::size(kMenuTitles)];
   for (size_t k = 0; k < std::size(kMenuTitles); ++k) {
@@ -102,6 +125,11 @@ HMENU BuildMenuBar() {
   for (const CommandInfo& info : Commands()) {
     if (info.menu == Menu::kNone) continue;
     HMENU menu = menus[static_cast<size_t>(info.menu)];
+    if (info.command == Command::kLanguage) {
+      AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(LanguageMenu(chosenLanguage)),
+                  Wide(Translate(info.label)).c_str());
+      continue;
+    }
     if (info.command == Command::kQuit) AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     Append(menu, kFirstCommandId + static_cast<int>(info.command), MenuText(info));
   }

@@ -12,6 +12,7 @@
 #include "core/atomic_file.h"
 #include "core/game_record.h"
 #include "core/how_to_play.h"
+#include "core/language_choice.h"
 #include "core/levels.h"
 #include "core/others_game.h"
 #include "core/settings.h"
@@ -84,8 +85,9 @@ HWND Control(HWND parent, const wchar_t* kind, const wchar_t* text, DWORD style,
   return control;
 }
 
-// Each replay button names its command and keys when the pointer rests on it.
-void AddTips(HWND window, const std::array<HWND, 4>& buttons) {
+// Each replay button names its command and keys when the pointer rests on it; answers the
+// tooltips' window.
+HWND AddTips(HWND window, const std::array<HWND, 4>& buttons) {
   HWND tips = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr,
                               GetModuleHandleW(nullptr), nullptr);
@@ -99,6 +101,7 @@ void AddTips(HWND window, const std::array<HWND, 4>& buttons) {
     tip.lpszText = text.data();  // copied by the tooltip
     SendMessageW(tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tip));
   }
+  return tips;
 }
 
 // Draws the text wrapped within the rectangle's width from its top, or only measures it; answers
@@ -146,7 +149,8 @@ bool Win32Window::Run() {
   m_boldFont = MessageFont(true);
   m_window =
       CreateWindowW(kClassName, L"Orvane", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
-                    CW_USEDEFAULT, 900, 700, nullptr, BuildMenuBar(), windowClass.hInstance, this);
+                    CW_USEDEFAULT, 900, 700, nullptr,
+                    BuildMenuBar(ChosenLanguage(m_kept.Choices())), windowClass.hInstance, this);
   if (m_window == nullptr) return false;
   CreateControls();
   m_core.SetListener(this);
@@ -182,14 +186,33 @@ void Win32Window::CreateControls() {
     m_replayButtons[k] =
         Control(m_window, L"BUTTON", glyph, WS_VISIBLE | BS_PUSHBUTTON, CommandId(command), m_font);
   }
-  AddTips(m_window, m_replayButtons);
-  m_cancelReview = Control(m_window, L"BUTTON", Wide(Translate(kCancelReviewLabel)).c_str(),
-                           BS_PUSHBUTTON, kCancelReviewId, m_font);
+  m_cancelReview = Control(m_window, L"BUTTON", L"", BS_PUSHBUTTON, kCancelReviewId, m_font);
   for (size_t k = 0; k < m_bannerButtons.size(); ++k) {
-    const Command command = kBannerButtons[k];
-    m_bannerButtons[k] = Control(m_window, L"BUTTON", Wide(PlainLabel(CommandOf(command))).c_str(),
-                                 BS_PUSHBUTTON, CommandId(command), m_font);
+    m_bannerButtons[k] =
+        Control(m_window, L"BUTTON", L"", BS_PUSHBUTTON, CommandId(kBannerButtons[k]), m_font);
   }
+  SetControlTexts();
+}
+
+// The controls' labels and the replay buttons' tips, in the language in force.
+void Win32Window::SetControlTexts() {
+  if (m_tips != nullptr) DestroyWindow(m_tips);
+  m_tips = AddTips(m_window, m_replayButtons);
+  SetWindowTextW(m_cancelReview, Wide(Translate(kCancelReviewLabel)).c_str());
+  for (size_t k = 0; k < m_bannerButtons.size(); ++k)
+    SetWindowTextW(m_bannerButtons[k], Wide(PlainLabel(CommandOf(kBannerButtons[k]))).c_str());
+}
+
+// Every text comes again in the new language: the menu bar is built anew, the controls'
+// labels set again and the rest painted.
+void Win32Window::SwitchTo(const std::string& code) {
+  const auto problem = SwitchLanguage(code, m_kept.Choices());
+  HMENU old = GetMenu(m_window);
+  SetMenu(m_window, BuildMenuBar(ChosenLanguage(m_kept.Choices())));
+  DestroyMenu(old);
+  SetControlTexts();
+  Refresh();
+  ShowMessage(problem ? *problem : LanguageSwitchedMessage(LanguageNameInForce()));
 }
 
 LRESULT CALLBACK Win32Window::Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
@@ -340,6 +363,9 @@ void Win32Window::RunMenuItem(int id) {
     m_flows.SetStrength(id - kFirstWidthId, now.depth);
   } else if (id > kFirstDepthId && id <= kFirstDepthId + kMaxDepth) {
     m_flows.SetStrength(now.width, id - kFirstDepthId);
+  } else if (const std::vector<std::string> codes = LanguageMenuCodes();
+             id >= kFirstLanguageId && id - kFirstLanguageId < static_cast<int>(codes.size())) {
+    SwitchTo(codes[static_cast<size_t>(id - kFirstLanguageId)]);
   }
 }
 

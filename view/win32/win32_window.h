@@ -92,6 +92,9 @@ class Win32Window : public ViewListener, public CommandFace, private WindowDialo
   void RenderMoves(const WindowModel& model);
   void RenderBanner(const WindowModel& model);
   void CreateControls();
+  void SetControlTexts();
+  // Puts the language in force (empty: the system's) and shows every text in it.
+  void SwitchTo(const std::string& code);
   // Places the move list and the buttons beside and over the board.
   void LayOut();
   std::string PickFile(bool save, const std::string& start);
@@ -112,6 +115,7 @@ class Win32Window : public ViewListener, public CommandFace, private WindowDialo
   std::array<HWND, 4> m_replayButtons{};
   std::array<HWND, 2> m_bannerButtons{};
   HWND m_cancelReview = nullptr;  // shown while a review runs
+  HWND m_tips = nullptr;          // the replay buttons' tooltips
   RECT m_bannerBox{};             // empty while no banner shows
   RECT m_bannerText{};
   RECT m_reviewStrip{};  // under the move list; empty when it shows nothing

@@ -21,17 +21,24 @@ GameOverBanner::GameOverBanner(QWidget* board, const std::function<void()>& newG
   auto* buttons = new QHBoxLayout;
   for (const auto& [command, run] :
        {std::pair{Command::kNewGame, newGame}, std::pair{Command::kTakeBack, takeBack}}) {
-    auto* button = new QPushButton(QString::fromStdString(PlainLabel(CommandOf(command))));
+    auto* button = new QPushButton;
     button->setFocusPolicy(Qt::NoFocus);
     connect(button, &QPushButton::clicked, this, run);
     buttons->addWidget(button);
+    m_buttons.emplace_back(command, button);
   }
+  SetTexts();
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_text);
   layout->addLayout(buttons);
   // The board holds the banner in the middle of its top or bottom edge.
   m_place->addWidget(this, 0, Qt::AlignHCenter | Qt::AlignTop);
   hide();
+}
+
+void GameOverBanner::SetTexts() {
+  for (const auto& [command, button] : m_buttons)
+    button->setText(QString::fromStdString(PlainLabel(CommandOf(command))));
 }
 
 void GameOverBanner::ShowText(const QString& text, bool atBottom) {

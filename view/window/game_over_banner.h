@@ -5,8 +5,13 @@
 
 #include <QFrame>
 #include <functional>
+#include <utility>
+#include <vector>
+
+#include "core/commands.h"
 
 class QLabel;
+class QPushButton;
 class QVBoxLayout;
 
 namespace orvane::view {
@@ -21,9 +26,12 @@ class GameOverBanner : public QFrame {
   // Shows the text at the board's top, or at its bottom, or hides the banner when it is empty.
   void ShowText(const QString& text, bool atBottom = false);
   QString Text() const;
+  // The buttons' labels, in the language in force.
+  void SetTexts();
 
  private:
   QLabel* m_text;
+  std::vector<std::pair<Command, QPushButton*>> m_buttons;
   QVBoxLayout* m_place;  // the board's layout, which holds the banner
 };
 

@@ -12,7 +12,9 @@
 #include <QIcon>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -32,6 +34,7 @@
 #include "core/atomic_file.h"
 #include "core/game_record.h"
 #include "core/how_to_play.h"
+#include "core/language_choice.h"
 #include "core/levels.h"
 #include "core/messages.h"
 #include "core/others_game.h"
@@ -86,6 +89,7 @@ constexpr char kDesktopFileName[] = ORVANE_APP_ID;
 }  // namespace
 
 MainWindow::MainWindow(ViewCore& core) : m_core(core), m_board(new BoardWidget(core)) {
+  LoadQtTexts();
   QGuiApplication::setDesktopFileName(kDesktopFileName);
   // Drawing the icon from its SVG loads an icon engine and renders every size; the window
   // appears first and takes its icon from the event loop's first turn.
@@ -134,8 +138,8 @@ MainWindow::~MainWindow() {
 }
 
 QWidget* MainWindow::BuildPanel() {
-  auto* panel = new QWidget;
-  auto* layout = new QVBoxLayout(panel);
+  m_panel = new QWidget;
+  auto* layout = new QVBoxLayout(m_panel);
   m_gameTitle = new QLabel;
   m_gameTitle->setVisible(false);
   m_gameTitle->setWordWrap(true);
@@ -143,7 +147,6 @@ QWidget* MainWindow::BuildPanel() {
   m_sides->setTextFormat(Qt::PlainText);  // a record's names are shown as they are written
   m_turn = new QLabel;
   m_strength = new QLabel;
-  m_strength->setToolTip(Q(WidthMeaning() + "\n" + DepthMeaning()));
   m_keptWarning = new QLabel;
   m_keptWarning->setVisible(false);
   m_keptWarning->setWordWrap(true);
@@ -160,26 +163,24 @@ QWidget* MainWindow::BuildPanel() {
                           static_cast<QWidget*>(m_turn), static_cast<QWidget*>(m_strength),
                           static_cast<QWidget*>(m_keptWarning)})
     layout->addWidget(widget);
-  auto* movesTitle = new QLabel(Translate(kMoveListTitle));
-  layout->addWidget(movesTitle);
+  m_movesTitle = new QLabel;
+  layout->addWidget(m_movesTitle);
   layout->addWidget(m_moves, 1);
   // A record's comment on the move shown, hidden where there is none.
   m_comment = new QPlainTextEdit;
   m_comment->setObjectName("comment");
-  m_comment->setAccessibleName(kCommentTitle);
   m_comment->setReadOnly(true);
   m_comment->setFocusPolicy(Qt::NoFocus);
   m_comment->setMaximumHeight(m_comment->fontMetrics().lineSpacing() * 6);
   m_comment->setVisible(false);
   m_graph = new ValueGraph;
-  m_graph->setToolTip(Q(Translate(kValueGraphTip)));
   layout->addWidget(m_graph);
   layout->addWidget(m_comment);
   auto* review = new QHBoxLayout;
   m_reviewProgress = new QProgressBar;
   m_reviewProgress->setObjectName("reviewProgress");
   m_reviewProgress->setVisible(false);
-  m_cancelReview = new QPushButton(Q(Translate(kCancelReviewLabel)));
+  m_cancelReview = new QPushButton;
   m_cancelReview->setObjectName("cancelReview");
   m_cancelReview->setFocusPolicy(Qt::NoFocus);
   m_cancelReview->setVisible(false);
@@ -206,7 +207,6 @@ QWidget* MainWindow::BuildPanel() {
   for (const auto& [glyph, command] : replay) {
     auto* button = new QToolButton;
     button->setText(glyph);
-    button->setToolTip(Q(CommandTip(command)));
     button->setFocusPolicy(Qt::NoFocus);
     connect(button, &QToolButton::clicked, this, [this, command] { Run(command); });
     buttons->addWidget(button);
@@ -217,27 +217,49 @@ QWidget* MainWindow::BuildPanel() {
   // longer lines wrap. The board takes the rest.
   for (QLabel* label : {m_sides, m_turn, m_strength, m_keptWarning})
     label->setWordWrap(true);
-  const QMargins margins = layout->contentsMargins();
-  panel->setFixedWidth(std::max(m_moves->width(), movesTitle->sizeHint().width()) + margins.left() +
-                       margins.right());
-  return panel;
+  SetPanelTexts();
+  return m_panel;
 }
 
+// The panel's texts that no game changes, and its width, which the list's title may widen.
+void MainWindow::SetPanelTexts() {
+  m_strength->setToolTip(Q(WidthMeaning() + "\n" + DepthMeaning()));
+  m_movesTitle->setText(Translate(kMoveListTitle));
+  m_comment->setAccessibleName(Translate(kCommentTitle));
+  m_graph->setToolTip(Q(Translate(kValueGraphTip)));
+  m_cancelReview->setText(Q(Translate(kCancelReviewLabel)));
+  for (const auto& [command, button] : m_replayButtons)
+    button->setToolTip(Q(CommandTip(command)));
+  const QMargins margins = m_panel->layout()->contentsMargins();
+  m_panel->setFixedWidth(std::max(m_moves->width(), m_movesTitle->sizeHint().width()) +
+                         margins.left() + margins.right());
+}
+
+// The menus and every action and group in them belong to the menu bar, so that a new language
+// replaces them all with the bar.
 void MainWindow::BuildMenus() {
+  auto* bar = new QMenuBar;
   std::vector<QMenu*> menus;
   for (const char* title : kMenuTitles)
-    menus.push_back(menuBar()->addMenu(Translate(title)));
+    menus.push_back(bar->addMenu(Translate(title)));
   QMenu* strength = menus[static_cast<int>(Menu::kStrength)];
   BuildLevelItems(strength);
   strength->addSeparator();
   strength->setToolTipsVisible(true);
-  strength->addMenu(BuildClassMenu(Translate("&Width"), kMaxWidth, true))
+  strength->addMenu(BuildClassMenu(strength, Translate("&Width"), kMaxWidth, true))
       ->setToolTip(Q(WidthMeaning()));
-  strength->addMenu(BuildClassMenu(Translate("&Depth"), kMaxDepth, false))
+  strength->addMenu(BuildClassMenu(strength, Translate("&Depth"), kMaxDepth, false))
       ->setToolTip(Q(DepthMeaning()));
   strength->addSeparator();
+  m_actions.clear();
   for (const CommandInfo& entry : Commands()) {
-    auto* action = new QAction(Translate(entry.label), this);
+    if (entry.command == Command::kLanguage) {
+      QMenu* languages = BuildLanguageMenu(menus[static_cast<int>(Menu::kHelp)]);
+      m_actions.push_back(languages->menuAction());
+      menus[static_cast<int>(Menu::kHelp)]->addMenu(languages);
+      continue;
+    }
+    auto* action = new QAction(Translate(entry.label), bar);
     action->setCheckable(entry.command == Command::kMoveNumbers);
     action->setShortcuts(ActionShortcuts(entry));
     action->setShortcutContext(Qt::WindowShortcut);
@@ -251,11 +273,55 @@ void MainWindow::BuildMenus() {
       menus[static_cast<int>(entry.menu)]->addAction(action);
     }
   }
+  setMenuBar(bar);
 }
 
-QMenu* MainWindow::BuildClassMenu(const QString& title, int32_t most, bool width) {
-  auto* menu = new QMenu(title, this);
-  auto* group = new QActionGroup(this);
+// The languages named in themselves, the one chosen checked.
+QMenu* MainWindow::BuildLanguageMenu(QMenu* help) {
+  auto* menu = new QMenu(Translate(CommandOf(Command::kLanguage).label), help);
+  menu->setObjectName("languages");
+  auto* group = new QActionGroup(menu);
+  const std::string chosen = ChosenLanguage(m_kept.Choices());
+  const auto item = [this, menu, group, &chosen](const QString& name, const std::string& code) {
+    QAction* action = menu->addAction(name);
+    action->setCheckable(true);
+    action->setChecked(code == chosen);
+    group->addAction(action);
+    // After the item's own signal is done: the switch replaces the menus, and the item with them.
+    connect(action, &QAction::triggered, this,
+            [this, code] { QTimer::singleShot(0, this, [this, code] { SwitchTo(code); }); });
+  };
+  item(SystemLanguageLabel(), "");
+  menu->addSeparator();
+  for (const LanguageName& language : ChoosableLanguages())
+    item(language.name, language.code);
+  return menu;
+}
+
+void MainWindow::LoadQtTexts() {
+  QApplication::removeTranslator(&m_qtTexts);
+  if (m_qtTexts.load(QLocale(Q(LanguageInForce())), "qtbase", "_",
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&m_qtTexts);
+}
+
+// Every text the window shows comes again in the new language: the menus are built anew, the
+// panel's fixed texts set again and the rest rendered; Qt's own texts follow.
+void MainWindow::SwitchTo(const std::string& code) {
+  const auto problem = SwitchLanguage(code, m_kept.Choices());
+  LoadQtTexts();
+  for (const QPointer<QMessageBox>& box : m_dialogs)
+    if (box) box->close();
+  BuildMenus();
+  SetPanelTexts();
+  m_banner->SetTexts();
+  Refresh();
+  ShowMessage(problem ? *problem : LanguageSwitchedMessage(LanguageNameInForce()));
+}
+
+QMenu* MainWindow::BuildClassMenu(QMenu* strength, const QString& title, int32_t most, bool width) {
+  auto* menu = new QMenu(title, strength);
+  auto* group = new QActionGroup(menu);
   for (int32_t value = 1; value <= most; ++value) {
     QAction* action = menu->addAction(QString::number(value));
     action->setCheckable(true);
@@ -271,7 +337,7 @@ QMenu* MainWindow::BuildClassMenu(const QString& title, int32_t most, bool width
 }
 
 void MainWindow::BuildLevelItems(QMenu* strength) {
-  m_levels = new QActionGroup(this);
+  m_levels = new QActionGroup(strength);
   for (const Level& level : Levels()) {
     if (!IsClassLevel(level) && !m_core.OffersOwnPlay()) continue;
     QAction* action =

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMap>
 #include <QPointer>
+#include <QTranslator>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -102,8 +103,14 @@ class MainWindow : public QMainWindow,
   // Paints the copy; the panel shows it at the next Render.
   void ShowPainted(std::shared_ptr<const PaintedGame> painted);
   void BuildMenus();
-  QMenu* BuildClassMenu(const QString& title, int32_t most, bool width);
+  QMenu* BuildClassMenu(QMenu* strength, const QString& title, int32_t most, bool width);
   void BuildLevelItems(QMenu* strength);
+  QMenu* BuildLanguageMenu(QMenu* help);
+  // Puts the language in force (empty: the system's) and shows every text in it.
+  void SwitchTo(const std::string& code);
+  // Qt's own texts (the buttons of questions, the file dialogs) in the language in force.
+  void LoadQtTexts();
+  void SetPanelTexts();
   void Replay(int32_t moves);
   QWidget* BuildPanel();
   // The model of the game the board paints, with the window's own state.
@@ -125,6 +132,8 @@ class MainWindow : public QMainWindow,
   QLabel* m_turn;
   QLabel* m_strength;
   QLabel* m_keptWarning;  // shown while the game cannot be kept
+  QWidget* m_panel;
+  QLabel* m_movesTitle;
   QListWidget* m_moves;
   QPlainTextEdit* m_comment;
   ValueGraph* m_graph;
@@ -141,6 +150,7 @@ class MainWindow : public QMainWindow,
   QMap<QString, QPointer<QMessageBox>> m_dialogs;  // by title
   std::string m_status;                            // the last message for the status line
   ComputerTurn m_computerTurn;
+  QTranslator m_qtTexts;
   std::shared_ptr<const PaintedGame> m_painted;  // while the computer thinks
 };
 

@@ -4,17 +4,13 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QSocketNotifier>
-#include <QTranslator>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <iterator>
 #include <memory>
 
-#include "core/translation.h"
 #include "face.h"
 #include "orvane_version.h"
 #include "window/main_window.h"
@@ -99,11 +95,6 @@ extern "C" __attribute__((visibility("default"))) int OrvaneRunWindow(ViewCore* 
   QApplication::setApplicationName("Orvane");
   QApplication::setApplicationVersion(ORVANE_VERSION);
   const QuitOnSignals quitOnSignals(application);
-  // Qt's own texts (the buttons of questions, the file dialogs) in the language in force.
-  QTranslator qtTexts;
-  if (qtTexts.load(QLocale(QString::fromStdString(LanguageInForce())), "qtbase", "_",
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(&qtTexts);
   MainWindow window(*core);
   window.show();
   application.exec();
