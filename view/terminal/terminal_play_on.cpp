@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/fill_in.h"
 #include "core/messages.h"
 #include "terminal/terminal_face.h"
 
@@ -29,7 +30,7 @@ std::optional<PlayOnChoice> TerminalFace::ChoosePlayOn() {
   const std::string keys = PlayOnPromptKeys("Enter", "b/w", "{ }", "Esc");
   for (;;) {
     choice.level = levels[level];
-    m_message = PlayOnQuestionOf(m_core, choice) + " " + keys;
+    m_message = JoinSentences(PlayOnQuestionOf(m_core, choice), keys);
     Draw();
     const int key = ReadKey();
     if (IsEnter(key) && m_layout) break;
