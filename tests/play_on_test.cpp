@@ -228,3 +228,29 @@ TEST(PlayOnRecordTest, AGameOfAFileKeepsTheOtherGamesBesideItsVariation) {
 }
 
 }  // namespace
+
+namespace {
+
+// A reviewed record played on, then played on again from before a marked move: the marked move
+// stays in the variation with the review's marks on it.
+TEST(PlayOnRecordTest, TheReviewOfTheLaterMovesStaysInTheVariation) {
+  const std::string claim = "Missed win by fours and threes at a1. The line: a1.";
+  const RecordReading reading =
+      ReadSgf("(;FF[4]GM[4]SZ[15];B[hh];W[ff];B[fh]BM[1]C[" + claim + "])");
+  ASSERT_TRUE(reading.error.empty()) << reading.error;
+  ViewCore core;
+  AttachToFreshGame(core);
+  const std::vector<Move>& moves = reading.record.moves;
+  core.OpenRecord(moves.data(), static_cast<int32_t>(moves.size()), reading.record.info);
+  ASSERT_TRUE(core.ReviewOfGame().has_value());
+  ASSERT_EQ(core.PlacePersonStone(0, 14), Status::kDone);
+  core.ShowMoves(1);
+  ASSERT_EQ(core.PlacePersonStone(14, 0), Status::kDone);
+  const std::string sgf = RecordTextOf(core);
+  const std::vector<Line> lines = LinesOf(sgf);
+  ASSERT_EQ(lines.size(), 2u) << sgf;
+  EXPECT_EQ(FirstMoves(lines[1], 3), (Line{"hh", "ff", "fh"})) << sgf;
+  EXPECT_NE(sgf.find(";B[fh]BM[1]C[" + claim + "]"), std::string::npos) << sgf;
+}
+
+}  // namespace
