@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/commands.h"
 #include "core/play_on.h"
+#include "core/translation.h"
 #include "window/main_window.h"
 
 namespace orvane::view {
@@ -23,11 +25,13 @@ std::optional<PlayOnChoice> MainWindow::ChoosePlayOn(const PlayOnChoice& present
   question->setWordWrap(true);
   auto* colour = new QComboBox(&dialog);
   colour->setObjectName("playOnColour");
+  colour->setAccessibleName(Translate("You"));
   for (const int32_t side : {1, 2})
     colour->addItem(QString::fromStdString(PlayOnSideText(m_core, side)), side);
   colour->setCurrentIndex(present.personColour == 2 ? 1 : 0);
   auto* level = new QComboBox(&dialog);
   level->setObjectName("playOnLevel");
+  level->setAccessibleName(QString::fromStdString(PlainMenuTitle(Menu::kStrength)));
   const std::vector<const Level*> levels = PlayOnLevels(m_core);
   for (size_t k = 0; k < levels.size(); ++k) {
     level->addItem(QString::fromStdString(PlayOnLevelText(m_core, levels[k])));
