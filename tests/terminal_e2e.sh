@@ -138,15 +138,15 @@ tmux_ capture-pane -e -p -t game | grep -qP '\e\[[0-9;]*7m  3 ' ||
 keys End
 wait_for "Moves 14-40 of 40"
 # A record between two other people: a move's comment shows on the message line, and placing a
-# stone asks which side the person takes. The record opened before is unchanged, so nothing is
-# asked before it is dropped.
+# stone on a replayed move asks which side the person takes, the one to move first. The record
+# opened before is unchanged, so nothing is asked before it is dropped.
 echo "(;GM[4]PB[Ann]PW[Ben]RE[W+R];B[hh]C[a good start];W[hi])" >"$records/others.sgf"
 keys : o p e n Space "$records/others.sgf" Enter
 wait_for "Ben wins by resignation"
 keys "<"
 wait_for "Comment: a good start"
 keys Enter
-wait_for "Play on from here as which side? b: ● Ann, w: ○ Ben, Esc: neither."
+wait_for "Play on from move 1 as ○ Ben against Club (width 3, depth 6)?"
 keys Escape
 wait_for "Go on playing."
 # The saved game opens as it was left, under a name outside ASCII: three moves, the person
@@ -180,38 +180,45 @@ wait_for "Replay    move 2 of 3"
 board_area | grep -qF "●<" && fail "the replayed position still shows the last stone"
 keys End
 wait_gone "Replay    move"
-# The game is still the record opened: playing on from an earlier move loses nothing the record
-# does not hold, so nothing is asked. At move 2 the computer (●) would be to move, so play goes on
-# from move 1.
+# Playing on from an earlier move first offers the colour and the level, the present ones, which
+# Enter takes. At move 2 the computer (●) would be to move, so play goes on from move 1.
 keys "<"
 wait_for "Replay    move 2 of 3"
 keys : b 2 Enter
+wait_for "Play on from move 1 as ○ White against Novice (20% mistakes)?"
+keys Enter
 wait_for "2 ○ b2"
 wait_for "Moves (3)"
 screen | grep -qF "○ a1" && fail "the dropped move a1 is still in the list"
-# Changed since, the game asks how many later moves go; no keeps them all, yes drops them.
+# Nothing is asked about the later moves: they stay in the record as a variation. Esc cancels the
+# choice and changes nothing; b and a level key change it before Enter takes it: as ● the person
+# goes on from move 2.
 keys "<"
 wait_for "Replay    move 2 of 3"
 keys : c 3 Enter
-wait_for "Play on from move 1 and drop the 2 moves after it? y/n"
-keys n
+wait_for "Play on from move 1 as ○ White"
+keys Escape
 wait_for "Go on playing."
 wait_for "Replay    move 2 of 3"
+screen | grep -qF "Strength  Novice" || fail "cancelling the choice changed the level"
 keys : c 3 Enter
-wait_for "drop the 2 moves after it? y/n"
-keys y
-wait_for "2 ○ c3"
-wait_for "Moves (3)"
-screen | grep -qF "○ b2" && fail "the dropped move b2 is still in the list"
+wait_for "Play on from move 1 as ○ White"
+keys b "}"
+wait_for "Play on from move 2 as ● Black against Beginner (width 1, depth 1)?"
+keys Enter
+wait_for "3 ● c3"
+wait_for "Moves (4)"
+wait_for "Strength  Beginner"
+screen | grep -qF "○ b2" || fail "the kept move b2 is not in the list"
 
 # n in the middle of a game asks first: any key but y goes on with the game.
 keys n
-wait_for "Start a new game and drop this one of 3 moves? y/n"
+wait_for "Start a new game and drop this one of 4 moves? y/n"
 keys x
 wait_for "Go on playing."
-screen | grep -qF "Moves (3)" || fail "declining a new game changed the game"
+screen | grep -qF "Moves (4)" || fail "declining a new game changed the game"
 keys n
-wait_for "Start a new game and drop this one of 3 moves? y/n"
+wait_for "Start a new game and drop this one of 4 moves? y/n"
 keys y
 wait_for "New game"
 keys q

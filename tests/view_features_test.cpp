@@ -218,32 +218,28 @@ TEST_F(FeaturesTest, PlayingFromAShownMoveGoesOnFromThere) {
   EXPECT_EQ(core.Turn(), core.PersonColour());
 }
 
-// Before play goes on from a shown move, the question says how many moves go, and exactly those
-// go: the later ones, and the shown one where it leaves the computer to move.
-TEST_F(FeaturesTest, PlayingFromReplayAsksAndDropsExactlyTheLaterMoves) {
+// Play going on from a shown move asks nothing, since the later moves stay in the record as a
+// variation, and exactly those leave the game: the later ones, and the shown one where it leaves
+// the computer to move.
+TEST_F(FeaturesTest, PlayingFromReplayAsksNothingAndTakesExactlyTheLaterMoves) {
   for (const int32_t column : {0, 2, 4, 6})
     core.PlacePersonStone(0, column);
   ASSERT_EQ(core.MoveCount(), 8);
-  EXPECT_EQ(QuestionBefore(core, Dropping::kPlayFromReplay), "");
   const std::vector<Move> played(core.History(), core.History() + 8);
-  const std::pair<int32_t, const char*> cases[] = {
-      {5, "Play on from move 4 and drop the 4 moves after it?"},
-      {2, "Play on from move 2 and drop the 6 moves after it?"},
-      {0, "Play on from the empty board and drop the 8 moves after it?"},
-  };
-  for (const auto& [shown, question] : cases) {
+  const std::pair<int32_t, int32_t> cases[] = {{5, 4}, {2, 2}, {0, 0}};
+  for (const auto& [shown, kept] : cases) {
     core.ShowMoves(shown);
-    EXPECT_EQ(QuestionBefore(core, Dropping::kPlayFromReplay), question);
+    EXPECT_EQ(QuestionBefore(core, Dropping::kPlayFromReplay), "") << shown;
+    EXPECT_EQ(core.MovesKeptOnPlay(), kept) << shown;
     EXPECT_EQ(core.MoveCount(), 8) << "asking drops nothing";
   }
   core.ShowMoves(5);
-  // A stone refused in the shown position is asked nothing and drops nothing.
-  EXPECT_EQ(QuestionBeforePlacing(core, played[0].row, played[0].column), "");
+  // A stone refused in the shown position drops nothing.
   EXPECT_EQ(core.PlacePersonStone(played[0].row, played[0].column), Status::kOccupied);
   EXPECT_EQ(core.PlacePersonStone(-1, 3), Status::kOffBoard);
   EXPECT_EQ(core.MoveCount(), 8);
   ASSERT_TRUE(core.Replaying());
-  EXPECT_EQ(QuestionBeforePlacing(core, 14, 14), QuestionBefore(core, Dropping::kPlayFromReplay));
+  EXPECT_EQ(QuestionBeforePlacing(core, 14, 14), "");
   ASSERT_EQ(core.PlacePersonStone(14, 14), Status::kDone);
   ASSERT_EQ(core.MoveCount(), 6);
   for (int32_t k = 0; k < 4; ++k) {
@@ -291,8 +287,8 @@ TEST_F(FeaturesTest, AGameIsDroppedUnaskedOnlyWhenNothingIsInProgress) {
   for (const Dropping action : actions)
     EXPECT_EQ(QuestionBefore(core, action), "") << "a finished game";
   core.ShowMoves(2);
-  EXPECT_NE(QuestionBefore(core, Dropping::kPlayFromReplay), "")
-      << "a finished game is not changed from replay unasked";
+  EXPECT_EQ(QuestionBefore(core, Dropping::kPlayFromReplay), "")
+      << "a finished game played on from replay stays in the record as a variation";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/kept_for_person.h"
+#include "core/levels.h"
 #include "core/saved_game.h"
 #include "core/settings.h"
 #include "core/window_flows.h"
@@ -31,6 +32,10 @@ class AnsweringWindow final : public WindowDialogs {
   int32_t AskForSide() override {
     ++sideQuestions;
     return side;
+  }
+  std::optional<PlayOnChoice> ChoosePlayOn(const PlayOnChoice& present) override {
+    offeredPlayOn.push_back(present);
+    return playOn;
   }
   std::string FileToSave(const std::string& offered) override {
     offeredRecord = offered;
@@ -55,11 +60,13 @@ class AnsweringWindow final : public WindowDialogs {
   std::string savedAs;
   std::string opened;
   int32_t game = 0;
+  std::optional<PlayOnChoice> playOn;  // none: cancelled
   // What was asked
   std::vector<std::string> questions;
   int32_t sideQuestions = 0;
   std::string offeredRecord;
   int32_t gamesOffered = 0;
+  std::vector<PlayOnChoice> offeredPlayOn;
   int32_t requests = 0;
   std::string message;
 };
@@ -139,19 +146,48 @@ TEST_F(WindowFlowsTest, AStoneWaitsForTheAnswersBeforeIt) {
   EXPECT_EQ(window.requests, 0);
   EXPECT_EQ(core.MoveCount(), 2);
 
-  // A stone on a replayed move drops the moves after it: declined, nothing changes.
+  // A stone on a replayed move first offers the colour and the level: cancelled, nothing changes.
   window.yes = true;
   flows.NewGame();
   flows.Place(7, 7);
   flows.Place(0, 0);
   ASSERT_EQ(core.MoveCount(), 4);
+  core.GetStrength();
+  const std::string level = core.LevelNameNow();
   core.ShowMoves(2);
-  window.yes = false;
   window.questions.clear();
   flows.Place(1, 1);
-  EXPECT_EQ(window.questions.size(), 1u);
+  EXPECT_TRUE(window.questions.empty()) << "the moves after it stay as a variation";
+  ASSERT_EQ(window.offeredPlayOn.size(), 1u);
+  EXPECT_EQ(window.offeredPlayOn[0].personColour, core.PersonColour());
   EXPECT_EQ(window.requests, 2);
   EXPECT_EQ(core.MoveCount(), 4);
+  EXPECT_TRUE(core.Replaying());
+  EXPECT_EQ(core.PersonColour(), 1);
+  EXPECT_EQ(core.LevelNameNow(), level);
+}
+
+TEST_F(WindowFlowsTest, TheColourAndTheLevelChosenForPlayingOnTakeEffect) {
+  flows.Place(7, 7);
+  flows.Place(0, 0);
+  core.GetStrength();
+  core.ShowMoves(2);
+  // The person's colour is offered with the level in force; the other colour and another level
+  // are taken: White plays on from the first move, against the Expert.
+  window.playOn = PlayOnChoice{2, FindLevel("Expert")};
+  flows.Place(1, 1);
+  ASSERT_EQ(window.offeredPlayOn.size(), 1u);
+  EXPECT_EQ(window.offeredPlayOn[0].personColour, 1);
+  EXPECT_EQ(window.offeredPlayOn[0].level, FindLevel("Club"));
+  EXPECT_FALSE(core.Replaying());
+  EXPECT_EQ(core.PersonColour(), 2);
+  EXPECT_STREQ(core.LevelNameNow(), "Expert");
+  ASSERT_EQ(core.MoveCount(), 3);
+  EXPECT_EQ(core.History()[1].row, 1);
+  EXPECT_EQ(core.History()[1].colour, 2);
+  // Playing on from the live game asks nothing.
+  flows.Place(2, 2);
+  EXPECT_EQ(window.offeredPlayOn.size(), 1u);
 }
 
 }  // namespace

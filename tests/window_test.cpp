@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -59,7 +60,7 @@ class WindowTest : public QObject {
   void winIsOutlinedAndLaterClicksAreRefused();
   void hintLevelsAndReplay();
   void droppingAGameAsksOnlyWhileItIsInProgress();
-  void aClickInReplayAsksBeforeDroppingLaterMoves();
+  void aClickInReplayOffersTheColourAndTheLevel();
   void theGameAndTheClassAreKeptForTheNextWindow();
   void theWarningThatTheGameIsNotKeptStaysInThePanel();
   void theFirstFileDialogsStartInTheDocumentsFolder();
@@ -89,6 +90,10 @@ class WindowTest : public QObject {
   // left), any other dialog by closing it. The questions are kept in m_questions, the folders the
   // file dialogs showed in m_fileFolders.
   void AnswerDialogs();
+  // The choice before playing on from replay: the colour and level at m_playOnAnswer's places in
+  // their lists, or cancelled when none is set. What it asked is kept in m_questions.
+  void AnswerPlayOn(QDialog* dialog);
+  std::optional<std::pair<int, int>> m_playOnAnswer;
   QPoint CellPoint(int32_t row, int32_t column, double dx = 0, double dy = 0) const;
   QColor PixelNear(int32_t row, int32_t column, double dx, double dy) const;
   QAction* FindAction(const QString& text) const;
@@ -138,6 +143,7 @@ void WindowTest::AnswerDialogs() {
   if (dialog == nullptr) return;
   if (auto* files = qobject_cast<QFileDialog*>(dialog))
     m_fileFolders << files->directory().absolutePath();
+  if (dialog->objectName() == "playOnChoice") return AnswerPlayOn(dialog);
   auto* box = qobject_cast<QMessageBox*>(dialog);
   if (box == nullptr) {
     dialog->reject();
@@ -388,27 +394,44 @@ void WindowTest::droppingAGameAsksOnlyWhileItIsInProgress() {
   QVERIFY2(m_questions.isEmpty(), qPrintable(m_questions.join("; ")));
 }
 
-void WindowTest::aClickInReplayAsksBeforeDroppingLaterMoves() {
+void WindowTest::AnswerPlayOn(QDialog* dialog) {
+  auto* colour = dialog->findChild<QComboBox*>("playOnColour");
+  auto* level = dialog->findChild<QComboBox*>("playOnLevel");
+  QVERIFY(colour != nullptr && level != nullptr);
+  if (!m_playOnAnswer) return dialog->reject();
+  colour->setCurrentIndex(m_playOnAnswer->first);
+  level->setCurrentIndex(m_playOnAnswer->second);
+  m_questions << dialog->findChild<QLabel*>()->text();
+  // Enter takes the choice, as it takes the present one.
+  QTest::keyClick(dialog, Qt::Key_Return);
+}
+
+void WindowTest::aClickInReplayOffersTheColourAndTheLevel() {
   for (const int32_t column : {0, 2, 4})
     QVERIFY(m_core->PlacePersonStone(0, column) == Status::kDone);
   const std::vector<Move> before(m_core->History(), m_core->History() + 6);
+  const std::string level = m_core->LevelNameNow();
   FindAction("Empty board")->trigger();
   FindAction("Forward one move")->trigger();
   FindAction("Forward one move")->trigger();
   QCOMPARE(m_core->ShownMoveCount(), 2);
-  QTest::mouseClick(m_window->Board(), Qt::LeftButton, {}, CellPoint(14, 14));  // answered No
-  QCOMPARE(m_questions.size(), 1);
-  QVERIFY2(m_questions[0].contains("move 2 and drop the 4 moves"), qPrintable(m_questions[0]));
+  QTest::mouseClick(m_window->Board(), Qt::LeftButton, {}, CellPoint(14, 14));  // cancelled
   QCOMPARE(m_core->MoveCount(), 6);
   QVERIFY(m_core->Replaying());
-  m_answers << QMessageBox::Yes;
+  QCOMPARE(m_core->LevelNameNow(), level);
+  // White, against the weakest class: the person's stone takes the place of the second move.
+  m_playOnAnswer = {1, 0};
   QTest::mouseClick(m_window->Board(), Qt::LeftButton, {}, CellPoint(14, 14));
-  QCOMPARE(m_core->MoveCount(), 4);
-  for (int32_t k = 0; k < 2; ++k) {
-    QCOMPARE(m_core->History()[k].row, before[k].row);
-    QCOMPARE(m_core->History()[k].column, before[k].column);
-  }
-  QCOMPARE(m_core->History()[2].row, 14);
+  QCOMPARE(m_questions.size(), 1);
+  QVERIFY2(m_questions[0].contains("move 1 as") && m_questions[0].contains("Beginner"),
+           qPrintable(m_questions[0]));
+  QCOMPARE(m_core->PersonColour(), 2);
+  QCOMPARE(std::string(m_core->LevelNameNow()), std::string("Beginner"));
+  QCOMPARE(m_core->MoveCount(), 3);
+  QCOMPARE(m_core->History()[0].row, before[0].row);
+  QCOMPARE(m_core->History()[1].row, 14);
+  QVERIFY2(RecordTextOf(*m_core).find(")(") != std::string::npos,
+           "the moves after it stay in the record as a variation");
 }
 
 void WindowTest::theGameAndTheClassAreKeptForTheNextWindow() {

@@ -1,6 +1,7 @@
 #include "core/drop_questions.h"
 
 #include "core/messages.h"
+#include "core/record_variation.h"
 
 namespace orvane::view {
 
@@ -22,7 +23,8 @@ std::string QuestionBefore(const ViewCore& core, Dropping action, GameSafety saf
     case Dropping::kQuit:
       return atStake && !safety.kept ? QuitQuestion(core.MoveCount()) : "";
     case Dropping::kPlayFromReplay: {
-      if (!core.Replaying() || safety.inRecord) return {};
+      // The later moves stay in the record as a variation wherever it can hold them.
+      if (!core.Replaying() || safety.inRecord || RecordHoldingEveryMove(core)) return {};
       const int32_t kept = core.MovesKeptOnPlay();
       return PlayOnQuestion(kept, core.MoveCount() - kept);
     }

@@ -1,5 +1,6 @@
 // The one rule of both faces for actions that drop moves: a game in progress is not dropped, and
-// moves are not taken back from replay, without asking first, unless a file holds them. A
+// moves are not taken back from replay, without asking first, unless a file holds them (playing
+// on from replay keeps them in the record as a variation, unless the record is too large). A
 // question is asked only where something would be lost. The core words the question; each face
 // only asks it (a y/n prompt, a dialog) and goes on when the answer is yes.
 #pragma once

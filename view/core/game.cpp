@@ -304,11 +304,21 @@ void Game::OpenRecord(const Move* moves, int32_t count, const RecordInfo& info,
   SetUpGame(sided.data(), count, computerColour, toMove, settings);
 }
 
+void Game::KeepRecordTree(const RecordInfo& info) {
+  m_recordInfo.tree = info.tree;
+  m_recordInfo.treeGame = info.treeGame;
+  m_recordInfo.stones = info.stones;
+}
+
 void Game::ChooseSide(int32_t personColour) {
-  m_othersGame = false;
-  m_computerColour = 3 - personColour;
+  TakeColour(personColour);
   for (int32_t k = 0; k < m_moveCount; ++k)
     m_history[k].byComputer = m_history[k].colour == m_computerColour;
+}
+
+void Game::TakeColour(int32_t personColour) {
+  m_othersGame = false;
+  m_computerColour = 3 - personColour;
   if (m_outcome == Outcome::kPersonWon || m_outcome == Outcome::kComputerWon) {
     bool fives[kCells];
     const int32_t winner = MarkFives(m_block, fives);

@@ -97,6 +97,8 @@ class Game {
   // Sets up the record's moves with the sides its names give; see ViewCore::OpenRecord.
   void OpenRecord(const Move* moves, int32_t count, const RecordInfo& info, PlaySettings& settings);
   void ChooseSide(int32_t personColour);
+  // The person plays this colour from now on; the moves played keep who played them.
+  void TakeColour(int32_t personColour);
   bool ComputerMovesOnChoosing(int32_t personColour) const {
     return !Replaying() && !IsOver() && Turn() == 3 - personColour;
   }
@@ -120,8 +122,9 @@ class Game {
   int32_t ShownStoneAt(int32_t row, int32_t column) const;
   const Move* ShownLastMove() const;
   // How many moves stay when play goes on from the shown move: the shown ones, or one fewer
-  // where the computer would be to move.
-  int32_t MovesKeptOnPlay() const;
+  // where the computer would be to move; the same were the computer to play the given colour.
+  int32_t MovesKeptOnPlay() const { return MovesKeptOnPlay(m_computerColour); }
+  int32_t MovesKeptOnPlay(int32_t computerColour) const;
   void FindShownFives(bool fives[kCells]) const;
 
   // The record
@@ -129,6 +132,9 @@ class Game {
   int32_t SetUpStones() const { return m_recordInfo.setUpStones; }
   int32_t PlayedMoveCount() const { return m_moveCount - SetUpStones(); }
   bool ShowsOthersGame() const { return m_othersGame; }
+  // The record now holds the game's moves in another tree (one that keeps more of them); what it
+  // was read with, its names and its result, stays.
+  void KeepRecordTree(const RecordInfo& info);
 
   // The game as shown
   int32_t StoneAt(int32_t row, int32_t column) const { return m_block[row * kSide + column]; }

@@ -314,6 +314,14 @@ bool IsAsRecorded(const ViewCore& core) {
   return MatchingStones(moves, stones) == moves.size() && moves.size() == stones.size();
 }
 
+int32_t GameNumberOf(const RecordInfo& info) {
+  if (info.tree == nullptr) return 1;
+  for (uint32_t k = 0; k < info.tree->GameCount(); ++k) {
+    if (info.tree->GameTreeAt(k) == info.treeGame) return static_cast<int32_t>(k) + 1;
+  }
+  return 1;
+}
+
 std::string ShownComment(const ViewCore& core) {
   const RecordInfo& info = core.Info();
   if (info.tree == nullptr) return {};

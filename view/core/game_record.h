@@ -35,6 +35,8 @@ GameRecord RecordOf(const ViewCore& core);
 std::string WriteSgf(const GameRecord& record, bool wholeFile = false);
 // The game as WriteSgf writes its record, with the review of its moves where it has one.
 std::string RecordTextOf(const ViewCore& core, bool wholeFile = false);
+// The number, from 1, of the record's game among the games of its file; 1 for a new record.
+int32_t GameNumberOf(const RecordInfo& info);
 // The comment (C) the record gives the position shown, with its line breaks: of the node of the
 // last stone shown, or at the start of the first node's, or else the game's comment (GC); empty
 // where the record has none or the game has left the record.

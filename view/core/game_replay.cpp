@@ -31,13 +31,12 @@ void Game::FindShownFives(bool fives[kCells]) const {
   MarkFives(board, fives);
 }
 
-int32_t Game::MovesKeptOnPlay() const {
+int32_t Game::MovesKeptOnPlay(int32_t computerColour) const {
   if (!Replaying()) return m_moveCount;
   // As with a take-back, play goes on where it is the person's move: the colour of the first
   // move dropped is the colour to move.
   int32_t keep = m_shownMoves;
-  while (keep > SetUpStones() && m_computerColour != 0 &&
-         m_history[keep].colour == m_computerColour)
+  while (keep > SetUpStones() && computerColour != 0 && m_history[keep].colour == computerColour)
     --keep;
   return keep;
 }

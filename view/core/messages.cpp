@@ -210,6 +210,30 @@ std::string PlayOnQuestion(int32_t kept, int32_t dropped) {
   return FillIn(question, {{"kept", std::to_string(kept)}});
 }
 
+std::string PlayOnChoiceQuestion(int32_t from, const std::string& side, const std::string& level) {
+  const char* question = from == 0
+                             ? Translate("Play on from the start as {side} against {level}?")
+                             : Translate("Play on from move {from} as {side} against {level}?");
+  return FillIn(question, {{"from", std::to_string(from)}, {"side", side}, {"level", level}});
+}
+
+std::string PlayOnPromptKeys(const char* enterKey, const char* sideKeys, const char* levelKeys,
+                             const char* cancelKey) {
+  return FillIn(
+      Translate("{enterKey}: play on, {sideKeys}: your colour, {levelKeys}: level, {cancelKey}: "
+                "cancel."),
+      {{"enterKey", enterKey},
+       {"sideKeys", sideKeys},
+       {"levelKeys", levelKeys},
+       {"cancelKey", cancelKey}});
+}
+
+std::string PlayOnBoxKeys(const char* yesKey, const char* noKey, const char* cancelKey) {
+  return FillIn(
+      Translate("{yesKey}: play on, {noKey}: choose another colour or level, {cancelKey}: cancel."),
+      {{"yesKey", yesKey}, {"noKey", noKey}, {"cancelKey", cancelKey}});
+}
+
 std::string FiveFromTo(CellName first, CellName last) {
   return FillIn(Translate(" from {first} to {last}"),
                 {{"first", Cell(first)}, {"last", Cell(last)}});

@@ -72,6 +72,14 @@ std::string OpenRecordQuestion(int32_t moves);
 std::string QuitQuestion(int32_t moves);
 // Playing on from move kept (0: the empty board) drops the moves after it.
 std::string PlayOnQuestion(int32_t kept, int32_t dropped);
+// Playing on from the move (0: the start) with the person's side and the computer's level
+// (play_on.h): "Play on from move 12 as Black against Club (width 3, depth 6)?".
+std::string PlayOnChoiceQuestion(int32_t from, const std::string& side, const std::string& level);
+// How the terminal changes the choice before answering it.
+std::string PlayOnPromptKeys(const char* enterKey, const char* sideKeys, const char* levelKeys,
+                             const char* cancelKey);
+// How a window's yes/no box takes the choice as it is or lets the person change it.
+std::string PlayOnBoxKeys(const char* yesKey, const char* noKey, const char* cancelKey);
 
 // The end of a game for a banner (game_over.h): the winner, and where the five lies.
 std::string FiveFromTo(CellName first, CellName last);  // " from d8 to h8"

@@ -33,15 +33,6 @@ std::optional<int32_t> ReadValue(const std::string& text) {
   return static_cast<int32_t>(value);
 }
 
-// The number of the game in its file, from 1, or 1 for a game alone.
-int32_t GameNumber(const RecordInfo& info, bool wholeFile) {
-  if (!wholeFile || info.tree == nullptr) return 1;
-  for (uint32_t k = 0; k < info.tree->GameCount(); ++k) {
-    if (info.tree->GameTreeAt(k) == info.treeGame) return static_cast<int32_t>(k) + 1;
-  }
-  return 1;
-}
-
 void AddMoveChanges(const SgfTree& tree, uint32_t node, int32_t mover, const MoveReview& move,
                     std::vector<SgfValueChange>& changes) {
   const std::string was = tree.FirstValue(node, "C").value_or("");
@@ -72,7 +63,7 @@ std::string WriteReviewedSgf(const GameRecord& record, const GameReview& review,
   // The record is written first and read again, so that every move, played on or new, has its
   // node in one tree.
   const std::string text = WriteSgf(record, wholeFile);
-  const RecordReading reading = ReadSgf(text, GameNumber(record.info, wholeFile));
+  const RecordReading reading = ReadSgf(text, wholeFile ? GameNumberOf(record.info) : 1);
   if (!reading.error.empty()) return text;
   const RecordInfo& info = reading.record.info;
   const auto setUp = static_cast<size_t>(info.setUpStones);

@@ -3,6 +3,7 @@
 #include "core/fill_in.h"
 #include "core/levels.h"
 #include "core/others_game.h"
+#include "core/record_variation.h"
 
 namespace orvane::view {
 
@@ -42,10 +43,17 @@ void ViewCore::ReportPlay(Status status, int32_t personColourBefore) {
                           last != nullptr && last->byComputer ? last : nullptr, GameOutcome());
 }
 
+void ViewCore::KeepLaterMoves() {
+  if (!Replaying()) return;
+  if (const std::optional<RecordInfo> record = RecordHoldingEveryMove(*this))
+    m_game.KeepRecordTree(*record);
+}
+
 Status ViewCore::PlacePersonStone(int32_t row, int32_t column) {
   // Refused before any move of a replayed game is dropped.
   Status status = CanPlaceOnShown(row, column);
   if (status == Status::kDone) {
+    KeepLaterMoves();
     m_game.BeginRequest(m_settings);
     status = m_game.PlaceOnLiveBoard(row, column);
   }
@@ -54,6 +62,7 @@ Status ViewCore::PlacePersonStone(int32_t row, int32_t column) {
 }
 
 Status ViewCore::ComputerMove() {
+  KeepLaterMoves();
   m_game.BeginRequest(m_settings);
   // Sides exist once a stone is on the board.
   const int32_t personColourBefore = MoveCount() > 0 ? PersonColour() : 0;
@@ -63,6 +72,7 @@ Status ViewCore::ComputerMove() {
 }
 
 Status ViewCore::TakeBackLastExchange() {
+  KeepLaterMoves();
   const Status status = m_game.TakeBackLastExchange(m_settings);
   m_message = status == Status::kDone ? TakenBackMessage() : StatusMessage(status);
   return status;
@@ -115,6 +125,7 @@ void ViewCore::ChooseSide(int32_t personColour) {
 }
 
 Status ViewCore::FindHint() {
+  KeepLaterMoves();
   const Status status = m_game.FindHint(m_settings);
   if (status == Status::kDone) {
     m_message = HintMessage(*HintCell(), m_game.HintWins());

@@ -124,6 +124,7 @@ class ViewCore {
   // from the first one played.
   bool Replaying() const { return m_game.Replaying(); }
   int32_t ShownMoveCount() const { return m_game.ShownMoveCount(); }
+  // Going on from the shown move keeps the later moves in the record as a variation.
   void ShowMoves(int32_t count);  // the whole history returns to the live game
   void ShowLive() { m_game.ShowLive(); }
   int32_t ShownStoneAt(int32_t row, int32_t column) const {
@@ -131,6 +132,10 @@ class ViewCore {
   }
   const Move* ShownLastMove() const { return m_game.ShownLastMove(); }
   int32_t MovesKeptOnPlay() const { return m_game.MovesKeptOnPlay(); }
+  // The same were the computer to play the given colour.
+  int32_t MovesKeptOnPlay(int32_t computerColour) const {
+    return m_game.MovesKeptOnPlay(computerColour);
+  }
   void FindShownFives(bool fives[kCells]) const { m_game.FindShownFives(fives); }
 
   // Starts a new game holding the moves of a record, in the record's order, its first
@@ -152,6 +157,9 @@ class ViewCore {
   // The person takes this colour from now on, and the computer the other; when the computer is
   // to move in the live game, it moves.
   void ChooseSide(int32_t personColour);
+  // The person plays this colour from now on, the computer the other; the moves played keep who
+  // played them, and nothing is played now.
+  void TakeColour(int32_t personColour) { m_game.TakeColour(personColour); }
   // Whether the computer moves at once when the person chooses that side: it is to move in the
   // live game. Otherwise the person goes on to place the stone that asked for the choice.
   bool ComputerMovesOnChoosing(int32_t personColour) const {
@@ -203,6 +211,9 @@ class ViewCore {
   const std::string& Message() const { return m_message; }
 
  private:
+  // Before a request goes on from a replayed move: the moves after it are put in the record's
+  // tree (record_variation.h), so that they stay there as a variation when play drops them.
+  void KeepLaterMoves();
   // The message after a stone was asked for, by the person or of the computer.
   // personColourBefore: the person's colour before the request, or 0 when it cannot change.
   void ReportPlay(Status status, int32_t personColourBefore);

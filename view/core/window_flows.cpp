@@ -15,15 +15,19 @@ constexpr char kNewRecordName[] = "game.sgf";
 
 void WindowFlows::Place(int32_t row, int32_t column) {
   m_window.SetCursor({row, column});
-  if (m_core.ShowsOthersGame()) {
+  if (!m_window.Confirmed(QuestionBeforePlacing(m_core, row, column, m_kept.Safety(m_core))))
+    return;
+  if (ChoosesBeforePlacing(m_core, row, column)) {
+    const std::optional<PlayOnChoice> choice = m_window.ChoosePlayOn(PresentPlayOnChoice(m_core));
+    if (!choice) return;
+    TakePlayOnChoice(m_core, *choice);
+  } else if (m_core.ShowsOthersGame()) {
     const int32_t person = m_window.AskForSide();
     if (person == 0) return;
     if (m_core.ComputerMovesOnChoosing(person))
       return m_window.Ask([this, person] { m_core.ChooseSide(person); }, true);
     m_core.ChooseSide(person);
   }
-  if (!m_window.Confirmed(QuestionBeforePlacing(m_core, row, column, m_kept.Safety(m_core))))
-    return;
   m_window.Ask([this, row, column] { m_core.PlacePersonStone(row, column); }, true);
 }
 

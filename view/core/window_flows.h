@@ -5,10 +5,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/drop_questions.h"
 #include "core/kept_for_person.h"
+#include "core/play_on.h"
 #include "core/view_core.h"
 
 namespace orvane::view {
@@ -20,6 +22,9 @@ class WindowDialogs {
   virtual bool Confirmed(const std::string& question) = 0;
   // Which side the person takes in a game between others: 1 or 2, or 0 for neither.
   virtual int32_t AskForSide() = 0;
+  // Before play goes on from a replayed move: the colour and the level (play_on.h), offered as
+  // `present`, which Enter alone takes; nothing when the person cancels.
+  virtual std::optional<PlayOnChoice> ChoosePlayOn(const PlayOnChoice& present) = 0;
   // The record to save to, the dialog opening at `offered` (a folder and a name); empty when the
   // person cancels. The dialog asks before a file is overwritten.
   virtual std::string FileToSave(const std::string& offered) = 0;
@@ -45,8 +50,9 @@ class WindowFlows {
   WindowFlows(ViewCore& core, KeptForPerson& kept, WindowDialogs& window)
       : m_core(core), m_kept(kept), m_window(window) {}
 
-  // The person's stone at the cell: in a game between others after the person chose a side, and
-  // after the question when it drops moves.
+  // The person's stone at the cell: on a replayed move after the person chose the colour and the
+  // level, in a game between others after the person chose a side, and after the question when
+  // it drops moves.
   void Place(int32_t row, int32_t column);
   void NewGame();
   // The class of search, as the menus' items give it.

@@ -160,8 +160,14 @@ void TerminalFace::MoveCursor(int32_t rows, int32_t columns) {
 void TerminalFace::Place(int32_t row, int32_t column) {
   m_cursorRow = row;
   m_cursorColumn = column;
+  const std::string question = QuestionBeforePlacing(m_core, row, column, m_kept.Safety(m_core));
+  if (!question.empty() && !Confirm(question)) return;
   std::string sideChosen;
-  if (m_core.ShowsOthersGame()) {
+  if (ChoosesBeforePlacing(m_core, row, column)) {
+    const std::optional<PlayOnChoice> choice = ChoosePlayOn();
+    if (!choice) return;
+    TakePlayOnChoice(m_core, *choice);
+  } else if (m_core.ShowsOthersGame()) {
     const int32_t person = AskForSide();
     if (person == 0) return;
     const bool computerMoves = m_core.ComputerMovesOnChoosing(person);
@@ -170,8 +176,6 @@ void TerminalFace::Place(int32_t row, int32_t column) {
     if (computerMoves) return;
     sideChosen = m_message;
   }
-  const std::string question = QuestionBeforePlacing(m_core, row, column, m_kept.Safety(m_core));
-  if (!question.empty() && !Confirm(question)) return;
   m_core.PlacePersonStone(row, column);
   m_message = JoinSentences(sideChosen, m_core.Message());
 }

@@ -13,6 +13,7 @@
 #include "core/kept_for_person.h"
 #include "core/messages.h"
 #include "core/painted_game.h"
+#include "core/play_on.h"
 #include "core/view_core.h"
 #include "terminal/terminal_layout.h"
 #include "terminal/terminal_screen.h"
@@ -76,6 +77,9 @@ class TerminalFace : public ViewListener, public CommandFace {
   // A record between two other people: the person chooses a side before playing on.
   // Which side the person takes in a game between others: 1 or 2, or 0 for neither.
   int32_t AskForSide();
+  // Before play goes on from a replayed move (terminal_play_on.cpp): the colour and the level,
+  // changed by keys on the message line; Enter takes them, Esc cancels.
+  std::optional<PlayOnChoice> ChoosePlayOn();
   void ShowComment();
 
   // Drawing (terminal_draw.cpp): the game, or while a review runs the copy made before it.

@@ -70,6 +70,7 @@ class Win32Window : public ViewListener, public CommandFace, private WindowDialo
   // The window's dialogs and requests, as the flows both windows share ask for them
   bool Confirmed(const std::string& question) override;
   int32_t AskForSide() override;
+  std::optional<PlayOnChoice> ChoosePlayOn(const PlayOnChoice& present) override;  // play_on
   std::string FileToSave(const std::string& offered) override;
   std::string FileToOpen(const std::string& folder) override;
   int32_t GameToOpen(int32_t games) override;

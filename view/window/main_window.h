@@ -86,6 +86,7 @@ class MainWindow : public QMainWindow,
   // The window's dialogs and requests, as the flows both windows share ask for them
   bool Confirmed(const std::string& question) override;
   int32_t AskForSide() override;
+  std::optional<PlayOnChoice> ChoosePlayOn(const PlayOnChoice& present) override;  // play_on_dialog
   std::string FileToSave(const std::string& offered) override;
   std::string FileToOpen(const std::string& folder) override;
   int32_t GameToOpen(int32_t games) override;
