@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <cstdlib>
+
 namespace orvane::view {
 
 namespace {
@@ -17,10 +19,16 @@ void ReadFontConfig() {
 
 }  // namespace
 
-FontConfigWarmUp::FontConfigWarmUp() : m_thread(ReadFontConfig) {}
+// With no display named the window cannot open, and says so without any font.
+FontConfigWarmUp::FontConfigWarmUp() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if ((x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0'))
+    m_thread = std::thread(ReadFontConfig);
+}
 
 FontConfigWarmUp::~FontConfigWarmUp() {
-  m_thread.join();
+  if (m_thread.joinable()) m_thread.join();
 }
 
 }  // namespace orvane::view
