@@ -166,7 +166,7 @@ QWidget* MainWindow::BuildPanel() {
   // A record's comment on the move shown, hidden where there is none.
   m_comment = new QPlainTextEdit;
   m_comment->setObjectName("comment");
-  m_comment->setAccessibleName(kCommentTitle);
+  m_comment->setAccessibleName(Translate(kCommentTitle));
   m_comment->setReadOnly(true);
   m_comment->setFocusPolicy(Qt::NoFocus);
   m_comment->setMaximumHeight(m_comment->fontMetrics().lineSpacing() * 6);
