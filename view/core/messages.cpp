@@ -302,6 +302,18 @@ const char* SideQuestion() {
   return Translate("Play on from here as which side?");
 }
 
+const char* AnswerYes() {
+  return Translate("Yes");
+}
+
+const char* AnswerNo() {
+  return Translate("No");
+}
+
+const char* AnswerCancel() {
+  return Translate("Cancel");
+}
+
 std::string SideQuestionWithKeys(const std::string& black, const std::string& white,
                                  const char* blackKey, const char* whiteKey,
                                  const char* neitherKey) {

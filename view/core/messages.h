@@ -98,6 +98,10 @@ std::string OthersGameMessage(const std::string& black, const std::string& white
 // The players as labelled beside their stones, the person's first.
 std::string SideChosenMessage(const std::string& person, const std::string& computer);
 const char* SideQuestion();
+// The answers' buttons of a question where the window names them itself.
+const char* AnswerYes();
+const char* AnswerNo();
+const char* AnswerCancel();
 std::string SideQuestionWithKeys(const std::string& black, const std::string& white,
                                  const char* blackKey, const char* whiteKey,
                                  const char* neitherKey);
