@@ -572,9 +572,11 @@ std::string Win32Window::PickFile(bool save, const std::string& start) {
   wchar_t path[MAX_PATH] = L"";
   if (named) lstrcpynW(path, offered.filename().wstring().c_str(), MAX_PATH);
   const std::wstring filter = FileFilter(!save);
+  const std::wstring title = Wide(save ? Translate("Save game") : Translate("Open game"));
   OPENFILENAMEW dialog{};
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = m_window;
+  dialog.lpstrTitle = title.c_str();
   dialog.lpstrInitialDir = folderName.empty() ? nullptr : folderName.c_str();
   dialog.lpstrFilter = filter.c_str();
   dialog.lpstrFile = path;
