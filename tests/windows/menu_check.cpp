@@ -33,7 +33,7 @@ int g_differences = 0;
 
 void Expect(const std::string& shown, const std::string& expected, const std::string& what) {
   if (shown == expected) return;
-  std::printf("%s: the menu shows \"%s\", the table says \"%s\"\n", what.c_str(), shown.c_str(),
+  std::printf("%s: Windows shows \"%s\", the game says \"%s\"\n", what.c_str(), shown.c_str(),
               expected.c_str());
   ++g_differences;
 }
