@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows build, checked on Linux: the export and import tables, the subsystems, the icon and
 # version resources, the search signature and protocol sessions under wine, the loader's refusal
-# of a UI.dll without ordinal 4, the window's menus against the command table, records under
+# of a UI.dll without ordinal 4, the window's menus against the command table, in English and
+# translated in German and Japanese from the build, the zip and the installed game, records under
 # names outside ASCII, the installer's silent install, Start menu entry and uninstall, and the
 # Win32 window under wine and a virtual display: its greyed items, banner and quitting during a
 # search, keeping and resuming its game under a profile folder whose name is outside ASCII, and
@@ -110,6 +111,28 @@ session "$bin/pbrain-orvane.exe"
 menus=$(wine "$build/tests/windows/win32_menu_check.exe" | tr -d '\r') || fail "the menus differ from the command table: $menus"
 step "the window's $(echo "$menus" | wc -l) menu items match the command table"
 
+# translated_menus LANG FOLDER: FOLDER\Orvane.exe started with --language LANG shows every menu
+# and item as its catalog there translates it, the Game menu's title being the one the language's
+# .po file gives, and a question's Yes and No buttons in that language too.
+translated_menus() {
+  local game menus
+  game=$(awk '/^msgid "&Game"$/ {getline; sub(/^msgstr "/, ""); sub(/"$/, ""); print; exit}' \
+    "$source/po/$1.po")
+  [ -n "$game" ] || fail "po/$1.po translates no Game menu"
+  menus=$(wine "$build/tests/windows/win32_menu_check.exe" "$1" "$(winepath -w "$2")" | tr -d '\r') ||
+    fail "the menus of $2/Orvane.exe in $1: $menus"
+  grep -qxF "menu 2	$game" <<<"$menus" || fail "the Game menu in $1 is not $game: $menus"
+  step "Orvane.exe of $2 in $1: $(grep -c . <<<"$menus") menus, items and buttons translated, $(grep '^menu' <<<"$menus" | cut -f2 | tr '\n' ' ')"
+}
+translated_menus de "$bin"
+translated_menus ja "$bin"
+# The zip carries the catalogs beside the programs, where the window finds them.
+zips=("$build"/Orvane-*-windows.zip)
+[ ${#zips[@]} -eq 1 ] && [ -f "${zips[0]}" ] || fail "not one zip in $build: ${zips[*]} (build the windows-zip target)"
+mkdir "$work/unzipped"
+(cd "$work/unzipped" && cmake -E tar xf "${zips[0]}")
+translated_menus de "$work/unzipped"
+
 # A Windows of its own whose user, and so whose profile folder, has a name outside ASCII:
 # C:\users\Åsa, with AppData\Local and Documents in it. Wine takes the name from USER when it makes
 # the prefix; HOME is a folder of the test's own, so that nothing of this machine's home is linked.
@@ -164,6 +187,9 @@ installer=${installers[0]}
   done
   step "silent install into Program Files\\Orvane: $(ls "$installed" | tr '\n' ' ')"
   session 'C:\Program Files\Orvane\pbrain-orvane.exe'
+  translated_menus ja "$installed"
+  # The game the window kept is the person's, not the installer's, so the uninstaller leaves it.
+  rm -rf "$WINEPREFIX"/drive_c/users/*/AppData/Local/Orvane
   shortcut=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Orvane/Orvane.lnk
   [ -f "$shortcut" ] || fail "no Start menu entry"
   strings "$shortcut" | grep -xF 'C:\Program Files\Orvane\Orvane.exe' >/dev/null ||

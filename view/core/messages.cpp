@@ -30,6 +30,22 @@ const char* StoneInWords(int32_t colour) {
   return colour == 1 ? Translate("black stone") : Translate("white stone");
 }
 
+const char* BoardInWords() {
+  return Translate("Board");
+}
+
+std::string BoardDescription() {
+  return FillIn(Translate("{side} by {side} cells. The arrow keys move the cursor; Enter places a "
+                          "stone."),
+                {{"side", ORVANE_BOARD_SIDE_TEXT}});
+}
+
+std::string CellInWords(int32_t row, int32_t column, int32_t stone) {
+  const std::string cell = FormatCellName(row, column);
+  if (stone == 0) return FillIn(Translate("{cell}, empty"), {{"cell", cell}});
+  return FillIn(Translate("{cell}, {stone}"), {{"cell", cell}, {"stone", StoneInWords(stone)}});
+}
+
 std::string MovesText(int32_t count) {
   return Counted("{count} move", "{count} moves", count);
 }
@@ -307,6 +323,18 @@ std::string SideChosenMessage(const std::string& person, const std::string& comp
 
 const char* SideQuestion() {
   return Translate("Play on from here as which side?");
+}
+
+const char* AnswerYes() {
+  return Translate("Yes");
+}
+
+const char* AnswerNo() {
+  return Translate("No");
+}
+
+const char* AnswerCancel() {
+  return Translate("Cancel");
 }
 
 std::string SideQuestionWithKeys(const std::string& black, const std::string& white,

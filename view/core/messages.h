@@ -24,6 +24,11 @@ inline constexpr char kStartingStoneMark[] = ORVANE_N_("start");
 const char* StoneGlyph(int32_t colour);
 // The stones in words, as a screen reader says them: "black stone" for colour 1, the first.
 const char* StoneInWords(int32_t colour);
+// The board as a screen reader reads it: its name, its size and how to play on it, and a cell
+// with what is on it: "h8, black stone", "h8, empty".
+const char* BoardInWords();
+std::string BoardDescription();
+std::string CellInWords(int32_t row, int32_t column, int32_t stone);
 // "1 move", "14 moves".
 std::string MovesText(int32_t count);
 
@@ -101,6 +106,10 @@ std::string OthersGameMessage(const std::string& black, const std::string& white
 // The players as labelled beside their stones, the person's first.
 std::string SideChosenMessage(const std::string& person, const std::string& computer);
 const char* SideQuestion();
+// The answers' buttons of a question where the window names them itself.
+const char* AnswerYes();
+const char* AnswerNo();
+const char* AnswerCancel();
 std::string SideQuestionWithKeys(const std::string& black, const std::string& white,
                                  const char* blackKey, const char* whiteKey,
                                  const char* neitherKey);

@@ -20,6 +20,7 @@
 #include "win32/win32_board_paint.h"
 #include "win32/win32_commands.h"
 #include "win32/win32_placement.h"
+#include "win32/win32_question.h"
 #include "win32/win32_review_strip.h"
 #include "win32/win32_text.h"
 
@@ -547,8 +548,7 @@ bool Win32Window::MayDrop(Dropping action) {
 
 // No is the default button.
 bool Win32Window::Confirmed(const std::string& question) {
-  return question.empty() || MessageBoxW(m_window, Wide(question).c_str(), L"Orvane",
-                                         MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+  return question.empty() || AskInGameLanguage(m_window, question, false) == IDYES;
 }
 
 void Win32Window::Place(int32_t row, int32_t column) {
@@ -561,9 +561,9 @@ void Win32Window::SetCursor(CellName cell) {
 }
 
 int32_t Win32Window::AskForSide() {
-  const std::string question = SideQuestionWithKeys(m_core.Info(), "Yes", "No", "Cancel");
-  const int answer =
-      MessageBoxW(m_window, Wide(question).c_str(), L"Orvane", MB_YESNOCANCEL | MB_ICONQUESTION);
+  const std::string question =
+      SideQuestionWithKeys(m_core.Info(), AnswerYes(), AnswerNo(), AnswerCancel());
+  const int answer = AskInGameLanguage(m_window, question, true);
   if (answer == IDYES || answer == IDNO) return answer == IDYES ? 1 : 2;
   return 0;
 }
@@ -598,9 +598,11 @@ std::string Win32Window::PickFile(bool save, const std::string& start) {
   wchar_t path[MAX_PATH] = L"";
   if (named) lstrcpynW(path, offered.filename().wstring().c_str(), MAX_PATH);
   const std::wstring filter = FileFilter(!save);
+  const std::wstring title = Wide(save ? Translate("Save game") : Translate("Open game"));
   OPENFILENAMEW dialog{};
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = m_window;
+  dialog.lpstrTitle = title.c_str();
   dialog.lpstrInitialDir = folderName.empty() ? nullptr : folderName.c_str();
   dialog.lpstrFilter = filter.c_str();
   dialog.lpstrFile = path;

@@ -1,5 +1,6 @@
 #include "window/board_accessible.h"
 
+#include "core/messages.h"
 #include "core/view_core.h"
 #include "window/board_widget.h"
 #include "window/widget_geometry.h"
@@ -29,9 +30,8 @@ class CellAccessible : public QAccessibleInterface,
 
   QString text(QAccessible::Text kind) const override {
     if (kind != QAccessible::Name) return {};
-    const int32_t stone = Board()->Core().ShownStoneAt(m_row, m_column);
-    return QString::fromStdString(FormatCellName(m_row, m_column)) + ", " +
-           (stone == 0 ? "empty" : StoneInWords(stone));
+    return QString::fromStdString(
+        CellInWords(m_row, m_column, Board()->Core().ShownStoneAt(m_row, m_column)));
   }
 
   QRect rect() const override {
@@ -95,7 +95,7 @@ void InstallBoardAccessibility() {
 }
 
 BoardAccessible::BoardAccessible(BoardWidget* board)
-    : QAccessibleWidget(board, QAccessible::Table, "Board") {}
+    : QAccessibleWidget(board, QAccessible::Table, BoardInWords()) {}
 
 BoardAccessible::~BoardAccessible() {
   for (const auto& [index, id] : m_cells)
@@ -117,11 +117,8 @@ QAccessibleInterface* BoardAccessible::Cell(int row, int column) const {
 }
 
 QString BoardAccessible::text(QAccessible::Text kind) const {
-  if (kind == QAccessible::Name) return "Board";
-  if (kind == QAccessible::Description) {
-    return QString("%1 by %1 cells. The arrow keys move the cursor; Enter places a stone.")
-        .arg(kSide);
-  }
+  if (kind == QAccessible::Name) return BoardInWords();
+  if (kind == QAccessible::Description) return QString::fromStdString(BoardDescription());
   return QAccessibleWidget::text(kind);
 }
 
