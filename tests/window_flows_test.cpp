@@ -190,4 +190,18 @@ TEST_F(WindowFlowsTest, TheColourAndTheLevelChosenForPlayingOnTakeEffect) {
   EXPECT_EQ(window.offeredPlayOn.size(), 1u);
 }
 
+// From the empty board Black moves first: as White the person lets the computer open.
+TEST_F(WindowFlowsTest, WhiteFromTheEmptyBoardLetsTheComputerOpen) {
+  flows.Place(7, 7);
+  core.ShowMoves(0);
+  window.playOn = PlayOnChoice{2, nullptr};
+  flows.Place(0, 0);
+  EXPECT_EQ(core.PersonColour(), 2);
+  ASSERT_GE(core.MoveCount(), 1);
+  EXPECT_EQ(core.History()[0].colour, 1);
+  EXPECT_TRUE(core.History()[0].byComputer);
+  EXPECT_EQ(core.StoneAt(0, 0), 0) << "no stone of the person's as Black";
+  EXPECT_EQ(core.MoveCount(), 1) << "the person's move is next";
+}
+
 }  // namespace

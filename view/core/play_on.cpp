@@ -53,4 +53,10 @@ void TakePlayOnChoice(ViewCore& core, const PlayOnChoice& choice) {
   }
 }
 
+bool ComputerOpensAfterChoice(const ViewCore& core) {
+  const int32_t kept = core.MovesKeptOnPlay();
+  return core.Replaying() && kept < core.MoveCount() &&
+         core.History()[kept].colour != core.PersonColour();
+}
+
 }  // namespace orvane::view

@@ -35,5 +35,8 @@ std::string PlayOnSideText(const ViewCore& core, int32_t colour);
 std::string PlayOnQuestionOf(const ViewCore& core, const PlayOnChoice& choice);
 // The choice takes effect: the level, then the sides; what is already so is left as it is.
 void TakePlayOnChoice(ViewCore& core, const PlayOnChoice& choice);
+// Whether, the choice taken, the computer opens rather than the person's stone going on: play
+// goes on from the start, where the colour to move is the computer's.
+bool ComputerOpensAfterChoice(const ViewCore& core);
 
 }  // namespace orvane::view

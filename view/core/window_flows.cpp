@@ -21,6 +21,8 @@ void WindowFlows::Place(int32_t row, int32_t column) {
     const std::optional<PlayOnChoice> choice = m_window.ChoosePlayOn(PresentPlayOnChoice(m_core));
     if (!choice) return;
     TakePlayOnChoice(m_core, *choice);
+    if (ComputerOpensAfterChoice(m_core))
+      return m_window.Ask([this] { m_core.ComputerMove(); }, true);
   } else if (m_core.ShowsOthersGame()) {
     const int32_t person = m_window.AskForSide();
     if (person == 0) return;

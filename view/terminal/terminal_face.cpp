@@ -167,6 +167,8 @@ void TerminalFace::Place(int32_t row, int32_t column) {
     const std::optional<PlayOnChoice> choice = ChoosePlayOn();
     if (!choice) return;
     TakePlayOnChoice(m_core, *choice);
+    if (ComputerOpensAfterChoice(m_core))
+      return RunInCore([](ViewCore& core) { core.ComputerMove(); }, true);
   } else if (m_core.ShowsOthersGame()) {
     const int32_t person = AskForSide();
     if (person == 0) return;
