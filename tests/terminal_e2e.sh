@@ -148,7 +148,7 @@ wait_for "Comment: a good start"
 keys Enter
 wait_for "Play on from move 1 as ○ Ben against Club (width 3, depth 6)?"
 keys Escape
-wait_for "Go on playing."
+wait_for "Cancelled."
 # The saved game opens as it was left, under a name outside ASCII: three moves, the person
 # playing ○.
 keys : o p e n Space "$records/café" Enter
@@ -198,7 +198,7 @@ wait_for "Replay    move 2 of 3"
 keys : c 3 Enter
 wait_for "Play on from move 1 as ○ White"
 keys Escape
-wait_for "Go on playing."
+wait_for "Cancelled."
 wait_for "Replay    move 2 of 3"
 screen | grep -qF "Strength  Novice" || fail "cancelling the choice changed the level"
 keys : c 3 Enter

@@ -725,6 +725,10 @@ std::string PanelTurn(const char* stone, bool person) {
       {{"stone", stone}});
 }
 
+std::string PanelTurnOfColour(const char* stone) {
+  return FillIn(Translate("Turn      {stone}"), {{"stone", stone}});
+}
+
 std::string PanelStrength(const std::string& strengthText) {
   return FillIn(Translate("Strength  {strength}"), {{"strength", strengthText}});
 }

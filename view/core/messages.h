@@ -218,6 +218,7 @@ const char* CellPromptLabel();
 const char* PanelTitle();
 std::string PanelSide(bool person, const char* stone);  // "You       ● "
 std::string PanelTurn(const char* stone, bool person);  // "Turn      ● you"
+std::string PanelTurnOfColour(const char* stone);       // "Turn      ●"
 std::string PanelStrength(const std::string& strengthText);
 std::string PanelReplay(int32_t shown, int32_t played);
 std::string PanelMovesScrolled(int32_t first, int32_t last, int32_t count);

@@ -88,7 +88,13 @@ int TerminalFace::ColourAttribute(short pair) const {
   return m_screen.Colours() ? static_cast<int>(COLOR_PAIR(pair)) : 0;
 }
 
-std::string TerminalFace::TurnLine(int32_t colour) const {
+std::string TerminalFace::TurnLine() const {
+  if (Shown().Replaying()) {
+    const Move* last = Shown().ShownLastMove();
+    return PanelTurnOfColour(StoneSymbol(last != nullptr ? 3 - last->colour : 1));
+  }
+  const int32_t colour = Shown().Turn();
+  if (Shown().ShowsOthersGame()) return PanelTurnOfColour(StoneSymbol(colour));
   return PanelTurn(StoneSymbol(colour), colour == Shown().PersonColour());
 }
 
@@ -215,7 +221,7 @@ void TerminalFace::DrawPanel() {
   } else if (Shown().IsOver()) {
     mvaddstr(top + 4, left, PanelLine(OutcomeSummary(Shown().GameOutcome())).c_str());
   } else {
-    mvaddstr(top + 4, left, PanelLine(TurnLine(Shown().Turn())).c_str());
+    mvaddstr(top + 4, left, PanelLine(TurnLine()).c_str());
   }
   mvaddstr(top + 5, left, PanelLine(PanelStrength(Shown().StrengthText())).c_str());
   if (Shown().Replaying()) {

@@ -104,7 +104,9 @@ class TerminalFace : public ViewListener, public CommandFace {
   std::string Displayable(std::string text) const;
   int ColourAttribute(short pair) const;
   // The panel's line of whose turn it is: "Turn      ● you".
-  std::string TurnLine(int32_t colour) const;
+  // Whose turn it is in the position shown; in replay and in a game between others, where the
+  // stone to move is nobody's of the person's game yet, the colour alone.
+  std::string TurnLine() const;
 
   ViewCore& m_core;
   std::unique_ptr<PaintedGame> m_painted;  // while a review runs

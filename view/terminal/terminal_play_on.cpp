@@ -35,7 +35,7 @@ std::optional<PlayOnChoice> TerminalFace::ChoosePlayOn() {
     const int key = ReadKey();
     if (IsEnter(key) && m_layout) break;
     if (key == ERR || key == kEscape || key == 'q' || key == 'Q') {
-      m_message = GoOnPlaying();
+      m_message = Cancelled();
       return {};
     }
     const int letter = std::tolower(key);
