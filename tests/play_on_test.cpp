@@ -176,6 +176,20 @@ TEST_F(PlayOnTest, TheOtherColourAndAnotherLevelTakeEffect) {
   EXPECT_EQ(core.History()[3].row, 14);
   EXPECT_TRUE(core.History()[4].byComputer);
   EXPECT_EQ(core.History()[4].colour, 1);
+  // Saved and opened again, then played on as Black once more: the record names Orvane on the
+  // side it plays now, and on that side only.
+  const RecordReading reading = ReadSgf(RecordTextOf(core));
+  ASSERT_TRUE(reading.error.empty()) << reading.error;
+  EXPECT_EQ(reading.record.info.blackName, kOrvanePlayerName);
+  ViewCore opened;
+  AttachToFreshGame(opened);
+  opened.OpenRecord(reading.record.moves.data(), 5, reading.record.info);
+  opened.ShowMoves(2);
+  TakePlayOnChoice(opened, {1, nullptr});
+  ASSERT_EQ(opened.PlacePersonStone(13, 13), Status::kDone);
+  const GameRecord record = RecordOf(opened);
+  EXPECT_EQ(record.info.whiteName, kOrvanePlayerName);
+  EXPECT_EQ(record.info.blackName, "");
 }
 
 TEST_F(PlayOnTest, TheLevelsOfferedAreThoseTheComputerCanPlay) {

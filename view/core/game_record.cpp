@@ -356,9 +356,12 @@ GameRecord RecordOf(const ViewCore& core) {
   const int32_t orvane = core.ComputerColour();
   // Orvane names the side it plays where the record names no one, once the game has gone on from
   // the record: a record saved unchanged stays as it was, and no player's name is ever replaced.
-  if (!IsAsRecorded(core)) {
-    if (orvane == 1 && record.info.blackName.empty()) record.info.blackName = kOrvanePlayerName;
-    if (orvane == 2 && record.info.whiteName.empty()) record.info.whiteName = kOrvanePlayerName;
+  if (!IsAsRecorded(core) && (orvane == 1 || orvane == 2)) {
+    std::string& orvaneSide = orvane == 1 ? record.info.blackName : record.info.whiteName;
+    std::string& personSide = orvane == 1 ? record.info.whiteName : record.info.blackName;
+    if (orvaneSide.empty()) orvaneSide = kOrvanePlayerName;
+    // Orvane's name on the person's side is its own from before the sides changed.
+    if (personSide == kOrvanePlayerName) personSide.clear();
   }
   record.info.result = ResultOf(core);
   return record;
