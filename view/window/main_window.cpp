@@ -76,6 +76,17 @@ QList<QKeySequence> ActionShortcuts(const CommandInfo& info) {
   return shortcuts;
 }
 
+// The keys as the menus name them, in the language of Qt's own texts ("Strg+O", "Pos1").
+QString NativeKeys(const std::string& keys) {
+  QStringList names;
+  for (const QString& name : Q(keys).split(", ")) {
+    const QString native = QKeySequence::fromString(name, QKeySequence::PortableText)
+                               .toString(QKeySequence::NativeText);
+    names << (native.isEmpty() ? name : native);
+  }
+  return names.join(", ");
+}
+
 // The file dialogs' filter: the kinds' labels, which name their patterns.
 QString FileFilter(bool allFiles) {
   QStringList labels;
@@ -643,7 +654,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::ShowKeys() {
   QString text = "<table>";
   for (const KeysRow& row : WindowKeys()) {
-    text += "<tr><td><b>" + Q(row.keys).toHtmlEscaped() + "</b>&nbsp;&nbsp;</td><td>" +
+    text += "<tr><td><b>" + NativeKeys(row.keys).toHtmlEscaped() + "</b>&nbsp;&nbsp;</td><td>" +
             Q(row.does).toHtmlEscaped() + "</td></tr>";
   }
   ShowOnce(Translate(kKeysTitle), text + "</table>");
