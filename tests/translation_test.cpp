@@ -374,6 +374,31 @@ TEST(JoinSentences, SpacesSentencesAsTheirLanguageWritesThem) {
     EXPECT_EQ(JoinSentences(join.first, join.second), join.joined) << join.first;
 }
 
+// A terminal's question names the language's keys; y says yes in every language, the language's
+// own letter too where it is a Latin one, and every other key says no.
+TEST(BuiltCatalogs, AQuestionTakesTheLanguagesLetterForYes) {
+  const struct {
+    const char* language;
+    const char* keys;
+    const char* yes;
+    const char* no;
+  } kLanguages[] = {
+      {"en", "y/n", "yY", "nNjx "},
+      {"de", "j/n", "yYjJ", "nNx "},
+      {"fr", "o/n", "yYoO", "nNjx"},
+      {"ja", "y/n", "yY", "nNjo"},
+  };
+  for (const auto& language : kLanguages) {
+    ASSERT_TRUE(UseLanguage(language.language, kBuiltLocale)) << language.language;
+    EXPECT_STREQ(YesNoKeys(), language.keys) << language.language;
+    for (const char* key = language.yes; *key != '\0'; ++key)
+      EXPECT_TRUE(IsYesKey(*key)) << language.language << " " << *key;
+    for (const char* key = language.no; *key != '\0'; ++key)
+      EXPECT_FALSE(IsYesKey(*key)) << language.language << " " << *key;
+  }
+  UseLanguage("en", kBuiltLocale);
+}
+
 TEST(BuiltCatalogs, JapaneseMessagesJoinWithoutASpaceAfterAFullStop) {
   ASSERT_TRUE(UseLanguage("ja", kBuiltLocale));
   const Move answer{6, 8, 2, true};

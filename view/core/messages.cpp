@@ -665,6 +665,19 @@ const char* KeyDoesNothing() {
   return Translate("That key does nothing: press ? for the keys.");
 }
 
+const char* YesNoKeys() {
+  return TranslateIn("keys after a question", "y/n");
+}
+
+bool IsYesKey(int key) {
+  const char yes = YesNoKeys()[0];
+  const auto lower = [](int letter) {
+    return letter >= 'A' && letter <= 'Z' ? letter + 32 : letter;
+  };
+  const bool latin = (yes >= 'a' && yes <= 'z') || (yes >= 'A' && yes <= 'Z');
+  return lower(key) == 'y' || (latin && lower(key) == lower(yes));
+}
+
 const char* GoOnPlaying() {
   return Translate("Go on playing.");
 }

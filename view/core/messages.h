@@ -203,6 +203,11 @@ const char* TerminalWelcome();
 // After the note that a kept game was resumed.
 const char* TerminalNewGameKeyNote();
 const char* KeyDoesNothing();
+// The keys a terminal's question names after it, "y/n" in English, "j/n" in German: y, and the
+// language's own letter for yes before the slash where it is a Latin one, say yes; any other key
+// says no.
+const char* YesNoKeys();
+bool IsYesKey(int key);
 const char* GoOnPlaying();
 const char* Cancelled();
 // A :save or :open typed without a file.

@@ -225,7 +225,7 @@ bool TerminalFace::FollowReview() {
 }
 
 bool TerminalFace::Confirm(const std::string& question) {
-  m_message = question + " y/n";
+  m_message = question + " " + YesNoKeys();
   int answer = ERR;
   // A new size redraws the question and asks it again; so does any key but q while the terminal
   // is too small to show it.
@@ -234,7 +234,7 @@ bool TerminalFace::Confirm(const std::string& question) {
     answer = ReadKey();
   } while (answer == KEY_RESIZE || (!m_layout && answer != ERR && answer != 'q' && answer != 'Q'));
   m_message = GoOnPlaying();
-  return answer == 'y' || answer == 'Y';
+  return IsYesKey(answer);
 }
 
 int32_t TerminalFace::AskForSide() {
