@@ -399,7 +399,13 @@ void WindowTest::AnswerPlayOn(QDialog* dialog) {
   auto* level = dialog->findChild<QComboBox*>("playOnLevel");
   QVERIFY(colour != nullptr && level != nullptr);
   if (!m_playOnAnswer) return dialog->reject();
-  colour->setCurrentIndex(m_playOnAnswer->first);
+  // The colour has the focus, so that the arrows change it and Enter still goes on.
+  QCOMPARE(dialog->focusWidget(), colour);
+  if (colour->currentIndex() != m_playOnAnswer->first) {
+    QTest::keyClick(dialog->focusWidget(),
+                    colour->currentIndex() < m_playOnAnswer->first ? Qt::Key_Down : Qt::Key_Up);
+  }
+  QCOMPARE(colour->currentIndex(), m_playOnAnswer->first);
   level->setCurrentIndex(m_playOnAnswer->second);
   m_questions << dialog->findChild<QLabel*>()->text();
   // Enter takes the choice, as it takes the present one.

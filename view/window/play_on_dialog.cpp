@@ -55,8 +55,10 @@ std::optional<PlayOnChoice> MainWindow::ChoosePlayOn(const PlayOnChoice& present
   layout->addWidget(colour);
   layout->addWidget(level);
   layout->addWidget(buttons);
+  // Enter takes the default, OK; the arrows change the colour, which has the focus, rather than
+  // moving it to Cancel.
   buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-  buttons->button(QDialogButtonBox::Ok)->setFocus();
+  colour->setFocus();
   if (dialog.exec() != QDialog::Accepted) return {};
   return chosen();
 }
