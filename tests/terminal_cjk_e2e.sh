@@ -22,10 +22,11 @@ shows() {
   echo "ok: $what shows its texts"
 }
 
-# A box's four corners, the top and the bottom edge on one line each.
+# A box's four corners, the top and the bottom edge on one line each. The terminal may take in a
+# large box's lines over several reads, so the edges are waited for.
 box_whole() {
-  screen | grep -qE '┌(─)+┐' || fail "$1 has no top edge"
-  screen | grep -qE '└(─)+┘' || fail "$1 has no bottom edge"
+  wait_for_match '┌(─)+┐' "$1 has no top edge"
+  wait_for_match '└(─)+┘' "$1 has no bottom edge"
   lined_up "$1"
 }
 

@@ -44,12 +44,14 @@ lined_up "the board and the panel"
 
 keys '?'
 wait_for "【Pŕéšš áñý kéý tó gó báçk tó thé gámé.】"
+wait_for_match '└(─)+┘' "the keys' box has no bottom edge"
 no_english "the keys' box"
 lined_up "the keys' box"
 keys x
 
 keys i
 wait_for "【Thé ŕúléš】"
+wait_for_match '└(─)+┘' "how to play has no bottom edge"
 no_english "how to play"
 lined_up "how to play"
 keys x

@@ -24,6 +24,15 @@ wait_for() {
   fail "the screen never showed '$1'"
 }
 
+# Waits up to 10 s for the screen to match an extended pattern; fails saying $2.
+wait_for_match() {
+  for _ in $(seq 100); do
+    screen | grep -qE -- "$1" && return 0
+    sleep 0.1
+  done
+  fail "$2"
+}
+
 # Waits until the screen no longer shows a fixed string.
 wait_gone() {
   for _ in $(seq 100); do
