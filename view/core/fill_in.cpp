@@ -1,6 +1,7 @@
 #include "core/fill_in.h"
 
 #include "core/translation.h"
+#include "core/wrapped_text.h"
 
 namespace orvane::view {
 
@@ -43,12 +44,7 @@ namespace {
 // U+303F) or in the punctuation of the full-width forms (U+FF01 to U+FF60 less its letters and
 // digits), which carry their own space.
 bool EndsInWidePunctuation(const std::string& text) {
-  if (text.size() < 3) return false;
-  const auto byte = [&text](size_t back) {
-    return static_cast<char32_t>(static_cast<unsigned char>(text[text.size() - back]));
-  };
-  if ((byte(3) & 0xF0) != 0xE0) return false;
-  const char32_t last = ((byte(3) & 0x0F) << 12) | ((byte(2) & 0x3F) << 6) | (byte(1) & 0x3F);
+  const char32_t last = LastCharacter(text);
   const bool letterOrDigit = (last >= U'\uFF10' && last <= U'\uFF19') ||
                              (last >= U'\uFF21' && last <= U'\uFF3A') ||
                              (last >= U'\uFF41' && last <= U'\uFF5A');

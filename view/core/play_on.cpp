@@ -14,8 +14,7 @@ PlayOnChoice PresentPlayOnChoice(const ViewCore& core) {
   const Level* level = FindLevel(core.LevelNameNow());
   if (!core.ShowsOthersGame()) return {core.PersonColour(), level};
   // In a game between others the person has no colour yet: the one to move keeps every move shown.
-  const Move* last = core.ShownLastMove();
-  return {last != nullptr ? 3 - last->colour : 1, level};
+  return {core.ShownColourToMove(), level};
 }
 
 std::vector<const Level*> PlayOnLevels(const ViewCore& core) {

@@ -131,6 +131,12 @@ class ViewCore {
     return m_game.ShownStoneAt(row, column);
   }
   const Move* ShownLastMove() const { return m_game.ShownLastMove(); }
+  // The colour to move in the position shown: the other one than the last stone's, Black on an
+  // empty board.
+  int32_t ShownColourToMove() const {
+    const Move* last = ShownLastMove();
+    return last != nullptr ? 3 - last->colour : 1;
+  }
   int32_t MovesKeptOnPlay() const { return m_game.MovesKeptOnPlay(); }
   // The same were the computer to play the given colour.
   int32_t MovesKeptOnPlay(int32_t computerColour) const {

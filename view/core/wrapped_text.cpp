@@ -148,6 +148,11 @@ int32_t Columns(std::string_view text) {
   return columns;
 }
 
+char32_t LastCharacter(std::string_view text) {
+  const std::vector<Character> characters = Characters(text);
+  return characters.empty() ? 0 : characters.back().code;
+}
+
 std::string ShortenMiddle(std::string_view text, int32_t columns) {
   if (Columns(text) <= columns) return std::string(text);
   if (columns <= 0) return "";

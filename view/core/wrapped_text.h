@@ -15,6 +15,8 @@ namespace orvane::view {
 
 // How many columns the text takes.
 int32_t Columns(std::string_view text);
+// The code of the text's last character, read as UTF-8; 0 for an empty text.
+char32_t LastCharacter(std::string_view text);
 // The text in at most `columns` columns, its middle replaced by "…" when it is longer.
 std::string ShortenMiddle(std::string_view text, int32_t columns);
 // The text in at most `columns` columns, its start replaced by "…" when it is longer: the end of

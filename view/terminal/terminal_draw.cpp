@@ -89,10 +89,7 @@ int TerminalFace::ColourAttribute(short pair) const {
 }
 
 std::string TerminalFace::TurnLine() const {
-  if (Shown().Replaying()) {
-    const Move* last = Shown().ShownLastMove();
-    return PanelTurnOfColour(StoneSymbol(last != nullptr ? 3 - last->colour : 1));
-  }
+  if (Shown().Replaying()) return PanelTurnOfColour(StoneSymbol(Shown().ShownColourToMove()));
   const int32_t colour = Shown().Turn();
   if (Shown().ShowsOthersGame()) return PanelTurnOfColour(StoneSymbol(colour));
   return PanelTurn(StoneSymbol(colour), colour == Shown().PersonColour());
