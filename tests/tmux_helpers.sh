@@ -15,23 +15,21 @@ fail() {
   exit 1
 }
 
-# Waits up to 10 s for the screen to show a fixed string.
-wait_for() {
+# Waits up to 10 s for the screen to match: $1 grep's kind of pattern (-F a fixed string, -E an
+# extended pattern), $2 the pattern; fails saying $3.
+wait_for_grep() {
   for _ in $(seq 100); do
-    screen | grep -qF -- "$1" && return 0
+    screen | grep -q "$1" -- "$2" && return 0
     sleep 0.1
   done
-  fail "the screen never showed '$1'"
+  fail "$3"
 }
 
-# Waits up to 10 s for the screen to match an extended pattern; fails saying $2.
-wait_for_match() {
-  for _ in $(seq 100); do
-    screen | grep -qE -- "$1" && return 0
-    sleep 0.1
-  done
-  fail "$2"
-}
+# Waits for the screen to show a fixed string.
+wait_for() { wait_for_grep -F "$1" "the screen never showed '$1'"; }
+
+# Waits for the screen to match an extended pattern; fails saying $2.
+wait_for_match() { wait_for_grep -E "$1" "$2"; }
 
 # Waits until the screen no longer shows a fixed string.
 wait_gone() {
