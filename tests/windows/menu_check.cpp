@@ -108,13 +108,16 @@ void CheckLanguages(HMENU bar) {
     const int id = static_cast<int>(GetMenuItemID(languages, k));
     if (id >= kFirstLanguageId) names.push_back(MenuString(languages, k));
   }
-  const std::vector<std::string> codes = LanguageMenuCodes();
   const std::vector<LanguageName> named = ChoosableLanguages();
-  Expect(std::to_string(names.size()), std::to_string(codes.size()), "the number of languages");
+  Expect(std::to_string(names.size()), std::to_string(named.size() + 1), "the number of languages");
   for (size_t k = 1; k < std::min(names.size(), named.size() + 1); ++k)
     Expect(names[k], named[k - 1].name, "language " + std::to_string(k));
-  const auto german = static_cast<UINT>(
-      kFirstLanguageId + (std::find(codes.begin(), codes.end(), "de") - codes.begin()));
+  const auto german = static_cast<UINT>(kFirstLanguageId + 1 +
+                                        (std::find_if(named.begin(), named.end(),
+                                                      [](const LanguageName& language) {
+                                                        return language.code == std::string("de");
+                                                      }) -
+                                         named.begin()));
   Expect(GetMenuState(languages, german, MF_BYCOMMAND) & MF_CHECKED ? "checked" : "not checked",
          "checked", "the chosen language, Deutsch");
 }

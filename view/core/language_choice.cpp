@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "core/messages.h"
 #include "core/settings.h"
 #include "core/translation.h"
 #include "orvane_languages.h"
@@ -94,6 +95,13 @@ std::vector<LanguageName> ChoosableLanguages() {
     start = end + 2;
   }
   return languages;
+}
+
+std::vector<LanguageEntry> LanguageMenuEntries() {
+  std::vector<LanguageEntry> entries = {{"", SystemLanguageLabel()}};
+  for (const LanguageName& language : ChoosableLanguages())
+    entries.push_back({language.code, language.name});
+  return entries;
 }
 
 const char* LanguageNameInForce() {

@@ -38,6 +38,16 @@ struct LanguageName {
 };
 // English, then the shipped languages in po/LINGUAS's order.
 std::vector<LanguageName> ChoosableLanguages();
+// One entry of the Language menu: the language's code, empty for the system's languages, and what
+// the entry says.
+struct LanguageEntry {
+  std::string code;
+  std::string label;
+};
+// The Language menu of every face: the system's languages in the language in force, then each
+// choosable language named in itself.
+std::vector<LanguageEntry> LanguageMenuEntries();
+
 // The language in force named in itself.
 const char* LanguageNameInForce();
 // The code of the language in force when one was chosen, with --language, in the Language menu

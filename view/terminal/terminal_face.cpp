@@ -384,19 +384,17 @@ void TerminalFace::ShowHowToPlay() {
 // Each language by a letter, the system's languages first; the one in force when chosen marked.
 void TerminalFace::PickLanguage() {
   const std::string chosen = ChosenLanguage(m_kept.Choices());
+  const std::vector<LanguageEntry> entries = LanguageMenuEntries();
   std::vector<std::string> lines = {PlainLabel(CommandOf(Command::kLanguage)), ""};
-  std::vector<std::string> codes;
-  const auto add = [&](const std::string& name, const std::string& code) {
-    const char key = static_cast<char>('a' + codes.size());
-    lines.push_back(std::string("  ") + key + "  " + (code == chosen ? "(*) " : "( ) ") + name);
-    codes.push_back(code);
-  };
-  add(SystemLanguageLabel(), "");
-  for (const LanguageName& language : ChoosableLanguages())
-    add(language.name, language.code);
+  for (size_t k = 0; k < entries.size(); ++k) {
+    const char key = static_cast<char>('a' + k);
+    lines.push_back(std::string("  ") + key + "  " + (entries[k].code == chosen ? "(*) " : "( ) ") +
+                    entries[k].label);
+  }
   const int key = ShowBox(std::move(lines), LanguageKeysNote());
-  if (key < 'a' || key >= 'a' + static_cast<int>(codes.size())) return;
-  const auto problem = SwitchLanguage(codes[static_cast<size_t>(key - 'a')], m_kept.Choices());
+  if (key < 'a' || key >= 'a' + static_cast<int>(entries.size())) return;
+  const auto problem =
+      SwitchLanguage(entries[static_cast<size_t>(key - 'a')].code, m_kept.Choices());
   m_message = problem ? *problem : LanguageSwitchedMessage(LanguageNameInForce());
 }
 

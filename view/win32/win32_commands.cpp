@@ -1,6 +1,5 @@
 #include "win32/win32_commands.h"
 
-#include <algorithm>
 #include <cwctype>
 #include <span>
 #include <string_view>
@@ -86,26 +85,18 @@ void AppendStrengthChoices(HMENU strength) {
 
 HMENU LanguageMenu(const std::string& chosen) {
   HMENU menu = CreatePopupMenu();
-  const std::vector<std::string> codes = LanguageMenuCodes();
-  const std::vector<LanguageName> languages = ChoosableLanguages();
-  Append(menu, kFirstLanguageId, SystemLanguageLabel());
-  AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-  for (size_t k = 0; k < languages.size(); ++k)
-    Append(menu, kFirstLanguageId + 1 + static_cast<int>(k), languages[k].name);
-  const auto place = std::find(codes.begin(), codes.end(), chosen) - codes.begin();
-  CheckMenuRadioItem(menu, kFirstLanguageId, kFirstLanguageId + static_cast<int>(codes.size()) - 1,
-                     kFirstLanguageId + static_cast<int>(place), MF_BYCOMMAND);
+  const std::vector<LanguageEntry> entries = LanguageMenuEntries();
+  for (size_t k = 0; k < entries.size(); ++k) {
+    const int id = kFirstLanguageId + static_cast<int>(k);
+    Append(menu, id, entries[k].label);
+    if (entries[k].code == chosen) CheckMenuRadioItem(menu, id, id, id, MF_BYCOMMAND);
+    // The system's languages stand apart from the languages themselves.
+    if (entries[k].code.empty()) AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  }
   return menu;
 }
 
 }  // namespace
-
-std::vector<std::string> LanguageMenuCodes() {
-  std::vector<std::string> codes = {""};
-  for (const LanguageName& language : ChoosableLanguages())
-    codes.emplace_back(language.code);
-  return codes;
-}
 
 std::string MenuText(const CommandInfo& info) {
   const std::vector<std::string> keys = KeyNames(info, kWindowFace);

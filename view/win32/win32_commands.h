@@ -15,7 +15,7 @@ namespace orvane::view {
 
 // Menu item ids: a command's is kFirstCommandId plus its place in the table; a level's is
 // kFirstLevelId plus its place in the list; a width's and a depth's the first id plus the value;
-// a language's kFirstLanguageId plus its place in the Language menu, the system's languages first.
+// a language's kFirstLanguageId plus its place in LanguageMenuEntries().
 constexpr int kFirstCommandId = 1000;
 constexpr int kFirstLevelId = 2000;
 constexpr int kFirstWidthId = 2100;
@@ -24,8 +24,6 @@ constexpr int kFirstLanguageId = 2300;
 
 // The bar in the language in force, the language chosen (a code, empty for the system's) checked.
 HMENU BuildMenuBar(const std::string& chosenLanguage);
-// The codes of the Language menu's items in their order: the system's languages ("") first.
-std::vector<std::string> LanguageMenuCodes();
 // Menus place the keys' column just past the widest label; this keeps the widest off its key.
 inline constexpr char kGapBeforeKey[] = "   ";
 // A command's menu item: its label, the gap, a tab, and its first key in the window.

@@ -364,9 +364,9 @@ void Win32Window::RunMenuItem(int id) {
     m_flows.SetStrength(id - kFirstWidthId, now.depth);
   } else if (id > kFirstDepthId && id <= kFirstDepthId + kMaxDepth) {
     m_flows.SetStrength(now.width, id - kFirstDepthId);
-  } else if (const std::vector<std::string> codes = LanguageMenuCodes();
-             id >= kFirstLanguageId && id - kFirstLanguageId < static_cast<int>(codes.size())) {
-    SwitchTo(codes[static_cast<size_t>(id - kFirstLanguageId)]);
+  } else if (const std::vector<LanguageEntry> languages = LanguageMenuEntries();
+             id >= kFirstLanguageId && id - kFirstLanguageId < static_cast<int>(languages.size())) {
+    SwitchTo(languages[static_cast<size_t>(id - kFirstLanguageId)].code);
   }
 }
 

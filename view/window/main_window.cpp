@@ -294,19 +294,18 @@ QMenu* MainWindow::BuildLanguageMenu(QMenu* help) {
   menu->setObjectName("languages");
   auto* group = new QActionGroup(menu);
   const std::string chosen = ChosenLanguage(m_kept.Choices());
-  const auto item = [this, menu, group, &chosen](const QString& name, const std::string& code) {
-    QAction* action = menu->addAction(name);
+  for (const LanguageEntry& entry : LanguageMenuEntries()) {
+    QAction* action = menu->addAction(Q(entry.label));
     action->setCheckable(true);
-    action->setChecked(code == chosen);
+    action->setChecked(entry.code == chosen);
     group->addAction(action);
     // After the item's own signal is done: the switch replaces the menus, and the item with them.
-    connect(action, &QAction::triggered, this,
-            [this, code] { QTimer::singleShot(0, this, [this, code] { SwitchTo(code); }); });
-  };
-  item(SystemLanguageLabel(), "");
-  menu->addSeparator();
-  for (const LanguageName& language : ChoosableLanguages())
-    item(language.name, language.code);
+    connect(action, &QAction::triggered, this, [this, code = entry.code] {
+      QTimer::singleShot(0, this, [this, code] { SwitchTo(code); });
+    });
+    // The system's languages stand apart from the languages themselves.
+    if (entry.code.empty()) menu->addSeparator();
+  }
   return menu;
 }
 
